@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/platform/gfx/print.h"
 
+#include "platform/gfx/blend_rows.h"
 #include "platform/gfx/pixel_ops.h"
 
 namespace plat {
@@ -287,6 +290,31 @@ TEST(PixelOps, BlendArithmeticStaysInRange) {
     EXPECT_EQ(pixel::Lerp(0xFF000000u, 0xFFFFFFFFu, 255), 0xFFFFFFFFu);
     // A source that is not properly premultiplied saturates instead of wrapping.
     EXPECT_EQ(pixel::Over(0xFFFFFFFFu, 0x10FF0000u), 0xFFFFEFEFu);
+}
+
+TEST(PixelOps, RowKernelsMatchThePixelArithmetic) {
+    // Rows long enough for the vector path and its scalar tail, with clear,
+    // opaque and partial pixels mixed within every group of four.
+    std::vector<Pixel> src, dst;
+    for (std::uint32_t i = 0; i < 23; ++i) {
+        const std::uint32_t a = i % 5 == 0 ? 0 : i % 5 == 1 ? 255 : (i * 41) & 255;
+        src.push_back((a << 24) | ((a * i / 23) << 16) | ((a / 3) << 8) | (a * (22 - i) / 23));
+        dst.push_back(0xFF000000u | (i * 11 << 16) | (255 - i * 7) << 8 | (i * 5));
+    }
+    std::vector<Pixel> allOpaque(8, 0xFF102030u);
+    for (const unsigned f : {255u, 200u, 37u, 1u}) {
+        SCOPED_TRACE(f);
+        std::vector<Pixel> over = dst, lerp = dst;
+        rows::Over(over.data(), src.data(), int(src.size()), f);
+        rows::Lerp(lerp.data(), src.data(), int(src.size()), f);
+        for (std::size_t i = 0; i < src.size(); ++i) {
+            EXPECT_EQ(over[i], pixel::OverScaled(dst[i], src[i], f)) << i;
+            EXPECT_EQ(lerp[i], pixel::Lerp(dst[i], src[i], f)) << i;
+        }
+        std::vector<Pixel> opaque(8, 0xFFFFFFFFu);
+        rows::Over(opaque.data(), allOpaque.data(), 8, f);
+        EXPECT_EQ(opaque[5], pixel::OverScaled(0xFFFFFFFFu, 0xFF102030u, f));
+    }
 }
 
 }  // namespace
