@@ -51,7 +51,12 @@ Canvas::Canvas(Surface& target) : m_target(&target) {
 
 void Canvas::IntersectClip(const Rect& logical) {
     m_state.clip = m_state.clip.Intersect(ToSurface(logical));
-    if (m_state.mask && !m_state.mask->Intersects(m_state.clip)) m_state.clip = {};
+    if (m_state.mask) {
+        // Keep the clip box tight around what the mask leaves visible.
+        Region mask = m_state.mask->Intersect(m_state.clip);
+        m_state.clip = mask.Bounds();
+        m_state.mask = std::make_shared<const Region>(std::move(mask));
+    }
 }
 
 void Canvas::IntersectClip(const Region& logical) {

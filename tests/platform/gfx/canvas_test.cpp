@@ -133,6 +133,40 @@ TEST(Canvas, StretchBltSamplesNearestAndReportsRows) {
     EXPECT_EQ(p.StretchBlt({0, 0, 4, 1}, src, {0, 0, 2, -1}), 0);
 }
 
+TEST(Canvas, BlendsClipExactlyAsCopiesDo) {
+    // An opaque source blended at full strength must touch exactly the pixels
+    // a copy touches, at every edge of the surface, stretched or not.
+    Surface src = Numbered(6, 5);
+    struct Case {
+        Rect dest;
+        Rect source;
+    };
+    const Case cases[] = {
+        {{-3, -2, 3, 3}, {0, 0, 6, 5}},   // past the left and top
+        {{5, 4, 11, 9}, {0, 0, 6, 5}},    // past the right and bottom
+        {{-4, 1, 10, 6}, {0, 0, 6, 5}},   // stretched wider than the surface
+        {{2, -3, 5, 9}, {1, 1, 4, 4}},    // stretched taller, from the middle
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dest.left << "," << c.dest.top);
+        Surface copied(8, 7, kBack), blended(8, 7, kBack), mixed(8, 7, kBack);
+        Canvas(copied).StretchBlt(c.dest, src, c.source);
+        EXPECT_TRUE(Canvas(blended).AlphaBlend(c.dest, src, c.source, 255, true));
+        EXPECT_TRUE(Canvas(mixed).AlphaBlend(c.dest, src, c.source, 255, false));
+        for (int y = 0; y < copied.Height(); ++y)
+            for (int x = 0; x < copied.Width(); ++x) {
+                EXPECT_EQ(blended.At(x, y), copied.At(x, y)) << x << "," << y;
+                EXPECT_EQ(mixed.At(x, y), copied.At(x, y)) << x << "," << y;
+            }
+    }
+    // A stretch whose source runs past the image's right and bottom edges.
+    Surface dst(8, 4, kBack);
+    Canvas canvas(dst);
+    EXPECT_EQ(canvas.StretchBlt({0, 0, 8, 4}, src, {4, 3, 8, 7}), 2);
+    EXPECT_EQ(TouchedPixels(dst).box, (Rect{0, 0, 4, 2}));
+    EXPECT_EQ(dst.At(3, 1), src.At(5, 4));
+}
+
 TEST(Canvas, AlphaBlendWorkedValues) {
     struct Case {
         const char* name;
