@@ -95,6 +95,22 @@ TEST(Canvas, BitBltCopiesOnlyWhatBothSurfacesHold) {
     }
 }
 
+TEST(Canvas, CopyWithinOneSurfaceReadsBeforeWriting) {
+    // Scrolling a surface down and right by one onto itself.
+    const Surface original = Numbered(5, 4);
+    for (const bool blend : {false, true}) {
+        Surface s = original;
+        Canvas canvas(s);
+        if (blend)
+            EXPECT_TRUE(canvas.AlphaBlend({1, 1, 5, 4}, s, {0, 0, 4, 3}, 255, true));
+        else
+            canvas.BitBlt(1, 1, 4, 3, s, 0, 0);
+        for (int y = 1; y < 4; ++y)
+            for (int x = 1; x < 5; ++x) EXPECT_EQ(s.At(x, y), original.At(x - 1, y - 1)) << x << "," << y;
+        EXPECT_EQ(s.At(0, 3), original.At(0, 3));
+    }
+}
+
 TEST(Canvas, StretchBltSamplesNearestAndReportsRows) {
     const Surface src = Numbered(4, 2);
     auto px = [&](int x, int y) { return src.At(x, y); };
