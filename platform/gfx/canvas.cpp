@@ -81,7 +81,9 @@ bool Canvas::IsVisible(Point p) const {
     return m_state.clip.Contains(s) && (!m_state.mask || m_state.mask->Contains(s));
 }
 
-void Canvas::Save() { m_saved.push_back(m_state); }
+void Canvas::Save() {
+    m_saved.push_back(m_state);
+}
 
 void Canvas::Restore() {
     if (m_saved.empty()) return;
@@ -117,7 +119,8 @@ void Canvas::ForEachRun(const Rect& area, Fn&& fn) const {
 
 void Canvas::FillRect(const Rect& rect, Pixel colour) {
     Surface& t = *m_target;
-    ForEachRun(ToSurface(rect), [&](int y, int x0, int x1) { std::fill(t.Row(y) + x0, t.Row(y) + x1, colour); });
+    ForEachRun(ToSurface(rect),
+               [&](int y, int x0, int x1) { std::fill(t.Row(y) + x0, t.Row(y) + x1, colour); });
 }
 
 namespace {
@@ -182,7 +185,8 @@ Surface Snapshot(const Surface& src, const Rect& srcRect, Rect& snapRect) {
     const Rect part = srcRect.Intersect(src.Bounds());
     Surface snap(part.Width(), part.Height());
     for (int y = part.top; y < part.bottom; ++y)
-        std::memcpy(snap.Row(y - part.top), src.Row(y) + part.left, std::size_t(part.Width()) * sizeof(Pixel));
+        std::memcpy(snap.Row(y - part.top), src.Row(y) + part.left,
+                    std::size_t(part.Width()) * sizeof(Pixel));
     snapRect = srcRect.Offset(-part.left, -part.top);
     return snap;
 }
@@ -201,7 +205,8 @@ int Canvas::StretchBlt(const Rect& dest, const Surface& src, const Rect& srcRect
 
 bool Canvas::AlphaBlend(const Rect& dest, const Surface& src, const Rect& srcRect, std::uint8_t constantAlpha,
                         bool perPixelAlpha) {
-    if (dest.Width() <= 0 || dest.Height() <= 0 || srcRect.Width() <= 0 || srcRect.Height() <= 0) return false;
+    if (dest.Width() <= 0 || dest.Height() <= 0 || srcRect.Width() <= 0 || srcRect.Height() <= 0)
+        return false;
     if (srcRect.Intersect(src.Bounds()) != srcRect) return false;
     if (constantAlpha == 0) return true;
     if (&src == m_target) {
@@ -242,7 +247,9 @@ void Canvas::DrawFocusRect(const Rect& rect) {
 
 // ---- text ------------------------------------------------------------------------
 
-void Canvas::SetFont(std::shared_ptr<Font> font) { m_state.font = font ? std::move(font) : Font::System(); }
+void Canvas::SetFont(std::shared_ptr<Font> font) {
+    m_state.font = font ? std::move(font) : Font::System();
+}
 
 Size Canvas::TextExtent(std::string_view utf8) const {
     return m_state.font ? m_state.font->TextExtent(utf8) : Size{};
