@@ -17,3 +17,6 @@ class Random15 {
  private:
   uint32_t m_state = 1;
 };
+
+// The engine's one sequence, seeded when the opening books are loaded.
+Random15& EngineRandom();
