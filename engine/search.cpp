@@ -165,7 +165,7 @@ int SearchEngine::PrepareMoves(int ply, bool quiescence) {
   // The root of a later iteration: last iteration's list, best first, the rest re-scored. The
   // list is used up here; it is complete again only once this iteration has searched all of it.
   m_rootComplete = false;
-  const int n = m_rootCount;
+  const int n = m_previousRootCount;
   const Move best = m_bestByDepth[m_iteration - 1];
   int keys[kMaxMoves];
   for (int k = 0; k < n; ++k) {
@@ -243,7 +243,11 @@ int SearchEngine::AlphaBeta(int alpha, int beta, int ply, bool pv) {
   state.singleReply = false;
   int j = m_depth;
   for (int p = 0; p < ply; ++p) j += m_ply[p].singleReply ? 1 : 0;
-  if (ply == 0) m_rootCount = 0;
+  if (ply == 0) {
+    // The list the previous root search built orders this one; the new one is built as we go.
+    m_previousRootCount = m_rootCount;
+    m_rootCount = 0;
+  }
 
   if (IsDraw(m_board)) {
     if (ply == 0) m_code = RESULT_DRAW;

@@ -104,6 +104,7 @@ class SearchEngine {
   std::array<Move, kMaxMoves> m_rootMoves{};
   std::array<int, kMaxMoves> m_rootScores{};
   int m_rootCount = 0;
+  int m_previousRootCount = 0;
   bool m_rootComplete = false;
   std::array<Move, kMaxPly + 1> m_bestByDepth{};
   std::array<int, kMaxPly + 1> m_valueByDepth{};

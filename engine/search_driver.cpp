@@ -65,8 +65,8 @@ Move SearchEngine::Think(const Board& board, const GameHistory& history, const S
     lastDepth = k;
     const int v = k == std::max(1, index) ? Evaluate(m_board) : value;
     const int iterationValue = RootSearch(v);
+    if (!m_stop || !m_ply[0].line[0].IsNull()) value = iterationValue;
     if (!m_ply[0].line[0].IsNull()) {
-      value = iterationValue;
       m_bestByDepth[k] = m_ply[0].line[0];
       m_valueByDepth[k] = value;
     }
