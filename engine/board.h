@@ -183,18 +183,10 @@ template <typename Visit>
 [[gnu::always_inline]] inline void Board::ForEachAttackedSquare(Square square, Visit&& visit) const {
     const int s = square.Index();
     const Piece piece = m_cells[s];
-    switch (piece.Type()) {
-        case PAWN:
-            for (const uint8_t* t = PawnAttackList(piece.Colour(), s); *t != kEndOfList; ++t) visit(Square(*t));
-            return;
-        case KNIGHT:
-            for (const uint8_t* t = KnightTargetList(s); *t != kEndOfList; ++t) visit(Square(*t));
-            return;
-        case KING:
-            for (const uint8_t* t = KingTargetList(s); *t != kEndOfList; ++t) visit(Square(*t));
-            return;
-        default:
-            break;
+    if (!piece.IsSlider()) {
+        for (const uint8_t* t = LeaperAttackList(piece.Type(), piece.Colour(), s); *t != kEndOfList; ++t)
+            visit(Square(*t));
+        return;
     }
     const int type = piece.Type();
     // Each ray runs up to and including its first occupied square.
@@ -283,14 +275,18 @@ void AttackTable::Relink(const Board& board, Square changed, Square stop) {
     // The stop square is never a slider to be linked through, so it leaves the slider sets.
     const uint64_t orthogonal = board.OrthogonalSliders() & ~stopBit;
     const uint64_t diagonal = board.DiagonalSliders() & ~stopBit;
-    RelinkLine<Sign, true, 0>(m_words, board, c, orthogonal, walls);
-    RelinkLine<Sign, true, 1>(m_words, board, c, orthogonal, walls);
-    RelinkLine<Sign, true, 2>(m_words, board, c, orthogonal, walls);
-    RelinkLine<Sign, true, 3>(m_words, board, c, orthogonal, walls);
-    RelinkLine<Sign, false, 0>(m_words, board, c, diagonal, walls);
-    RelinkLine<Sign, false, 1>(m_words, board, c, diagonal, walls);
-    RelinkLine<Sign, false, 2>(m_words, board, c, diagonal, walls);
-    RelinkLine<Sign, false, 3>(m_words, board, c, diagonal, walls);
+    if (orthogonal & OrthogonalLines(c)) {
+        RelinkLine<Sign, true, 0>(m_words, board, c, orthogonal, walls);
+        RelinkLine<Sign, true, 1>(m_words, board, c, orthogonal, walls);
+        RelinkLine<Sign, true, 2>(m_words, board, c, orthogonal, walls);
+        RelinkLine<Sign, true, 3>(m_words, board, c, orthogonal, walls);
+    }
+    if (diagonal & DiagonalLines(c)) {
+        RelinkLine<Sign, false, 0>(m_words, board, c, diagonal, walls);
+        RelinkLine<Sign, false, 1>(m_words, board, c, diagonal, walls);
+        RelinkLine<Sign, false, 2>(m_words, board, c, diagonal, walls);
+        RelinkLine<Sign, false, 3>(m_words, board, c, diagonal, walls);
+    }
 }
 
 void AttackTable::ExtendThrough(const Board& board, Square vacated, Square stop) {
