@@ -448,9 +448,20 @@ void Desktop::DispatchMouse(InputEvent& event) {
             m_lastDownPos = event.pos;
         }
     }
+    const std::uint64_t serial = target->m_serial;
+    if (event.type == EventType::MouseDown || event.type == EventType::MouseDoubleClick) {
+        // A press in another top-level window activates it: the focus goes back
+        // to where it was in that window, before the press is delivered.
+        Window* top = target->TopLevel();
+        if (Window* f = Focus(); !f || f->TopLevel() != top) {
+            Window* last = Find(top->m_lastFocus);
+            SetFocusTo(last && last->IsSelfOrDescendantOf(top) && AcceptsInput(*last) ? last : top);
+            target = Find(serial);
+            if (!target) return;
+        }
+    }
     InputEvent local = event;
     local.pos = target->FromDesktop(event.pos);
-    const std::uint64_t serial = target->m_serial;
     if (PreTranslate(*target, local)) return;
     target = Find(serial);
     if (!target) return;
@@ -514,6 +525,7 @@ void Desktop::SetFocusTo(Window* window) {
     if (serial == m_focus) return;
     Window* previous = Focus();
     m_focus = serial;
+    if (window) window->TopLevel()->m_lastFocus = serial;
     if (previous) {
         DispatchGuard guard(*previous);
         previous->OnKillFocus(window);

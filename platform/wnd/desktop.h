@@ -100,6 +100,8 @@ public:
     void SetDoubleClickTime(unsigned ms) { m_doubleClickMs = ms; }
     Point MousePosition() const { return m_mousePos; }
     void SetCursor(CursorShape shape);
+    // Presses there drag the desktop's own window about (a caption strip).
+    void SetDragArea(const Rect& area) { m_backend.SetDragArea(area); }
     CursorShape Cursor() const { return m_cursor; }
     void Beep() { m_backend.Beep(); }
     void SetClipboardText(const std::string& utf8) { m_backend.SetClipboardText(utf8); }

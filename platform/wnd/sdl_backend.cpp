@@ -229,6 +229,15 @@ void SdlBackend::SetCursor(CursorShape shape) {
     if (c) SDL_SetCursor(c);
 }
 
+void SdlBackend::SetDragArea(const Rect& area) {
+    m_dragArea = area;
+    auto test = [](SDL_Window*, const SDL_Point* p, void* self) {
+        const Rect& drag = static_cast<SdlBackend*>(self)->m_dragArea;
+        return drag.Contains({p->x, p->y}) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+    };
+    SDL_SetWindowHitTest(m_window, area.IsEmpty() ? nullptr : +test, this);
+}
+
 void SdlBackend::SetClipboardText(const std::string& utf8) { SDL_SetClipboardText(utf8.c_str()); }
 
 std::string SdlBackend::ClipboardText() {

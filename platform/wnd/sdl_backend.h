@@ -30,6 +30,7 @@ public:
     void Wake() override;
     bool ReadScreen(Surface& out) override;
     void SetCursor(CursorShape shape) override;
+    void SetDragArea(const Rect& area) override;
     void SetClipboardText(const std::string& utf8) override;
     std::string ClipboardText() override;
     // Beeps are sounds; the sound layer plays them.
@@ -45,6 +46,7 @@ private:
     SDL_Cursor* m_cursors[2] = {nullptr, nullptr};
     Size m_size;
     unsigned m_buttonsHeld = 0;
+    Rect m_dragArea;
 };
 
 }  // namespace plat

@@ -332,6 +332,7 @@ WindowCanvas::WindowCanvas(Window& window)
     const Rect inTop = window.RectInTopLevel();
     m_canvas.SetOrigin(inTop.TopLeft());
     Rect clip = window.ClientRect();
+    if (window.m_parentClip && window.Parent()) clip = window.Parent()->ClientRect().Offset(-window.m_rect.left, -window.m_rect.top);
     for (const Window* w = window.Parent(); w; w = w->Parent()) {
         const Rect wInTop = w->RectInTopLevel();
         clip = clip.Intersect(wInTop.Offset(-inTop.left, -inTop.top));

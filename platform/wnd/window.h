@@ -236,6 +236,7 @@ private:
     CommandTarget* m_document = nullptr;
     CommandTarget* m_fallback = nullptr;
     std::uint64_t m_activeView = 0;  // serial, so a destroyed view is never reached
+    std::uint64_t m_lastFocus = 0;   // top-level windows: where the focus goes back to when clicked
 };
 
 // Draws into a window outside painting; what it touched is shown afterwards.

@@ -28,8 +28,7 @@ TEST_F(Input, MouseGoesToTheDeepestWindowThatTakesIt) {
         log.clear();
         desktop.InjectInput(InputEvent::Mouse(EventType::MouseDown, c.at));
         desktop.RunPending();
-        ASSERT_EQ(log.size(), 1u) << c.expect;
-        EXPECT_EQ(log[0], c.expect);
+        EXPECT_EQ(Only("down"), (Log{c.expect}));
     }
     (void)button;
 }
@@ -42,7 +41,8 @@ TEST_F(Input, ShapedWindowPassesTheMouseOutsideItsShape) {
     Click({145, 145});  // outside the shape, inside the rectangle
     Click({110, 110});
     desktop.RunPending();
-    EXPECT_EQ(log, (Log{"below:down 145,145", "below:up 145,145", "popup:down 10,10", "popup:up 10,10"}));
+    EXPECT_EQ(log, (Log{"below:setfocus", "below:down 145,145", "below:up 145,145", "below:killfocus", "popup:setfocus",
+                        "popup:down 10,10", "popup:up 10,10"}));
     (void)below;
 }
 
@@ -82,6 +82,21 @@ TEST_F(Input, DoubleClicksOnlyForWindowsThatAskAndWithinTimeAndDistance) {
     desktop.RunPending();
     EXPECT_EQ(std::count(log.begin(), log.end(), "dbl:dbl 50,50"), 1);
     (void)plain;
+}
+
+TEST_F(Input, APressActivatesItsTopLevelWindowAndItsLastFocus) {
+    LogWindow& main = Top("main");
+    LogWindow& edit = Child(main, "edit", {0, 0, 50, 20});
+    LogWindow& chat = Top("chat", {200, 100, 300, 200});
+    Settle();
+    edit.SetFocus();
+    Click({250, 150});
+    desktop.RunPending();
+    EXPECT_EQ(desktop.Focus(), &chat);
+    Click({100, 100});  // the main window's face, not the edit
+    desktop.RunPending();
+    EXPECT_EQ(desktop.Focus(), &edit);
+    EXPECT_EQ(Only("down"), (Log{"chat:down 50,50", "main:down 100,100"}));
 }
 
 TEST_F(Input, CaptureTakesEveryMouseEventInTheHoldersCoordinates) {

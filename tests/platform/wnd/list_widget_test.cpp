@@ -92,7 +92,7 @@ TEST_F(List, ClickSelectsAndFocusesDragPastTheEdgeScrolls) {
     desktop.RunPending();
     EXPECT_EQ(list->GetCurSel(), 2);
     EXPECT_TRUE(list->HasFocus());
-    EXPECT_EQ(log, (Log{"select 2 on"}));  // nothing was selected to show the focus on before
+    EXPECT_EQ(Only("select"), (Log{"select 2 on"}));  // nothing was selected to show the focus on before
 
     desktop.InjectInput(InputEvent::Mouse(EventType::MouseDown, {30, 25}));
     for (int i = 0; i < 5; ++i) desktop.InjectInput(InputEvent::Mouse(EventType::MouseMove, {30, 200}));

@@ -74,6 +74,14 @@ public:
         w->Create(parent, rect);
         return *w;
     }
+    // The entries of the log that contain part.
+    Log Only(const std::string& part) const {
+        Log out;
+        for (const std::string& s : log) {
+            if (s.find(part) != std::string::npos) out.push_back(s);
+        }
+        return out;
+    }
     void Settle() {
         desktop.RunPending();
         log.clear();
