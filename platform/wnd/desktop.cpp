@@ -177,7 +177,7 @@ void Desktop::RequestQuit(int code) {
 }
 
 int Desktop::RunModal(Window& window) {
-    if (!window.IsLive()) return -1;
+    if (!window.IsLive() || IsModal(window)) return -1;
     const std::uint64_t serial = window.m_serial;
     const std::uint64_t previousFocus = m_focus;
     // A modal window takes the mouse away from whoever held it.

@@ -8,9 +8,12 @@ namespace plat {
 
 namespace {
 
-// Keys are mapped once here; everything above sees only our codes.
-int MapKey(SDL_Keycode k, unsigned mods) {
+// Keys are mapped once here; everything above sees only our codes. Letter
+// keys keep their Latin codes under any keyboard layout (Ctrl+R is Ctrl+R on
+// a Russian layout too); what they type comes from the text events.
+int MapKey(SDL_Keycode k, SDL_Scancode scan, unsigned mods) {
     if (k >= SDLK_a && k <= SDLK_z) return 'A' + int(k - SDLK_a);
+    if (scan >= SDL_SCANCODE_A && scan <= SDL_SCANCODE_Z && (k < 0 || k >= 0x80)) return 'A' + int(scan - SDL_SCANCODE_A);
     if (k >= SDLK_0 && k <= SDLK_9) return int(k);
     if (k >= SDLK_F1 && k <= SDLK_F12) return key::F1 + int(k - SDLK_F1);
     switch (k) {
@@ -177,7 +180,7 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const unsigned mods = MapMods(e.key.keysym.mod);
-            const int code = MapKey(e.key.keysym.sym, mods);
+            const int code = MapKey(e.key.keysym.sym, e.key.keysym.scancode, mods);
             if (code == 0) break;
             const bool down = e.type == SDL_KEYDOWN;
             out.push_back(InputEvent::Key(down ? EventType::KeyDown : EventType::KeyUp, code, mods,
