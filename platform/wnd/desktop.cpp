@@ -463,17 +463,7 @@ void Desktop::DispatchMouse(InputEvent& event) {
     InputEvent local = event;
     local.pos = target->FromDesktop(event.pos);
     if (PreTranslate(*target, local)) return;
-    target = Find(serial);
-    if (!target) return;
-    DispatchGuard guard(*target);
-    switch (local.type) {
-    case EventType::MouseDown: target->OnMouseDown(local); break;
-    case EventType::MouseUp: target->OnMouseUp(local); break;
-    case EventType::MouseDoubleClick: target->OnDoubleClick(local); break;
-    case EventType::MouseMove: target->OnMouseMove(local); break;
-    case EventType::MouseWheel: target->OnMouseWheel(local); break;
-    default: break;
-    }
+    Deliver(serial, local);
 }
 
 void Desktop::DispatchKey(InputEvent& event) {
@@ -489,10 +479,19 @@ void Desktop::DispatchKey(InputEvent& event) {
         for (std::size_t pos = 0; pos < event.text.size();) chars.push_back(InputEvent::Character(NextCodePoint(event.text, pos), event.mods));
         for (auto it = chars.rbegin(); it != chars.rend(); ++it) m_input.push_front(std::move(*it));
     }
-    target = Find(serial);
+    Deliver(serial, event);
+}
+
+void Desktop::Deliver(std::uint64_t serial, const InputEvent& event) {
+    Window* target = Find(serial);
     if (!target) return;
     DispatchGuard guard(*target);
     switch (event.type) {
+    case EventType::MouseDown: target->OnMouseDown(event); break;
+    case EventType::MouseUp: target->OnMouseUp(event); break;
+    case EventType::MouseDoubleClick: target->OnDoubleClick(event); break;
+    case EventType::MouseMove: target->OnMouseMove(event); break;
+    case EventType::MouseWheel: target->OnMouseWheel(event); break;
     case EventType::KeyDown: target->OnKeyDown(event); break;
     case EventType::KeyUp: target->OnKeyUp(event); break;
     case EventType::Char: target->OnChar(event); break;

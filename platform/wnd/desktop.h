@@ -165,6 +165,8 @@ private:
     void DispatchInput(InputEvent& event);
     void DispatchMouse(InputEvent& event);
     void DispatchKey(InputEvent& event);
+    // Hands an input event to the window's handler, if the window is still there.
+    void Deliver(std::uint64_t serial, const InputEvent& event);
     // Runs the pre-translation walk from target up; true when something ate the event.
     bool PreTranslate(Window& target, const InputEvent& event);
     bool AcceptsInput(const Window& window) const;
