@@ -156,20 +156,44 @@ void ListWidget::OnMouseDown(const InputEvent& event) {
 }
 
 void ListWidget::OnMouseMove(const InputEvent& event) {
-    if (!m_dragging || !HasCapture()) return;
-    // Dragging past an edge scrolls one item at a time.
-    if (event.pos.y < 0) {
+    if (m_dragging && HasCapture()) DragTo(event.pos.y);
+}
+
+void ListWidget::DragTo(int y) {
+    m_dragY = y;
+    const bool outside = y < 0 || y >= ClientRect().Height();
+    if (y < 0) {
         SelectFromUser(std::max(0, m_top - 1));
-    } else if (event.pos.y >= ClientRect().Height()) {
+    } else if (y >= ClientRect().Height()) {
         SelectFromUser(std::min(Count() - 1, m_top + VisibleCount()));
     } else {
-        SelectFromUser(ItemAt({std::clamp(event.pos.x, 0, ClientRect().Width() - 1), event.pos.y}));
+        SelectFromUser(ItemAt({0, y}));
+    }
+    if (outside) {
+        SetTimer(kAutoScrollTimer, kAutoScrollMs);
+    } else {
+        KillTimer(kAutoScrollTimer);
+    }
+}
+
+void ListWidget::OnTimer(int id) {
+    if (id != kAutoScrollTimer) return;
+    if (m_dragging && HasCapture()) {
+        DragTo(m_dragY);
+    } else {
+        KillTimer(kAutoScrollTimer);
     }
 }
 
 void ListWidget::OnMouseUp(const InputEvent&) {
     m_dragging = false;
+    KillTimer(kAutoScrollTimer);
     ReleaseCapture();
+}
+
+void ListWidget::OnCaptureLost() {
+    m_dragging = false;
+    KillTimer(kAutoScrollTimer);
 }
 
 void ListWidget::OnMouseWheel(const InputEvent& event) {

@@ -23,6 +23,10 @@ struct DrawItemInfo {
 
 class ListWidget : public Window {
 public:
+    // While a drag holds the pointer past an edge, the list scrolls one item per tick.
+    static constexpr int kAutoScrollTimer = 0x7E02;
+    static constexpr unsigned kAutoScrollMs = 50;
+
     ListWidget();
 
     // Index of the new item.
@@ -66,7 +70,8 @@ protected:
     void OnMouseDown(const InputEvent& event) override;
     void OnMouseMove(const InputEvent& event) override;
     void OnMouseUp(const InputEvent& event) override;
-    void OnCaptureLost() override { m_dragging = false; }
+    void OnCaptureLost() override;
+    void OnTimer(int id) override;
     void OnMouseWheel(const InputEvent& event) override;
     void OnKeyDown(const InputEvent& event) override;
     void OnSetFocus(Window*) override { RequestDraw(m_selected, DrawItemInfo::Action::Focus); }
@@ -79,6 +84,8 @@ private:
     void ApplyIntegralHeight();
     void SelectFromUser(int index);
     int ClampTop(int top) const;
+    // Selects the item under a client y while dragging; past an edge, the next item beyond it.
+    void DragTo(int y);
 
     std::vector<std::string> m_items;
     int m_selected = -1;
@@ -86,6 +93,7 @@ private:
     int m_itemHeight = 16;
     bool m_integralHeight = true;
     bool m_dragging = false;
+    int m_dragY = 0;
 };
 
 }  // namespace plat
