@@ -7,12 +7,12 @@
 // (every invalid window, then what changed is shown); then one due timer.
 // Paint and timer messages are therefore merged: at most one per timer waits.
 
-#include <cstdint>
 #include <atomic>
+#include <cstdint>
 #include <deque>
-#include <mutex>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>

@@ -53,7 +53,8 @@ public:
     void SetIntegralHeight(bool on) { m_integralHeight = on; }
     // Items that fit wholly in the client area.
     int VisibleCount() const;
-    // (0, (index - top) * h, width, (index - top + 1) * h); nothing for an empty list or an index out of range.
+    // (0, (index - top) * h, width, (index - top + 1) * h); nothing for an empty list or an index out of
+    // range.
     std::optional<Rect> GetItemRect(int index) const;
     // The item under a client point, or -1.
     int ItemAt(Point p) const;

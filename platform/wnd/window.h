@@ -86,7 +86,9 @@ public:
     Rect GetRect() const { return m_rect; }
     Rect ClientRect() const { return {0, 0, m_rect.Width(), m_rect.Height()}; }
     void SetRect(const Rect& rect);
-    void Move(Point topLeft) { SetRect(Rect::FromSize(topLeft.x, topLeft.y, m_rect.Width(), m_rect.Height())); }
+    void Move(Point topLeft) {
+        SetRect(Rect::FromSize(topLeft.x, topLeft.y, m_rect.Width(), m_rect.Height()));
+    }
     Point ToDesktop(Point local) const;
     Point FromDesktop(Point desktop) const;
     // This window's client area in its top-level window's coordinates.
@@ -252,7 +254,7 @@ private:
     Window& m_window;
     Surface m_scratch;  // drawn into when the window is not live, so callers need no check
     Canvas m_canvas;
-    Rect m_area;        // desktop coordinates
+    Rect m_area;  // desktop coordinates
 };
 
 }  // namespace plat

@@ -15,7 +15,9 @@ namespace plat::test {
 
 using Log = std::vector<std::string>;
 
-inline std::string Str(Point p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
+inline std::string Str(Point p) {
+    return std::to_string(p.x) + "," + std::to_string(p.y);
+}
 
 // Logs every handler call as "name:what".
 template <typename Base>
