@@ -27,6 +27,7 @@ bool Window::Attach(Desktop& desktop, Window* parent, const Rect& rect, int id, 
     if (IsLive()) return false;
     m_desktop = &desktop;
     m_destroyed = false;
+    m_destroying = false;
     m_parent = parent;
     m_rect = rect;
     m_id = id;
@@ -49,12 +50,15 @@ bool Window::Attach(Desktop& desktop, Window* parent, const Rect& rect, int id, 
 }
 
 void Window::Destroy() {
-    if (!IsLive()) return;
-    m_destroyed = true;
+    if (!IsLive() || m_destroying) return;
+    m_destroying = true;
     {
+        // Still a whole window here: its children and state can be read.
         DispatchGuard guard(*this);
         OnDestroy();
     }
+    m_destroyed = true;
+    m_destroying = false;
     const std::vector<Window*> children = m_children;
     for (Window* child : children) child->Destroy();
     if (m_visible) {

@@ -215,6 +215,7 @@ private:
     Window* m_parent = nullptr;
     std::uint64_t m_serial = 0;
     bool m_destroyed = false;
+    bool m_destroying = false;  // OnDestroy is running
     int m_dispatching = 0;  // handlers of this window on the stack
 
     std::vector<Window*> m_children;
