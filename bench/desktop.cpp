@@ -26,7 +26,8 @@ int main() {
         desktop.MarkDirty({0, 0, 800, 600});
         desktop.PaintAndPresent();
     }
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("recomposite + present 800x600: %.3f ms per frame (goal < 2 ms)\n", ms / kRounds);
     return 0;
 }

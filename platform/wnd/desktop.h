@@ -7,10 +7,12 @@
 // (every invalid window, then what changed is shown); then one due timer.
 // Paint and timer messages are therefore merged: at most one per timer waits.
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -98,6 +100,8 @@ public:
     void SetDoubleClickTime(unsigned ms) { m_doubleClickMs = ms; }
     Point MousePosition() const { return m_mousePos; }
     void SetCursor(CursorShape shape);
+    // Presses there drag the desktop's own window about (a caption strip).
+    void SetDragArea(const Rect& area) { m_backend.SetDragArea(area); }
     CursorShape Cursor() const { return m_cursor; }
     void Beep() { m_backend.Beep(); }
     void SetClipboardText(const std::string& utf8) { m_backend.SetClipboardText(utf8); }
@@ -109,6 +113,9 @@ public:
     // Calls callback(revents) from every poll when fd is ready for events (poll(2) bits).
     int WatchFd(int fd, short events, std::function<void(short revents)> callback);
     void RemovePollHook(int handle);
+    // Runs call on the UI thread, in order with posted messages. The one
+    // thing any thread may call (the sound thread reports through it).
+    void PostFromThread(std::function<void()> call);
 
     // ---- screen -------------------------------------------------------------
     // The composited desktop as last shown.
@@ -125,10 +132,11 @@ public:
 private:
     friend class Window;
     struct Posted {
-        enum class Kind { Command, Message, Close } kind;
+        enum class Kind { Command, Message, Close, Call } kind;
         std::uint64_t target;
         Command command;
         Message message;
+        std::function<void()> call;
     };
     struct ModalEntry {
         std::uint64_t window;
@@ -157,11 +165,14 @@ private:
     void DispatchInput(InputEvent& event);
     void DispatchMouse(InputEvent& event);
     void DispatchKey(InputEvent& event);
+    // Hands an input event to the window's handler, if the window is still there.
+    void Deliver(std::uint64_t serial, const InputEvent& event);
     // Runs the pre-translation walk from target up; true when something ate the event.
     bool PreTranslate(Window& target, const InputEvent& event);
     bool AcceptsInput(const Window& window) const;
     void FireTimer(std::uint64_t now);
     void PollSystem(std::uint64_t now);
+    void TakeFromThreads();
     int WaitTimeout(std::uint64_t now) const;
 
     void SetFocusTo(Window* window);
@@ -195,6 +206,9 @@ private:
     std::uint64_t m_lastPoll = ~std::uint64_t(0);
     std::vector<PollHook> m_pollHooks;
     int m_nextHook = 1;
+    std::mutex m_threadMutex;
+    std::vector<std::function<void()>> m_fromThreads;
+    std::atomic<bool> m_haveFromThreads{false};
 
     std::vector<ModalEntry> m_modal;
     bool m_quit = false;

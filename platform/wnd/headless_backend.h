@@ -37,8 +37,11 @@ public:
     void Present(const Surface& desktop, std::span<const Rect> dirty) override;
     void PollEvents(std::vector<InputEvent>&) override { ++m_polls; }
     bool Wait(int timeoutMs) override;
+    void Wake() override {}
     bool ReadScreen(Surface& out) override;
     void SetCursor(CursorShape shape) override { m_cursor = shape; }
+    void SetDragArea(const Rect& area) override { m_dragArea = area; }
+    Rect DragArea() const { return m_dragArea; }
     void SetClipboardText(const std::string& utf8) override { m_clipboard = utf8; }
     std::string ClipboardText() override { return m_clipboard; }
     void Beep() override { ++m_beeps; }
@@ -56,6 +59,7 @@ private:
     std::string m_clipboard;
     int m_beeps = 0;
     int m_polls = 0;
+    Rect m_dragArea;
 };
 
 }  // namespace plat

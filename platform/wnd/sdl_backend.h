@@ -27,8 +27,10 @@ public:
     void Present(const Surface& desktop, std::span<const Rect> dirty) override;
     void PollEvents(std::vector<InputEvent>& out) override;
     bool Wait(int timeoutMs) override;
+    void Wake() override;
     bool ReadScreen(Surface& out) override;
     void SetCursor(CursorShape shape) override;
+    void SetDragArea(const Rect& area) override;
     void SetClipboardText(const std::string& utf8) override;
     std::string ClipboardText() override;
     // Beeps are sounds; the sound layer plays them.
@@ -44,6 +46,7 @@ private:
     SDL_Cursor* m_cursors[2] = {nullptr, nullptr};
     Size m_size;
     unsigned m_buttonsHeld = 0;
+    Rect m_dragArea;
 };
 
 }  // namespace plat

@@ -14,26 +14,26 @@ struct Counted : Window {
 
 // Destroys itself on a click, then goes on touching its own members.
 struct SelfDestroyer : Counted {
-    using Counted::Counted;
+    SelfDestroyer(int& alive, int& seenAlive) : Counted(alive), seenAlive(seenAlive) {}
     void OnMouseUp(const InputEvent&) override {
         Destroy();
-        seenAlive = alive;
         name = "still here";
+        seenAlive = alive;
     }
-    int seenAlive = -1;
+    int& seenAlive;
     std::string name;
 };
 
 TEST_F(Lifetime, DestroyedInItsOwnHandlerIsFreedAfterItReturns) {
-    int alive = 0;
+    int alive = 0, seenAlive = -1;
     LogWindow& top = Top("top");
-    auto* button = top.MakeChild<SelfDestroyer>(alive);
+    auto* button = top.MakeChild<SelfDestroyer>(alive, seenAlive);
     button->Create(top, {0, 0, 20, 20});
     Settle();
     Click({5, 5});
     desktop.PumpOne();  // the press
     desktop.PumpOne();  // the release destroys it
-    EXPECT_EQ(button->seenAlive, 1);
+    EXPECT_EQ(seenAlive, 1);
     EXPECT_EQ(alive, 0);
     EXPECT_TRUE(top.Children().empty());
 }
@@ -75,7 +75,11 @@ TEST_F(Lifetime, DeleteLaterFromTheParentsHandlerWaitsForTheChildsHandler) {
 TEST_F(Lifetime, DestroyTakesChildrenTimersAndInputStateWithIt) {
     struct Noting : LogWindow {
         using LogWindow::LogWindow;
-        void OnDestroy() override { Note("destroy"); }
+        void OnDestroy() override {
+            // Still whole: the children are there to be read.
+            Note("destroy " + std::to_string(Children().size()) + (IsLive() ? " live" : ""));
+            Destroy();  // again, from inside: ignored
+        }
     };
     auto* top = static_cast<Noting*>(desktop.Own(std::make_unique<Noting>(log, "top")));
     top->Create(desktop, {0, 0, 100, 100});
@@ -86,7 +90,7 @@ TEST_F(Lifetime, DestroyTakesChildrenTimersAndInputStateWithIt) {
     child->SetCapture();
     Settle();
     top->Destroy();
-    EXPECT_EQ(log, (Log{"top:destroy", "child:destroy"}));
+    EXPECT_EQ(log, (Log{"top:destroy 1 live", "child:destroy 0 live"}));
     EXPECT_EQ(desktop.Focus(), nullptr);
     EXPECT_EQ(desktop.Capture(), nullptr);
     EXPECT_TRUE(desktop.TopLevels().empty());

@@ -106,6 +106,22 @@ TEST_F(Paint, ShapesMaskTheScreenAndRenderBelowLeavesTheWindowOut) {
     }
 }
 
+TEST_F(Paint, ExposingTheDesktopWindowShowsEverythingAgain) {
+    struct Activated : Window {
+        std::vector<bool> seen;
+        void OnActivateApp(bool active) override { seen.push_back(active); }
+    };
+    auto* w = static_cast<Activated*>(desktop.Own(std::make_unique<Activated>()));
+    w->Create(desktop, {250, 0, 300, 50});
+    desktop.RunPending();
+    backend.ClearPresented();
+    desktop.InjectInput(InputEvent::Notice(EventType::FocusLost));
+    desktop.InjectInput(InputEvent::Notice(EventType::Exposed));
+    desktop.RunPending();
+    EXPECT_EQ(w->seen, (std::vector<bool>{false, true}));
+    EXPECT_EQ(backend.Presented(), (std::vector<Rect>{{0, 0, 320, 240}}));
+}
+
 TEST_F(Paint, ScreenshotIsThePngOfTheScreen) {
     const std::string path = (std::filesystem::temp_directory_path() / "wnd_paint_test.png").string();
     std::string error;
