@@ -262,6 +262,9 @@ bool Resample(const PixelImage& src, const Rect& srcRect, int width, int height,
     // Horizontal pass over every source row of the rectangle into 8-bit rows,
     // then the vertical pass, one source row at a time into an accumulator row.
     const std::size_t midStride = std::size_t(width) * std::size_t(n);
+    // The intermediate has the source's height and the result's width; keep it
+    // within the limit that any one image has.
+    if (std::size_t(sh) * midStride > PixelImage::kMaxBytes) return false;
     std::vector<std::uint8_t> mid(std::size_t(sh) * midStride);
     if (n == 3) HorizontalPass<3>(src, srcRect, px, mid.data(), midStride);
     else HorizontalPass<4>(src, srcRect, px, mid.data(), midStride);
