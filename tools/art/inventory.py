@@ -55,7 +55,7 @@ def entries():
     add("txt", "message", "2.106")
     add("jpeg", "message", "2.106", "360x28")
     add("txt", "exit", "3.110")
-    add("jpeg", "EXIT", "3.110 (exit dialog face)", "300x116")
+    add("jpeg", "EXITDLG", "3.110 (exit dialog face)", "300x116")
     for name in ("OK_EXIT", "CANCEL_EXIT"):
         for suffix in ("", "_", "D"):
             add("jpeg", name + suffix, "3.110 (exit dialog)", "96x24")
@@ -161,7 +161,7 @@ def write():
     for rtype, name, size, used in entries():
         key = (rtype, name.lower())
         if key in seen:
-            continue
+            raise RuntimeError("inventory lists %s %s twice" % (rtype, name))
         seen.add(key)
         path = path_of(rtype, name)
         present = path is not None and os.path.exists(path)
