@@ -140,6 +140,8 @@ def make_face():
     emblem = C.font("sans", 64)
     C.gold_text(img, (74, 185), "\u265E", emblem, anchor="mm", colour=C.BRASS, glow=0)
     divider(img, 14, 134, 222)
+    C.gold_text(img, (727, 86), "\u265C", C.font("sans", 52), anchor="mm", colour=C.BRASS)
+    divider(img, 668, 786, 122)
 
     # Button panels and the dividers between button groups.
     inset_panel(img, LEFT_PANEL, 21)
