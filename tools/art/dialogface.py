@@ -130,8 +130,9 @@ def draw_face(look, face_name, controls):
     for kw, words in controls:
         try:
             if kw == "edit":
-                l, t, r, b = (int(v) for v in words[2:6])
-                bg = tuple(int(v) for v in words[9:12])
+                # NAME readonly id left top right bottom text-RGB back-RGB
+                l, t, r, b = (int(v) for v in words[3:7])
+                bg = tuple(int(v) for v in words[10:13])
                 ImageDraw.Draw(img).rectangle([l, t, r - 1, b - 1], fill=bg)
                 C.brass_frame(img, (l, t, r, b), width=2)
             elif kw in ("static",):
@@ -189,3 +190,37 @@ def generate_one(script_name):
 def generate():
     names = sorted(n[:-5] for n in os.listdir(DIALOG_DIR) if n.endswith(".json"))
     return {n: generate_one(n) for n in names}
+
+
+SAMPLE_SCRIPT = """face SAMPLE 200 150
+jbut check CHECK_A 2001 24 44
+jbut radio RADIO_A 2002 24 70
+jbut radio RADIO_B 2003 24 94
+edit NAME 0 3001 180 44 380 67 222 246 14 17 49 150
+static msg 180 80 380 90 45 255 0
+listbox 24 124 224 204 5 13 75 180 181 52 153 136 127 186 31 57 SCROLL_BAR 228 124 246 204
+view 270 110 380 204
+jbut SAMPLE_OK 2010 60 220
+jbut SAMPLE_CANCEL 2011 240 220"""
+
+SAMPLE_LOOK = {"size": [400, 256], "title": "Образец",
+               "buttons": {"CHECK_A": "Флажок", "RADIO_A": "Первый", "RADIO_B": "Второй",
+                           "SAMPLE_OK": "Да", "SAMPLE_CANCEL": "Отмена"}}
+
+
+def sample_sheet(path):
+    """Every kind of control this drawer marks, on a face of its own; a review
+    image only, nothing of it goes into resources/."""
+    (face_name, _, _), controls = parse_script(SAMPLE_SCRIPT)
+    face = draw_face(SAMPLE_LOOK, face_name, controls)
+    shown = face.copy()
+    for kw, words in controls:
+        if kw != "jbut":
+            continue
+        kind, name, _, x, y = button_fields(words)
+        if kind == "push":
+            images = push_images(SAMPLE_LOOK["buttons"][name], PUSH_SIZE)
+        else:
+            images = toggle_images(face, x, y, kind)
+        shown.paste(images[0] if name in ("CHECK_A", "RADIO_A", "SAMPLE_OK") else images[1], (x, y))
+    shown.save(path)
