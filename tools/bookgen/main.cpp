@@ -96,8 +96,7 @@ bool FollowsLines(const BookFile books[2], const std::vector<BookLine>& lines,
         break;
       }
       Move list[kMaxMoves];
-      MoveGenerator generator(&board);
-      const int n = generator.Generate(list, false);
+      const int n = GenerateBookMoves(board, list);
       const int index = int(std::find_if(list, list + n, [&](const Move& m) { return MoveEquals(m, move); }) - list);
       const BookFile& book = books[SideToMove(&board)];
       bool found = false;
