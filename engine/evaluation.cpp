@@ -151,10 +151,8 @@ int EvalPieces(const Board* b, int c) {
         if (onBackRank && !endgame) D -= 5;
         if (file == 1 || file == 8) A -= 2;
         if (!endgame) {
-          int targets[8];
-          const int n = KnightSquares(sq, targets);
-          for (int k = 0; k < n; ++k)
-            if (IsEmptyAt(b, targets[k]) && !PawnAttackedBy(b, targets[k], o)) D += 1;
+          for (const uint8_t* t = KnightTargetList(sq); *t != kEndOfList; ++t)
+            if (IsEmptyAt(b, *t) && !PawnAttackedBy(b, *t, o)) D += 1;
         }
         break;
       }
