@@ -54,24 +54,6 @@ struct RealHost : EventPump, SecondsClock, TimerService {
   void StopTimer(int id) override { std::erase_if(timers, [id](const auto& t) { return t.first == id; }); }
 };
 
-std::string Uci(const Move& m) {
-  std::string s;
-  for (int sq : {m.From().Index(), m.To().Index()}) {
-    s += char('a' + sq % 8);
-    s += char('8' - sq / 8);
-  }
-  if (m.Promotion() >= 2 && m.Promotion() <= 5) s += "??nbrq"[m.Promotion()];
-  return s;
-}
-
-Move FromUci(const Board& board, const std::string& text) {
-  MoveList legal;
-  GenerateLegal(board, legal);
-  for (const Move& m : legal)
-    if (Uci(m) == text) return m;
-  return Move();
-}
-
 // 1 White wins, 0 Black wins, -1 drawn, 2 not over.
 int Outcome(const Board& board, const GameHistory& history, int plies) {
   MoveList legal;
@@ -115,7 +97,7 @@ int main(int argc, char** argv) {
     int plies = 0;
     auto play = [&](const Move& m) {
       if (!moves.empty()) moves.push_back(' ');
-      moves.append(Uci(m));
+      moves.append(MoveToUci(m));
       const DetailedMove dm(board, m);
       board.MakeMove(dm);
       history.Push(board, dm);
@@ -142,7 +124,7 @@ int main(int argc, char** argv) {
         opponent.Send("position startpos moves " + moves);
         const std::vector<std::string> lines = opponent.Ask(go, "bestmove");
         const std::string& last = lines.back();
-        move = FromUci(board, last.size() > 9 ? last.substr(9, last.find(' ', 9) - 9) : "");
+        move = UciToMove(board, last.size() > 9 ? last.substr(9, last.find(' ', 9) - 9) : "");
       }
       if (move.IsNull()) break;
       play(move);
