@@ -170,17 +170,20 @@ struct ClipPlayer::State {
 bool ClipPlayer::State::Convert() {
     const int w = video->width;
     const int h = video->height;
-    if (frame->width <= 0 || frame->height <= 0 || frame->width > kMaxSide || frame->height > kMaxSide) return false;
-    scale.reset(sws_getCachedContext(scale.release(), frame->width, frame->height, AVPixelFormat(frame->format), w, h,
-                                     AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    if (frame->width <= 0 || frame->height <= 0 || frame->width > kMaxSide || frame->height > kMaxSide)
+        return false;
+    scale.reset(sws_getCachedContext(scale.release(), frame->width, frame->height,
+                                     AVPixelFormat(frame->format), w, h, AV_PIX_FMT_BGRA, SWS_BILINEAR,
+                                     nullptr, nullptr, nullptr));
     if (!scale) return false;
     if (pending.Width() != w || pending.Height() != h) pending = Surface(w, h);
     std::uint8_t* dst[4] = {reinterpret_cast<std::uint8_t*>(pending.Data()), nullptr, nullptr, nullptr};
     const int dstStride[4] = {w * 4, 0, 0, 0};
-    if (sws_scale(scale.get(), frame->data, frame->linesize, 0, frame->height, dst, dstStride) != h) return false;
+    if (sws_scale(scale.get(), frame->data, frame->linesize, 0, frame->height, dst, dstStride) != h)
+        return false;
     // Video has no transparency; the surface holds opaque pixels whatever the scaler wrote.
     for (int y = 0; y < h; ++y)
-        for (Pixel* p = pending.Row(y), *end = p + w; p != end; ++p) *p |= 0xFF000000u;
+        for (Pixel *p = pending.Row(y), *end = p + w; p != end; ++p) *p |= 0xFF000000u;
 
     const std::int64_t pts = frame->best_effort_timestamp;
     if (pts != AV_NOPTS_VALUE && firstPts == AV_NOPTS_VALUE) firstPts = pts;
@@ -219,7 +222,9 @@ bool ClipPlayer::State::DecodeNext() {
 ClipPlayer::ClipPlayer() = default;
 ClipPlayer::~ClipPlayer() = default;
 
-void ClipPlayer::Close() { m_state.reset(); }
+void ClipPlayer::Close() {
+    m_state.reset();
+}
 
 bool ClipPlayer::Open(const std::string& path, std::string* error) {
     Close();
@@ -292,9 +297,17 @@ ClipStep ClipPlayer::NextFrame(std::int64_t nowMs) {
     return {ClipStep::Kind::Wait, &s.current};
 }
 
-int ClipPlayer::Width() const { return m_state ? m_state->video->width : 0; }
-int ClipPlayer::Height() const { return m_state ? m_state->video->height : 0; }
-double ClipPlayer::FrameRate() const { return m_state ? m_state->frameRate : 0.0; }
-bool ClipPlayer::HasSound() const { return m_state && m_state->sound; }
+int ClipPlayer::Width() const {
+    return m_state ? m_state->video->width : 0;
+}
+int ClipPlayer::Height() const {
+    return m_state ? m_state->video->height : 0;
+}
+double ClipPlayer::FrameRate() const {
+    return m_state ? m_state->frameRate : 0.0;
+}
+bool ClipPlayer::HasSound() const {
+    return m_state && m_state->sound;
+}
 
 }  // namespace plat

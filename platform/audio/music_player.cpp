@@ -20,7 +20,8 @@ std::vector<std::string> ListMusicFiles(std::string_view folder, const std::stri
     fs::recursive_directory_iterator it(*root, fs::directory_options::skip_permission_denied, ec);
     for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         const fs::path& p = it->path();
-        if (EqualsNoCase(p.extension().string(), ".mp3") && it->is_regular_file(ec)) files.push_back(p.string());
+        if (EqualsNoCase(p.extension().string(), ".mp3") && it->is_regular_file(ec))
+            files.push_back(p.string());
     }
     std::sort(files.begin(), files.end());
     return files;

@@ -18,7 +18,7 @@
 namespace plat {
 
 enum class MusicStatus {
-    Stopped,     // nothing asked to play, or stopped
+    Stopped,  // nothing asked to play, or stopped
     Playing,
     NoDevice,    // no audio device: silent
     NoTracks,    // the folder is missing or holds no MP3 file: silent

@@ -11,9 +11,12 @@ namespace {
 
 SDL_AudioFormat SdlFormat(int bits) {
     switch (bits) {
-    case 8: return AUDIO_U8;
-    case 16: return AUDIO_S16LSB;
-    default: return AUDIO_S32LSB;
+        case 8:
+            return AUDIO_U8;
+        case 16:
+            return AUDIO_S16LSB;
+        default:
+            return AUDIO_S32LSB;
     }
 }
 

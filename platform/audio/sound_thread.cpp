@@ -7,7 +7,9 @@
 
 namespace plat {
 
-SoundThread::~SoundThread() { Quit(); }
+SoundThread::~SoundThread() {
+    Quit();
+}
 
 bool SoundThread::Start(ResourceLookup lookup, std::unique_ptr<WaveSink> sink) {
     if (IsRunning() || !lookup || !sink) return false;

@@ -77,7 +77,9 @@ private:
 
 }  // namespace
 
-Launcher::~Launcher() { Reap(); }
+Launcher::~Launcher() {
+    Reap();
+}
 
 LaunchResult Launcher::StartProgram(const std::string& path, const std::vector<std::string>& args) {
     const std::string program = Absolute(path);
@@ -95,8 +97,8 @@ LaunchResult Launcher::OpenDocument(const std::string& path) {
     return Spawn(m_opener, searchPath, {m_opener, document}, LaunchError::OpenerMissing);
 }
 
-LaunchResult Launcher::Spawn(const std::string& program, bool searchPath, const std::vector<std::string>& argv,
-                             LaunchError missing) {
+LaunchResult Launcher::Spawn(const std::string& program, bool searchPath,
+                             const std::vector<std::string>& argv, LaunchError missing) {
     Reap();
     SpawnSetup setup;
     if (!setup.Ok()) return Failure(LaunchError::Failed, errno, "cannot prepare to start " + program);
@@ -104,12 +106,12 @@ LaunchResult Launcher::Spawn(const std::string& program, bool searchPath, const 
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     pid_t pid = -1;
-    const int rc = searchPath
-                       ? posix_spawnp(&pid, program.c_str(), setup.Actions(), setup.Attr(), args.data(), environ)
-                       : posix_spawn(&pid, program.c_str(), setup.Actions(), setup.Attr(), args.data(), environ);
+    const int rc =
+        searchPath ? posix_spawnp(&pid, program.c_str(), setup.Actions(), setup.Attr(), args.data(), environ)
+                   : posix_spawn(&pid, program.c_str(), setup.Actions(), setup.Attr(), args.data(), environ);
     if (rc != 0) {
-        const LaunchError error = rc == ENOENT ? missing : (rc == EACCES ? LaunchError::NotExecutable
-                                                                          : LaunchError::Failed);
+        const LaunchError error =
+            rc == ENOENT ? missing : (rc == EACCES ? LaunchError::NotExecutable : LaunchError::Failed);
         return Failure(error, rc, "cannot start " + program);
     }
     m_children.push_back(pid);

@@ -93,7 +93,8 @@ TEST_F(ClipPlayerTest, ASlowCallerSkipsFramesButNotTheEnd) {
 TEST_F(ClipPlayerTest, PlaysAClipWithItsSound) {
     plat::ClipPlayer player;
     std::string error;
-    ASSERT_TRUE(player.Open(Clip("creds.avi", {.width = 32, .height = 32, .frames = 3, .withSound = true}), &error))
+    ASSERT_TRUE(
+        player.Open(Clip("creds.avi", {.width = 32, .height = 32, .frames = 3, .withSound = true}), &error))
         << error;
     EXPECT_TRUE(player.HasSound());
     const Run run = Play(player, 100, 32, 32);
@@ -139,7 +140,8 @@ TEST_F(ClipPlayerTest, ATruncatedOrDamagedClipEndsCleanly) {
     std::ifstream in(good, std::ios::binary);
     const std::string bytes(std::istreambuf_iterator<char>(in), {});
     std::string damaged = bytes;
-    for (std::size_t i = bytes.size() / 3; i < bytes.size() * 2 / 3; i += 7) damaged[i] = char(0xA5 ^ damaged[i]);
+    for (std::size_t i = bytes.size() / 3; i < bytes.size() * 2 / 3; i += 7)
+        damaged[i] = char(0xA5 ^ damaged[i]);
     const std::string variants[] = {bytes.substr(0, bytes.size() / 2), bytes.substr(0, bytes.size() * 3 / 4),
                                     damaged};
     int opened = 0;

@@ -33,7 +33,8 @@ public:
     }
 
     bool Begin(const std::string& path, const char* format) {
-        if (avformat_alloc_output_context2(&m_out, nullptr, format, path.c_str()) < 0) return Fail("no muxer");
+        if (avformat_alloc_output_context2(&m_out, nullptr, format, path.c_str()) < 0)
+            return Fail("no muxer");
         m_packet = av_packet_alloc();
         m_path = path;
         return true;
@@ -127,7 +128,8 @@ bool WriteAvi(const std::string& path, const ClipSpec& spec, std::string* error)
             c->bit_rate = 200000;
         }))
         return false;
-    if (spec.withSound && !AddPcmStream(w, audio, AV_CODEC_ID_PCM_S16LE, AV_SAMPLE_FMT_S16, kRate)) return false;
+    if (spec.withSound && !AddPcmStream(w, audio, AV_CODEC_ID_PCM_S16LE, AV_SAMPLE_FMT_S16, kRate))
+        return false;
     if (!w.WriteHeader()) return false;
     const int samplesPerFrame = kRate / spec.fps;
     for (int i = 0; i < spec.frames; ++i) {
@@ -136,12 +138,15 @@ bool WriteAvi(const std::string& path, const ClipSpec& spec, std::string* error)
         f.frame->width = spec.width;
         f.frame->height = spec.height;
         if (av_frame_get_buffer(f.frame, 0) < 0) return w.Fail("video buffer");
-        for (int y = 0; y < spec.height; ++y) std::memset(f.frame->data[0] + y * f.frame->linesize[0], 30 + 40 * i, spec.width);
+        for (int y = 0; y < spec.height; ++y)
+            std::memset(f.frame->data[0] + y * f.frame->linesize[0], 30 + 40 * i, spec.width);
         for (int p = 1; p < 3; ++p)
-            for (int y = 0; y < spec.height / 2; ++y) std::memset(f.frame->data[p] + y * f.frame->linesize[p], 128, spec.width / 2);
+            for (int y = 0; y < spec.height / 2; ++y)
+                std::memset(f.frame->data[p] + y * f.frame->linesize[p], 128, spec.width / 2);
         f.frame->pts = i;
         if (!w.Encode(video, f.frame)) return false;
-        if (spec.withSound && !EncodeTone(w, audio, samplesPerFrame, std::int64_t(i) * samplesPerFrame)) return false;
+        if (spec.withSound && !EncodeTone(w, audio, samplesPerFrame, std::int64_t(i) * samplesPerFrame))
+            return false;
     }
     if (!w.Encode(video, nullptr)) return false;
     if (spec.withSound && !w.Encode(audio, nullptr)) return false;

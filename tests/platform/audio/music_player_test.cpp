@@ -34,12 +34,14 @@ struct FakeBackend : plat::MusicBackend {
 class MusicPlayerTest : public ::testing::Test {
 protected:
     MusicPlayerTest()
-        : m_player(std::unique_ptr<plat::MusicBackend>(m_backend), [this](std::uint64_t t) { m_posted.push_back(t); },
-                   [this] {
-                       const int v = m_draws.empty() ? 0 : m_draws.front();
-                       if (!m_draws.empty()) m_draws.pop_front();
-                       return v;
-                   }) {}
+        : m_player(
+              std::unique_ptr<plat::MusicBackend>(m_backend),
+              [this](std::uint64_t t) { m_posted.push_back(t); },
+              [this] {
+                  const int v = m_draws.empty() ? 0 : m_draws.front();
+                  if (!m_draws.empty()) m_draws.pop_front();
+                  return v;
+              }) {}
 
     // Ends the track that started last, the way the backend would, and lets
     // the posted notice arrive on the "UI thread".
@@ -132,8 +134,8 @@ TEST(ListMusicFiles, FindsMp3FilesOfTheTreeInAnyCase) {
     const fs::path base = fs::temp_directory_path() / ("korv-music-" + std::to_string(::getpid()));
     fs::create_directories(base / "MP3/Guitar/sub");
     fs::create_directories(base / "MP3/Guitar/folder.mp3");
-    for (const char* f : {"MP3/Guitar/b.MP3", "MP3/Guitar/a.mp3", "MP3/Guitar/sub/c.Mp3", "MP3/Guitar/notes.txt",
-                          "MP3/Guitar/d.mp3.bak", "MP3/other.mp3"})
+    for (const char* f : {"MP3/Guitar/b.MP3", "MP3/Guitar/a.mp3", "MP3/Guitar/sub/c.Mp3",
+                          "MP3/Guitar/notes.txt", "MP3/Guitar/d.mp3.bak", "MP3/other.mp3"})
         std::ofstream(base / f) << "x";
     const std::string g = (base / "MP3/Guitar").string();
     EXPECT_EQ(plat::ListMusicFiles("mp3\\GUITAR\\", base.string()),

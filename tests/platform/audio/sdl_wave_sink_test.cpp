@@ -32,8 +32,8 @@ TEST(SdlWaveSink, PlayReturnsWhenTheSoundHasBeenConsumed) {
     EXPECT_GE(first, 90ms);
     EXPECT_LT(first, 600ms);
     // Another format reopens the device and is waited for the same way.
-    const auto second =
-        TimePlay(sink, test_audio::MakeWave({.channels = 2, .sampleRate = 22050, .bitsPerSample = 8, .frames = 1103}));
+    const auto second = TimePlay(
+        sink, test_audio::MakeWave({.channels = 2, .sampleRate = 22050, .bitsPerSample = 8, .frames = 1103}));
     EXPECT_GE(second, 45ms);
     EXPECT_LT(second, 600ms);
 }

@@ -49,7 +49,8 @@ protected:
         m_resources["#998"] = test_audio::MakeWave({.fill = 0x98});
     }
     plat::ResourceLookup Lookup() {
-        return [this](std::string_view type, std::string_view name) -> std::optional<std::span<const std::uint8_t>> {
+        return [this](std::string_view type,
+                      std::string_view name) -> std::optional<std::span<const std::uint8_t>> {
             if (type != "wave") return std::nullopt;
             const auto it = m_resources.find(std::string(name));
             if (it == m_resources.end()) return std::nullopt;

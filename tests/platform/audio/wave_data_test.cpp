@@ -73,8 +73,18 @@ TEST(WaveData, RefusesMalformedFiles) {
     } cases[] = {
         {"empty", {}},
         {"header only", Bytes(good.begin(), good.begin() + 11)},
-        {"not RIFF", [&] { Bytes b = good; b[0] = 'X'; return b; }()},
-        {"not WAVE", [&] { Bytes b = good; b[8] = 'X'; return b; }()},
+        {"not RIFF",
+         [&] {
+             Bytes b = good;
+             b[0] = 'X';
+             return b;
+         }()},
+        {"not WAVE",
+         [&] {
+             Bytes b = good;
+             b[8] = 'X';
+             return b;
+         }()},
         {"truncated body", Bytes(good.begin(), good.end() - 1)},
         {"RIFF size past the end", patched(4, 0xFFFFFFF0u)},
         {"chunk size past the end", patched(16, 0x7FFFFFFFu)},

@@ -25,8 +25,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_dir); }
 
-    std::string Write(const std::string& name, const std::string& text, fs::perms perms = fs::perms::owner_read |
-                                                                                          fs::perms::owner_write) {
+    std::string Write(const std::string& name, const std::string& text,
+                      fs::perms perms = fs::perms::owner_read | fs::perms::owner_write) {
         const fs::path p = m_dir / name;
         std::ofstream(p) << text;
         fs::permissions(p, perms);
@@ -96,8 +96,8 @@ TEST_F(LauncherTest, ReportsWhyAProgramCannotStart) {
 
 TEST_F(LauncherTest, OpensADocumentByItsAbsolutePath) {
     const std::string page = Write("help.html", "<html></html>");
-    const std::string opener = Write("opener", "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"$(dirname \"$0\")/got\"\n",
-                                     kExec);
+    const std::string opener =
+        Write("opener", "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"$(dirname \"$0\")/got\"\n", kExec);
     plat::Launcher launcher(opener);
     const auto r = launcher.OpenDocument(fs::relative(page).string());
     ASSERT_TRUE(r.Ok()) << r.message;
@@ -112,7 +112,8 @@ TEST_F(LauncherTest, ReportsAMissingDocumentOrOpener) {
     plat::Launcher missingPath((m_dir / "xdg-open").string());
     EXPECT_EQ(missingPath.OpenDocument(page).error, plat::LaunchError::OpenerMissing);
     plat::Launcher launcher("/bin/true");
-    EXPECT_EQ(launcher.OpenDocument((m_dir / "help" / "help.html").string()).error, plat::LaunchError::FileMissing);
+    EXPECT_EQ(launcher.OpenDocument((m_dir / "help" / "help.html").string()).error,
+              plat::LaunchError::FileMissing);
     EXPECT_EQ(launcher.Reap(), 0u);
 }
 
