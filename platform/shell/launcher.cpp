@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "platform/res/program_module.h"
@@ -75,10 +76,19 @@ private:
     posix_spawn_file_actions_t m_actions{};
 };
 
+// How often the watcher looks for ended children: a zombie lives no longer.
+constexpr auto kWatchInterval = std::chrono::milliseconds(20);
+
 }  // namespace
 
 Launcher::~Launcher() {
-    Reap();
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+        ReapLocked();
+    }
+    m_wake.notify_all();
+    if (m_watcher.joinable()) m_watcher.join();
 }
 
 LaunchResult Launcher::StartProgram(const std::string& path, const std::vector<std::string>& args) {
@@ -99,7 +109,6 @@ LaunchResult Launcher::OpenDocument(const std::string& path) {
 
 LaunchResult Launcher::Spawn(const std::string& program, bool searchPath,
                              const std::vector<std::string>& argv, LaunchError missing) {
-    Reap();
     SpawnSetup setup;
     if (!setup.Ok()) return Failure(LaunchError::Failed, errno, "cannot prepare to start " + program);
     std::vector<char*> args;
@@ -114,13 +123,37 @@ LaunchResult Launcher::Spawn(const std::string& program, bool searchPath,
             rc == ENOENT ? missing : (rc == EACCES ? LaunchError::NotExecutable : LaunchError::Failed);
         return Failure(error, rc, "cannot start " + program);
     }
-    m_children.push_back(pid);
+    {
+        std::lock_guard lock(m_mutex);
+        m_children.push_back(pid);
+        WatchLocked();
+    }
     LaunchResult ok;
     ok.pid = pid;
     return ok;
 }
 
 std::size_t Launcher::Reap() {
+    std::lock_guard lock(m_mutex);
+    return ReapLocked();
+}
+
+void Launcher::WatchLocked() {
+    if (m_watching || m_stopping) return;
+    // A watcher that found nothing left to wait for has ended or is ending;
+    // it needs the lock no more, so joining it here cannot block on us.
+    if (m_watcher.joinable()) m_watcher.join();
+    m_watching = true;
+    m_watcher = std::thread([this] { WatchChildren(); });
+}
+
+void Launcher::WatchChildren() {
+    std::unique_lock lock(m_mutex);
+    while (!m_stopping && ReapLocked() > 0) m_wake.wait_for(lock, kWatchInterval);
+    m_watching = false;
+}
+
+std::size_t Launcher::ReapLocked() {
     std::erase_if(m_children, [](pid_t pid) {
         int status = 0;
         const pid_t r = ::waitpid(pid, &status, WNOHANG);

@@ -2,14 +2,17 @@
 // Starting other programs: a document opened in the user's viewer through
 // xdg-open, and a program of our own (the game server). Both go through
 // posix_spawn with the arguments as a vector, never a shell, so no name can
-// change what runs. Children are remembered and reaped: Reap() collects every
-// child that has ended, and each start reaps first, so none is left a zombie
-// for longer than the caller's polling interval.
+// change what runs. Children are remembered and reaped by a small watcher
+// thread that lives only while a child of ours runs, so none is left a zombie
+// whether or not the caller ever asks.
 
 #include <sys/types.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace plat {
@@ -34,7 +37,9 @@ class Launcher {
 public:
     // opener: the program that opens documents, looked up in PATH when it has no "/".
     explicit Launcher(std::string opener = "xdg-open") : m_opener(std::move(opener)) {}
-    ~Launcher();  // reaps what has ended; children still running are left to run
+    // Stops the watcher; children still running are left to run (the system
+    // collects them once we are gone).
+    ~Launcher();
     Launcher(const Launcher&) = delete;
     Launcher& operator=(const Launcher&) = delete;
 
@@ -43,15 +48,25 @@ public:
     // Opens the document at path (made absolute) with the opener.
     LaunchResult OpenDocument(const std::string& path);
 
-    // Collects children that have ended; returns how many are still running.
+    // Collects children that have ended now rather than at the watcher's
+    // next look; returns how many are still running.
     std::size_t Reap();
 
 private:
+    std::size_t ReapLocked();
+    void WatchLocked();
+    void WatchChildren();
+
     LaunchResult Spawn(const std::string& program, bool searchPath, const std::vector<std::string>& argv,
                        LaunchError missing);
 
     std::string m_opener;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
     std::vector<pid_t> m_children;
+    std::thread m_watcher;
+    bool m_watching = false;
+    bool m_stopping = false;
 };
 
 // path relative to the folder of the running executable, as the program's

@@ -1,5 +1,7 @@
 #include "platform/audio/sdl_wave_sink.h"
 
+#include "platform/audio/sound_thread.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -43,5 +45,33 @@ TEST(SdlWaveSink, WithoutAnAudioDeviceSoundsAreDroppedAtOnce) {
     plat::SdlWaveSink sink;
     EXPECT_FALSE(sink.IsAvailable());
     EXPECT_LT(TimePlay(sink, test_audio::MakeWave({.frames = 8000})), 100ms);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+// The program's own arrangement: the sound thread in front of the SDL sink.
+// Two sounds posted at once are heard one after the other; without a device
+// the thread still takes them and ends at once.
+TEST(SdlWaveSink, BehindTheSoundThreadSoundsFollowEachOther) {
+    const std::vector<std::uint8_t> sound =
+        test_audio::MakeWave({.sampleRate = 8000, .frames = 480});  // 60 ms
+    const plat::ResourceLookup lookup =
+        [&](std::string_view, std::string_view name) -> std::optional<std::span<const std::uint8_t>> {
+        if (name == "#997" || name == "#998") return std::span<const std::uint8_t>(sound);
+        return std::nullopt;
+    };
+    for (const char* driver : {"dummy", "no-such-driver"}) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        plat::SoundThread thread;
+        ASSERT_TRUE(thread.Start(lookup, std::make_unique<plat::SdlWaveSink>()));
+        const auto start = Clock::now();
+        thread.Post(997);
+        thread.Post(998);
+        thread.Quit();
+        const auto took = Clock::now() - start;
+        if (std::string_view(driver) == "dummy")
+            EXPECT_GE(took, 115ms);
+        else
+            EXPECT_LT(took, 50ms);
+    }
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }

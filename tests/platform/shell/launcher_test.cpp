@@ -46,7 +46,18 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
-    static bool IsReaped(pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) < 0 && errno == ECHILD; }
+    // Looks without collecting: a zombie stays waitable, a reaped child is unknown.
+    static bool IsReaped(pid_t pid) {
+        siginfo_t info{};
+        return ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) < 0 && errno == ECHILD;
+    }
+    static bool BecomesReaped(pid_t pid) {
+        for (int i = 0; i < 2000; ++i) {
+            if (IsReaped(pid)) return true;
+            std::this_thread::sleep_for(1ms);
+        }
+        return false;
+    }
 
     fs::path m_dir;
 };
@@ -55,13 +66,28 @@ constexpr auto kExec = fs::perms::owner_all;
 
 }  // namespace
 
-TEST_F(LauncherTest, StartsAProgramAndReapsIt) {
+TEST_F(LauncherTest, StartsProgramsAndReapsThemUnasked) {
     plat::Launcher launcher;
-    const auto r = launcher.StartProgram("/bin/true");
-    ASSERT_TRUE(r.Ok()) << r.message;
-    ASSERT_GT(r.pid, 0);
-    EXPECT_TRUE(ReapAll(launcher));
-    EXPECT_TRUE(IsReaped(r.pid));
+    for (int round = 0; round < 2; ++round) {  // the watcher ends when idle and comes back
+        const auto r = launcher.StartProgram("/bin/true");
+        ASSERT_TRUE(r.Ok()) << r.message;
+        ASSERT_GT(r.pid, 0);
+        EXPECT_TRUE(BecomesReaped(r.pid)) << round;
+        EXPECT_EQ(launcher.Reap(), 0u);
+    }
+}
+
+TEST_F(LauncherTest, LeavesARunningChildRunningWhenDestroyed) {
+    pid_t pid = -1;
+    {
+        plat::Launcher launcher;
+        const auto r = launcher.StartProgram("/bin/sleep", {"0.1"});
+        ASSERT_TRUE(r.Ok()) << r.message;
+        pid = r.pid;
+        EXPECT_EQ(launcher.Reap(), 1u);
+    }
+    EXPECT_FALSE(IsReaped(pid));
+    EXPECT_EQ(::waitpid(pid, nullptr, 0), pid);  // ours to collect now, as the system would
 }
 
 TEST_F(LauncherTest, PassesArgumentsVerbatimWithoutAShell) {
