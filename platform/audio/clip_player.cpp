@@ -20,7 +20,7 @@ namespace {
 
 // Frame sizes beyond this come only from a damaged header; refusing them keeps
 // a bad file from asking for gigabytes.
-constexpr int kMaxSide = 8192;
+constexpr int kMaxSide = 4096;
 constexpr double kDefaultFrameRate = 25.0;
 
 std::string AvError(int code) {

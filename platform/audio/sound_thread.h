@@ -38,7 +38,8 @@ public:
     // Queues a sound (the low 16 bits of id name the resource) and returns at
     // once; ignored when the thread is not running.
     void Post(std::uint32_t id);
-    // Queues the quit request and waits for the thread to end.
+    // Queues the quit request, waits for the thread to end and then releases
+    // the sink on the calling thread, the one that made it.
     void Quit();
     bool IsRunning() const { return m_thread.joinable(); }
 
