@@ -23,10 +23,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_dir); }
 
-    std::string Clip(const std::string& name, const test_audio::ClipSpec& spec = {}) {
+    std::string Clip(const std::string& name, const test_audio::ClipRecipe& recipe = {}) {
         const std::string path = (m_dir / name).string();
         std::string error;
-        EXPECT_TRUE(test_audio::WriteAvi(path, spec, &error)) << error;
+        EXPECT_TRUE(test_audio::WriteAvi(path, recipe, &error)) << error;
         return path;
     }
 

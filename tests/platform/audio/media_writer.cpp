@@ -112,44 +112,44 @@ bool EncodeTone(Writer& w, Encoder& e, int samples, std::int64_t pts) {
 
 }  // namespace
 
-bool WriteAvi(const std::string& path, const ClipSpec& spec, std::string* error) {
+bool WriteAvi(const std::string& path, const ClipRecipe& recipe, std::string* error) {
     Writer w(error);
     Encoder video, audio;
     constexpr int kRate = 8000;
     if (!w.Begin(path, "avi")) return false;
     if (!w.AddStream(video, AV_CODEC_ID_MPEG4, [&](AVCodecContext* c) {
-            c->width = spec.width;
-            c->height = spec.height;
+            c->width = recipe.width;
+            c->height = recipe.height;
             c->pix_fmt = AV_PIX_FMT_YUV420P;
-            c->time_base = AVRational{1, spec.fps};
-            c->framerate = AVRational{spec.fps, 1};
+            c->time_base = AVRational{1, recipe.fps};
+            c->framerate = AVRational{recipe.fps, 1};
             c->gop_size = 1;
             c->max_b_frames = 0;
             c->bit_rate = 200000;
         }))
         return false;
-    if (spec.withSound && !AddPcmStream(w, audio, AV_CODEC_ID_PCM_S16LE, AV_SAMPLE_FMT_S16, kRate))
+    if (recipe.withSound && !AddPcmStream(w, audio, AV_CODEC_ID_PCM_S16LE, AV_SAMPLE_FMT_S16, kRate))
         return false;
     if (!w.WriteHeader()) return false;
-    const int samplesPerFrame = kRate / spec.fps;
-    for (int i = 0; i < spec.frames; ++i) {
+    const int samplesPerFrame = kRate / recipe.fps;
+    for (int i = 0; i < recipe.frames; ++i) {
         FrameHolder f;
         f.frame->format = AV_PIX_FMT_YUV420P;
-        f.frame->width = spec.width;
-        f.frame->height = spec.height;
+        f.frame->width = recipe.width;
+        f.frame->height = recipe.height;
         if (av_frame_get_buffer(f.frame, 0) < 0) return w.Fail("video buffer");
-        for (int y = 0; y < spec.height; ++y)
-            std::memset(f.frame->data[0] + y * f.frame->linesize[0], 30 + 40 * i, spec.width);
+        for (int y = 0; y < recipe.height; ++y)
+            std::memset(f.frame->data[0] + y * f.frame->linesize[0], 30 + 40 * i, recipe.width);
         for (int p = 1; p < 3; ++p)
-            for (int y = 0; y < spec.height / 2; ++y)
-                std::memset(f.frame->data[p] + y * f.frame->linesize[p], 128, spec.width / 2);
+            for (int y = 0; y < recipe.height / 2; ++y)
+                std::memset(f.frame->data[p] + y * f.frame->linesize[p], 128, recipe.width / 2);
         f.frame->pts = i;
         if (!w.Encode(video, f.frame)) return false;
-        if (spec.withSound && !EncodeTone(w, audio, samplesPerFrame, std::int64_t(i) * samplesPerFrame))
+        if (recipe.withSound && !EncodeTone(w, audio, samplesPerFrame, std::int64_t(i) * samplesPerFrame))
             return false;
     }
     if (!w.Encode(video, nullptr)) return false;
-    if (spec.withSound && !w.Encode(audio, nullptr)) return false;
+    if (recipe.withSound && !w.Encode(audio, nullptr)) return false;
     return w.Finish();
 }
 

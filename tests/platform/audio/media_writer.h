@@ -6,7 +6,7 @@
 
 namespace test_audio {
 
-struct ClipSpec {
+struct ClipRecipe {
     int width = 64;
     int height = 48;
     int frames = 5;
@@ -15,7 +15,7 @@ struct ClipSpec {
 };
 
 // Frame i is filled with luma 30 + 40 * i, so a test can tell frames apart.
-bool WriteAvi(const std::string& path, const ClipSpec& spec, std::string* error = nullptr);
+bool WriteAvi(const std::string& path, const ClipRecipe& recipe, std::string* error = nullptr);
 bool WriteMp3(const std::string& path, int durationMs, std::string* error = nullptr);
 
 }  // namespace test_audio

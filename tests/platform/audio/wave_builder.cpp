@@ -23,15 +23,15 @@ void PutChunk(std::vector<std::uint8_t>& out, const char* tag, const std::vector
     if (body.size() & 1) out.push_back(0);
 }
 
-std::vector<std::uint8_t> FormatChunkBody(const WaveSpec& spec) {
+std::vector<std::uint8_t> FormatChunkBody(const WaveRecipe& recipe) {
     std::vector<std::uint8_t> fmt;
-    const int align = spec.channels * spec.bitsPerSample / 8 + spec.blockAlignDelta;
-    Put16(fmt, spec.formatTag);
-    Put16(fmt, spec.channels);
-    Put32(fmt, spec.sampleRate);
-    Put32(fmt, spec.sampleRate * std::uint32_t(align));
+    const int align = recipe.channels * recipe.bitsPerSample / 8 + recipe.blockAlignDelta;
+    Put16(fmt, recipe.formatTag);
+    Put16(fmt, recipe.channels);
+    Put32(fmt, recipe.sampleRate);
+    Put32(fmt, recipe.sampleRate * std::uint32_t(align));
     Put16(fmt, std::uint32_t(align));
-    Put16(fmt, spec.bitsPerSample);
+    Put16(fmt, recipe.bitsPerSample);
     return fmt;
 }
 
@@ -44,11 +44,11 @@ std::vector<std::uint8_t> Riff(const std::vector<std::uint8_t>& chunks) {
     return out;
 }
 
-std::vector<std::uint8_t> MakeWave(const WaveSpec& spec) {
+std::vector<std::uint8_t> MakeWave(const WaveRecipe& recipe) {
     std::vector<std::uint8_t> chunks;
-    PutChunk(chunks, "fmt ", FormatChunkBody(spec));
-    const std::size_t bytes = std::size_t(spec.frames) * spec.channels * spec.bitsPerSample / 8;
-    PutChunk(chunks, "data", std::vector<std::uint8_t>(bytes, spec.fill));
+    PutChunk(chunks, "fmt ", FormatChunkBody(recipe));
+    const std::size_t bytes = std::size_t(recipe.frames) * recipe.channels * recipe.bitsPerSample / 8;
+    PutChunk(chunks, "data", std::vector<std::uint8_t>(bytes, recipe.fill));
     return Riff(chunks);
 }
 

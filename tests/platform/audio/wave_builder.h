@@ -7,7 +7,7 @@
 
 namespace test_audio {
 
-struct WaveSpec {
+struct WaveRecipe {
     std::uint16_t formatTag = 1;
     std::uint16_t channels = 1;
     std::uint32_t sampleRate = 8000;
@@ -23,9 +23,9 @@ void PutTag(std::vector<std::uint8_t>& out, const char* tag);
 // A chunk with its header and an even pad byte when needed.
 void PutChunk(std::vector<std::uint8_t>& out, const char* tag, const std::vector<std::uint8_t>& body);
 
-std::vector<std::uint8_t> FormatChunkBody(const WaveSpec& spec);
+std::vector<std::uint8_t> FormatChunkBody(const WaveRecipe& recipe);
 // "RIFF" + size + "WAVE" around already built chunks.
 std::vector<std::uint8_t> Riff(const std::vector<std::uint8_t>& chunks);
-std::vector<std::uint8_t> MakeWave(const WaveSpec& spec = {});
+std::vector<std::uint8_t> MakeWave(const WaveRecipe& recipe = {});
 
 }  // namespace test_audio

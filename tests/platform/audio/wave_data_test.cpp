@@ -8,11 +8,11 @@ using namespace test_audio;
 using Bytes = std::vector<std::uint8_t>;
 
 TEST(WaveData, ReadsFormatAndWholeFramesOfSamples) {
-    WaveSpec spec;
-    spec.channels = 2;
-    spec.sampleRate = 22050;
-    spec.frames = 2205;
-    const Bytes file = MakeWave(spec);
+    WaveRecipe recipe;
+    recipe.channels = 2;
+    recipe.sampleRate = 22050;
+    recipe.frames = 2205;
+    const Bytes file = MakeWave(recipe);
     const auto wave = plat::ParseWave(file);
     ASSERT_TRUE(wave);
     EXPECT_EQ(wave->format, (plat::WaveFormat{2, 22050, 16}));
