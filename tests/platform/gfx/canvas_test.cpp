@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/platform/gfx/print.h"
 
+#include "platform/gfx/blend_rows.h"
 #include "platform/gfx/pixel_ops.h"
 
 namespace plat {
@@ -38,17 +41,17 @@ Touched TouchedPixels(const Surface& s) {
 TEST(Canvas, FillRectClipsToSurfaceClipAndOrigin) {
     struct Case {
         Point origin;
-        Rect clip;  // logical, after the origin is set
-        Rect fill;  // logical
+        Rect clip;      // logical, after the origin is set
+        Rect fill;      // logical
         Rect expected;  // surface coordinates
     };
     const Case cases[] = {
-        {{0, 0}, {0, 0, 10, 8}, {-3, -2, 4, 3}, {0, 0, 4, 3}},      // past left and top
-        {{0, 0}, {0, 0, 10, 8}, {7, 5, 15, 20}, {7, 5, 10, 8}},     // past right and bottom
-        {{3, 2}, {0, 0, 10, 8}, {-1, -1, 2, 2}, {3, 2, 5, 4}},      // origin shifts fill and clip
-        {{3, 2}, {1, 1, 4, 3}, {-5, -5, 50, 50}, {4, 3, 7, 5}},     // clip shifts with the origin
-        {{-4, -4}, {0, 0, 100, 100}, {0, 0, 6, 6}, {0, 0, 2, 2}},   // negative origin
-        {{0, 0}, {2, 2, 5, 5}, {5, 2, 9, 9}, {}},                   // wholly outside the clip
+        {{0, 0}, {0, 0, 10, 8}, {-3, -2, 4, 3}, {0, 0, 4, 3}},     // past left and top
+        {{0, 0}, {0, 0, 10, 8}, {7, 5, 15, 20}, {7, 5, 10, 8}},    // past right and bottom
+        {{3, 2}, {0, 0, 10, 8}, {-1, -1, 2, 2}, {3, 2, 5, 4}},     // origin shifts fill and clip
+        {{3, 2}, {1, 1, 4, 3}, {-5, -5, 50, 50}, {4, 3, 7, 5}},    // clip shifts with the origin
+        {{-4, -4}, {0, 0, 100, 100}, {0, 0, 6, 6}, {0, 0, 2, 2}},  // negative origin
+        {{0, 0}, {2, 2, 5, 5}, {5, 2, 9, 9}, {}},                  // wholly outside the clip
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "fill " << c.fill.left << "," << c.fill.top);
@@ -92,6 +95,22 @@ TEST(Canvas, BitBltCopiesOnlyWhatBothSurfacesHold) {
     }
 }
 
+TEST(Canvas, CopyWithinOneSurfaceReadsBeforeWriting) {
+    // Scrolling a surface down and right by one onto itself.
+    const Surface original = Numbered(5, 4);
+    for (const bool blend : {false, true}) {
+        Surface s = original;
+        Canvas canvas(s);
+        if (blend)
+            EXPECT_TRUE(canvas.AlphaBlend({1, 1, 5, 4}, s, {0, 0, 4, 3}, 255, true));
+        else
+            canvas.BitBlt(1, 1, 4, 3, s, 0, 0);
+        for (int y = 1; y < 4; ++y)
+            for (int x = 1; x < 5; ++x) EXPECT_EQ(s.At(x, y), original.At(x - 1, y - 1)) << x << "," << y;
+        EXPECT_EQ(s.At(0, 3), original.At(0, 3));
+    }
+}
+
 TEST(Canvas, StretchBltSamplesNearestAndReportsRows) {
     const Surface src = Numbered(4, 2);
     auto px = [&](int x, int y) { return src.At(x, y); };
@@ -128,6 +147,40 @@ TEST(Canvas, StretchBltSamplesNearestAndReportsRows) {
     EXPECT_EQ(p.StretchBlt({0, 0, 8, 1}, src, {4, 0, 6, 2}), 0);
     EXPECT_EQ(p.StretchBlt({0, 0, 0, 1}, src, {0, 0, 2, 2}), 0);
     EXPECT_EQ(p.StretchBlt({0, 0, 4, 1}, src, {0, 0, 2, -1}), 0);
+}
+
+TEST(Canvas, BlendsClipExactlyAsCopiesDo) {
+    // An opaque source blended at full strength must touch exactly the pixels
+    // a copy touches, at every edge of the surface, stretched or not.
+    Surface src = Numbered(6, 5);
+    struct Case {
+        Rect dest;
+        Rect source;
+    };
+    const Case cases[] = {
+        {{-3, -2, 3, 3}, {0, 0, 6, 5}},  // past the left and top
+        {{5, 4, 11, 9}, {0, 0, 6, 5}},   // past the right and bottom
+        {{-4, 1, 10, 6}, {0, 0, 6, 5}},  // stretched wider than the surface
+        {{2, -3, 5, 9}, {1, 1, 4, 4}},   // stretched taller, from the middle
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dest.left << "," << c.dest.top);
+        Surface copied(8, 7, kBack), blended(8, 7, kBack), mixed(8, 7, kBack);
+        Canvas(copied).StretchBlt(c.dest, src, c.source);
+        EXPECT_TRUE(Canvas(blended).AlphaBlend(c.dest, src, c.source, 255, true));
+        EXPECT_TRUE(Canvas(mixed).AlphaBlend(c.dest, src, c.source, 255, false));
+        for (int y = 0; y < copied.Height(); ++y)
+            for (int x = 0; x < copied.Width(); ++x) {
+                EXPECT_EQ(blended.At(x, y), copied.At(x, y)) << x << "," << y;
+                EXPECT_EQ(mixed.At(x, y), copied.At(x, y)) << x << "," << y;
+            }
+    }
+    // A stretch whose source runs past the image's right and bottom edges.
+    Surface dst(8, 4, kBack);
+    Canvas canvas(dst);
+    EXPECT_EQ(canvas.StretchBlt({0, 0, 8, 4}, src, {4, 3, 8, 7}), 2);
+    EXPECT_EQ(TouchedPixels(dst).box, (Rect{0, 0, 4, 2}));
+    EXPECT_EQ(dst.At(3, 1), src.At(5, 4));
 }
 
 TEST(Canvas, AlphaBlendWorkedValues) {
@@ -175,7 +228,8 @@ TEST(Canvas, AlphaBlendRefusesBadRectanglesAndDrawsNothing) {
         {{0, 3, 4, 0}, {0, 0, 4, 3}},   // negative destination height
     };
     for (const auto& r : bad) {
-        SCOPED_TRACE(testing::Message() << r[1].left << "," << r[1].top << "," << r[1].right << "," << r[1].bottom);
+        SCOPED_TRACE(testing::Message()
+                     << r[1].left << "," << r[1].top << "," << r[1].right << "," << r[1].bottom);
         Surface dst(6, 5, kBack);
         Canvas canvas(dst);
         EXPECT_FALSE(canvas.AlphaBlend(r[0], src, r[1], 255, false));
@@ -206,7 +260,8 @@ TEST(Canvas, AlphaBlendStretchesByNearestNeighbour) {
 
 TEST(Canvas, RegionMaskLimitsEveryOperation) {
     // A dialog-like shape: the face with a one-pixel shadow band right and below.
-    const Region shape = Region(Rect{0, 0, 6, 4}).Union(Region(Rect{6, 1, 7, 5})).Union(Region(Rect{1, 4, 7, 5}));
+    const Region shape =
+        Region(Rect{0, 0, 6, 4}).Union(Region(Rect{6, 1, 7, 5})).Union(Region(Rect{1, 4, 7, 5}));
     const Surface src(12, 12, 0xFFFFFFFFu);
     for (int op = 0; op < 4; ++op) {
         SCOPED_TRACE(op);
@@ -221,7 +276,8 @@ TEST(Canvas, RegionMaskLimitsEveryOperation) {
         if (op == 3) canvas.AlphaBlend(all, src, {0, 0, 8, 8}, 255, true);
         for (int y = 0; y < dst.Height(); ++y)
             for (int x = 0; x < dst.Width(); ++x)
-                EXPECT_EQ(dst.At(x, y), shape.Contains({x - 2, y - 1}) ? 0xFFFFFFFFu : kBack) << x << "," << y;
+                EXPECT_EQ(dst.At(x, y), shape.Contains({x - 2, y - 1}) ? 0xFFFFFFFFu : kBack)
+                    << x << "," << y;
         EXPECT_FALSE(canvas.IsVisible({6, 0}));
         EXPECT_TRUE(canvas.IsVisible({6, 1}));
     }
@@ -257,7 +313,8 @@ TEST(Canvas, FocusRectInvertsAlternatePixelsAndUndoesItself) {
     const Pixel inverted = kBack ^ 0x00FFFFFFu;
     for (int y = 0; y < s.Height(); ++y)
         for (int x = 0; x < s.Width(); ++x) {
-            const bool border = r.Contains({x, y}) && (x == r.left || x == r.right - 1 || y == r.top || y == r.bottom - 1);
+            const bool border =
+                r.Contains({x, y}) && (x == r.left || x == r.right - 1 || y == r.top || y == r.bottom - 1);
             const bool dotted = border && (x + y) % 2 == 0;
             EXPECT_EQ(s.At(x, y), dotted ? inverted : kBack) << x << "," << y;
         }
@@ -287,6 +344,31 @@ TEST(PixelOps, BlendArithmeticStaysInRange) {
     EXPECT_EQ(pixel::Lerp(0xFF000000u, 0xFFFFFFFFu, 255), 0xFFFFFFFFu);
     // A source that is not properly premultiplied saturates instead of wrapping.
     EXPECT_EQ(pixel::Over(0xFFFFFFFFu, 0x10FF0000u), 0xFFFFEFEFu);
+}
+
+TEST(PixelOps, RowKernelsMatchThePixelArithmetic) {
+    // Rows long enough for the vector path and its scalar tail, with clear,
+    // opaque and partial pixels mixed within every group of four.
+    std::vector<Pixel> src, dst;
+    for (std::uint32_t i = 0; i < 23; ++i) {
+        const std::uint32_t a = i % 5 == 0 ? 0 : i % 5 == 1 ? 255 : (i * 41) & 255;
+        src.push_back((a << 24) | ((a * i / 23) << 16) | ((a / 3) << 8) | (a * (22 - i) / 23));
+        dst.push_back(0xFF000000u | (i * 11 << 16) | (255 - i * 7) << 8 | (i * 5));
+    }
+    std::vector<Pixel> allOpaque(8, 0xFF102030u);
+    for (const unsigned f : {255u, 200u, 37u, 1u}) {
+        SCOPED_TRACE(f);
+        std::vector<Pixel> over = dst, lerp = dst;
+        rows::Over(over.data(), src.data(), int(src.size()), f);
+        rows::Lerp(lerp.data(), src.data(), int(src.size()), f);
+        for (std::size_t i = 0; i < src.size(); ++i) {
+            EXPECT_EQ(over[i], pixel::OverScaled(dst[i], src[i], f)) << i;
+            EXPECT_EQ(lerp[i], pixel::Lerp(dst[i], src[i], f)) << i;
+        }
+        std::vector<Pixel> opaque(8, 0xFFFFFFFFu);
+        rows::Over(opaque.data(), allOpaque.data(), 8, f);
+        EXPECT_EQ(opaque[5], pixel::OverScaled(0xFFFFFFFFu, 0xFF102030u, f));
+    }
 }
 
 }  // namespace
