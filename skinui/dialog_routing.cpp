@@ -1,10 +1,10 @@
 #include "skinui/dialog_routing.h"
 
-CommandPath ClassifyCommand(unsigned command, bool fromOwnButton) {
-    if (command == unsigned(kIdCancel)) return CommandPath::CancelHook;
-    if (command == unsigned(kIdOk)) return CommandPath::OkHook;
-    if (command < unsigned(kFirstButtonCommand) || command > unsigned(kLastButtonCommand))
-        return CommandPath::Framework;
+CommandPath ClassifyCommand(int id, int code, bool fromOwnButton) {
+    if (code != 0) return CommandPath::Framework;
+    if (id == kIdCancel) return CommandPath::CancelHook;
+    if (id == kIdOk) return CommandPath::OkHook;
+    if (id < kFirstButtonCommand || id > kLastButtonCommand) return CommandPath::Framework;
     return fromOwnButton ? CommandPath::Button : CommandPath::NotAButton;
 }
 

@@ -6,9 +6,11 @@
 
 #include <string_view>
 
+#include "platform/wnd/message.h"
+
 // Ids of the dialog manager's own commands.
-constexpr int kIdOk = 1;
-constexpr int kIdCancel = 2;
+using plat::kIdCancel;
+using plat::kIdOk;
 // Commands from script buttons; every one of them reaches the button hook.
 constexpr int kFirstButtonCommand = 2000;
 constexpr int kLastButtonCommand = 2100;
@@ -20,8 +22,8 @@ constexpr int kResultOfferWithdrawn = 1014;
 // The modal run of a dialog whose script is missing.
 constexpr int kResultNoScript = -1;
 
-// Where a command goes first. `command` is the whole first parameter, so a
-// notification code in its upper half takes it out of the button range.
+// Where a command goes first. A notification code other than 0 (a double-click
+// on a button, say) takes a command out of every range below.
 enum class CommandPath {
     CancelHook,  // IDCANCEL: the subclass may keep the dialog open
     OkHook,      // IDOK: likewise
@@ -29,7 +31,7 @@ enum class CommandPath {
     NotAButton,  // in the range but sent by no button of the dialog: hook with "empty"
     Button,      // one of the dialog's buttons: hook with its name, then the rules below
 };
-CommandPath ClassifyCommand(unsigned command, bool fromOwnButton);
+CommandPath ClassifyCommand(int id, int code, bool fromOwnButton);
 
 // What a click does once the button hook has declined it.
 enum class ClickAction {
