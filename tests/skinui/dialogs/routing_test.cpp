@@ -47,24 +47,25 @@ TEST(DialogRouting, TwoStateButtons) {
 
 TEST(DialogRouting, CommandPaths) {
     struct Case {
-        unsigned command;
+        int id;
+        int code;
         bool own;
         CommandPath expected;
     } cases[] = {
-        {1, false, CommandPath::OkHook},
-        {2, false, CommandPath::CancelHook},
-        {1999, true, CommandPath::Framework},
-        {2000, true, CommandPath::Button},
-        {2100, true, CommandPath::Button},
-        {2101, true, CommandPath::Framework},
-        {2000, false, CommandPath::NotAButton},
-        {2050, false, CommandPath::NotAButton},
-        {(5u << 16) | 2000u, true, CommandPath::Framework},  // a double-click notification
-        {(1u << 16) | 1u, false, CommandPath::Framework},
-        {1010, false, CommandPath::Framework},
+        {1, 0, false, CommandPath::OkHook},
+        {2, 0, false, CommandPath::CancelHook},
+        {1999, 0, true, CommandPath::Framework},
+        {2000, 0, true, CommandPath::Button},
+        {2100, 0, true, CommandPath::Button},
+        {2101, 0, true, CommandPath::Framework},
+        {2000, 0, false, CommandPath::NotAButton},
+        {2050, 0, false, CommandPath::NotAButton},
+        {2000, 5, true, CommandPath::Framework},  // a double-click notification
+        {1, 1, false, CommandPath::Framework},
+        {1010, 0, false, CommandPath::Framework},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ClassifyCommand(c.command, c.own), c.expected) << std::hex << c.command << " own=" << c.own;
+        EXPECT_EQ(ClassifyCommand(c.id, c.code, c.own), c.expected) << c.id << "/" << c.code << " own=" << c.own;
 }
 
 }  // namespace
