@@ -371,3 +371,61 @@ TEST_F(DialogTest, StaticTextShowsWholeWithItsShadow) {
 
 }  // namespace
 }  // namespace skintest
+
+namespace skintest {
+namespace {
+
+TEST_F(DialogTest, BitmapTextIsRightAlignedAndKeepsItsText) {
+    // A strip of 4-pixel cells: blank, then "1" red, "2" blue.
+    module.Add("jpeg", "STRIP", testjpeg::Encode(12, 5, 3, [](int x, int, std::uint8_t* p) {
+                   const int cell = x / 4;
+                   p[0] = cell == 2 ? 255 : 0;
+                   p[1] = 0;
+                   p[2] = cell == 1 ? 255 : 0;
+               }));
+    Script("digits", "face FACE 0 0\ntext T 10 10 30 99 STRIP 12 4 5\n");
+    CSkinDialog dialog("digits", nullptr, main, false, 1, &module);
+    backend.Script([&] {
+        CSkinText& text = *dialog.Texts()[0];
+        EXPECT_EQ(text.GetRect(), plat::Rect(10, 10, 30, 15));
+        text.SetText("21");
+        text.SetText("");  // keeps "21"
+        EXPECT_EQ(text.Text(), "21");
+        desktop.PaintAndPresent();
+        auto red = [&](int x) { return int((ScreenAt(text.ToDesktop({x, 2})) >> 16) & 0xFF); };
+        auto blue = [&](int x) { return int(ScreenAt(text.ToDesktop({x, 2})) & 0xFF); };
+        // Last character in the rightmost cell (15..19, one pixel wider), the one before it to its left.
+        EXPECT_GT(red(17), 200);
+        EXPECT_GT(blue(12), 200);
+        EXPECT_LT(red(3) + blue(3), 40);  // blank cells fill the rest
+        dialog.EndDialog(1);
+    });
+    dialog.DoModal();
+}
+
+struct MessageFrame : plat::Window, CMessageTarget {
+    std::vector<std::string> shown;
+    void ShowMessage(const char* text) override { shown.push_back(text); }
+};
+
+TEST_F(DialogTest, ModelessWithoutShadowAndMessagesThroughTheParent) {
+    auto* frame = static_cast<MessageFrame*>(desktop.Own(std::make_unique<MessageFrame>()));
+    frame->Create(desktop, {0, 0, 800, 600});
+    Script("chat", "face FACE 5 6\n");
+    plat::Point origin{100, 100};
+    CSkinDialog chat("chat", &origin, frame, true, 0, &module);
+    EXPECT_EQ(chat.TemplateRect(), plat::Rect::FromSize(105, 106, 200, 120));
+    EXPECT_TRUE(chat.WindowRegion().Contains({199, 119}));
+    EXPECT_FALSE(chat.WindowRegion().Contains({200, 119}));
+    ASSERT_TRUE(chat.CreateModeless());
+    desktop.RunPending();
+    EXPECT_TRUE(chat.IsVisible());
+    chat.ShowMessage("Ничья!");
+    EXPECT_EQ(frame->shown, std::vector<std::string>{"Ничья!"});
+    chat.EndDialog(2);  // a modeless dialog only hides
+    EXPECT_TRUE(chat.IsLive());
+    EXPECT_FALSE(chat.IsVisible());
+}
+
+}  // namespace
+}  // namespace skintest
