@@ -20,7 +20,9 @@ ButtonGlow::Effects ButtonGlow::MouseMove(bool inside) {
     return e;
 }
 
-ButtonGlow::Effects ButtonGlow::ButtonUp() { return StartFade(); }
+ButtonGlow::Effects ButtonGlow::ButtonUp() {
+    return StartFade();
+}
 
 // A button that has already faded out stays dark: starting from nothing would
 // only step below zero.

@@ -4,7 +4,9 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 bool IsAllBlank(std::string_view text) {
     for (char c : text)
@@ -177,7 +179,8 @@ bool ParseButtonColumns(ButtonKind kind, std::string_view columns, ButtonSpec& o
 
 bool ParseEditColumns(std::string_view columns, EditSpec& out, std::string& error) {
     std::vector<std::string_view> words = SplitScriptWords(columns);
-    if (!ExpectCount(words, 13, "NAME readonly id left top right bottom tR tG tB bR bG bB", error)) return false;
+    if (!ExpectCount(words, 13, "NAME readonly id left top right bottom tR tG tB bR bG bB", error))
+        return false;
     int v[12];
     if (!ParseInts(words, 1, 12, v, error)) return false;
     if (v[0] != 0 && v[0] != 1) {
@@ -233,7 +236,8 @@ bool ParseTextColumns(std::string_view columns, TextSpec& out, std::string& erro
 
 bool ParseListBoxColumns(std::string_view columns, ListBoxSpec& out, std::string& error) {
     std::vector<std::string_view> words = SplitScriptWords(columns);
-    if (!ExpectCount(words, 21, "left top right bottom, four R G B colours, THUMB, left top right bottom", error))
+    if (!ExpectCount(words, 21, "left top right bottom, four R G B colours, THUMB, left top right bottom",
+                     error))
         return false;
     int v[16];
     int track[4];

@@ -79,8 +79,8 @@ struct ScrollBlock {
     std::string body;  // the block's lines, each ended by LF
 };
 
-using ScriptControl =
-    std::variant<ButtonSpec, EditSpec, StaticSpec, TextSpec, ListBoxSpec, ImageSpec, ProgressLine, ViewLine, ScrollBlock>;
+using ScriptControl = std::variant<ButtonSpec, EditSpec, StaticSpec, TextSpec, ListBoxSpec, ImageSpec,
+                                   ProgressLine, ViewLine, ScrollBlock>;
 
 struct ScriptEntry {
     int line = 0;  // 1-based line of the keyword

@@ -56,4 +56,6 @@ std::string ShownItemText(std::string_view item) {
     return EncodeUtf8(chars);
 }
 
-bool IsMarkedItem(std::string_view item) { return !item.empty() && item.back() == '0'; }
+bool IsMarkedItem(std::string_view item) {
+    return !item.empty() && item.back() == '0';
+}

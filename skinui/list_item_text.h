@@ -9,7 +9,9 @@
 std::string ShownItemText(std::string_view item);
 bool IsMarkedItem(std::string_view item);
 // The suffix an item renamed in place gets: two blanks, shown as nothing, unmarked.
-inline std::string RenamedItem(std::string_view text) { return std::string(text) + "  "; }
+inline std::string RenamedItem(std::string_view text) {
+    return std::string(text) + "  ";
+}
 
 // Splits UTF-8 text into its code points; a malformed byte counts as one character.
 std::u32string DecodeUtf8(std::string_view text);

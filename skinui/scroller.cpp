@@ -1,7 +1,7 @@
 #include "skinui/scroller.h"
 
-bool CScroller::Create(const CSkinImage* face, const plat::Rect& track, const char* thumbName, plat::Window* parent,
-                       plat::Window* notify, const plat::ResourceModule* module) {
+bool CScroller::Create(const CSkinImage* face, const plat::Rect& track, const char* thumbName,
+                       plat::Window* parent, plat::Window* notify, const plat::ResourceModule* module) {
     m_notify = notify;
     m_face = face;
     // A missing thumb is reported by the image; the scroller then shows the face alone.
@@ -18,7 +18,8 @@ bool CScroller::Create(const CSkinImage* face, const plat::Rect& track, const ch
 void CScroller::OnPaint(plat::Canvas& dc) {
     if (m_face) m_face->DrawRop(dc, ClientRect(), m_trackRect);
     const plat::Rect thumb = m_track.Thumb();
-    if (!m_thumb.IsEmpty()) m_thumb.DrawRop(dc, thumb, plat::Rect::FromSize(0, 0, thumb.Width(), thumb.Height()));
+    if (!m_thumb.IsEmpty())
+        m_thumb.DrawRop(dc, thumb, plat::Rect::FromSize(0, 0, thumb.Width(), thumb.Height()));
 }
 
 void CScroller::OnMouseDown(const plat::InputEvent& e) {

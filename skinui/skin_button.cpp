@@ -37,7 +37,8 @@ bool CSkinButton::CreateFromSpec(const ButtonSpec& spec, plat::Window* parent, c
 
     plat::Rect rect;
     if (m_bitmapMode) {
-        if (!LoadBitmapResource(spec.id, module, m_bitmaps[0]) || !LoadBitmapResource(spec.id + 1, module, m_bitmaps[1]))
+        if (!LoadBitmapResource(spec.id, module, m_bitmaps[0]) ||
+            !LoadBitmapResource(spec.id + 1, module, m_bitmaps[1]))
             return false;
         rect = plat::Rect::FromSize(spec.x, spec.y, m_bitmaps[0].Width(), m_bitmaps[0].Height());
     } else {
@@ -71,30 +72,33 @@ void CSkinButton::ClearRadio() {
     RedrawNow();
 }
 
-void CSkinButton::OnPaint(plat::Canvas& dc) { DrawItem(dc, ClientRect(), m_pressed); }
+void CSkinButton::OnPaint(plat::Canvas& dc) {
+    DrawItem(dc, ClientRect(), m_pressed);
+}
 
 void CSkinButton::DrawItem(plat::Canvas& dc, const plat::Rect& item, bool selected) {
     const bool pressed = m_state == -1 ? selected : m_state != 0;
     switch (ChooseButtonLook(m_bitmapMode, m_glowMode, pressed, IsDisabledLook(), !m_images[2].IsEmpty())) {
-    case ButtonLook::PressedBitmap:
-    case ButtonLook::NormalBitmap: {
-        const plat::Surface& bitmap = m_bitmaps[pressed ? 0 : 1];
-        dc.BitBlt(item.left, item.top, item.Width(), item.Height(), bitmap, 0, 0);
-        break;
-    }
-    case ButtonLook::Glow:
-        m_images[1].DrawAt(dc, item);
-        m_images[0].AlphaDraw(dc, item, plat::Rect::FromSize(0, 0, item.Width(), item.Height()), m_glow.Glow());
-        break;
-    case ButtonLook::Disabled:
-        m_images[2].DrawAt(dc, item);
-        break;
-    case ButtonLook::Pressed:
-        m_images[0].DrawAt(dc, item);
-        break;
-    case ButtonLook::Normal:
-        m_images[1].DrawAt(dc, item);
-        break;
+        case ButtonLook::PressedBitmap:
+        case ButtonLook::NormalBitmap: {
+            const plat::Surface& bitmap = m_bitmaps[pressed ? 0 : 1];
+            dc.BitBlt(item.left, item.top, item.Width(), item.Height(), bitmap, 0, 0);
+            break;
+        }
+        case ButtonLook::Glow:
+            m_images[1].DrawAt(dc, item);
+            m_images[0].AlphaDraw(dc, item, plat::Rect::FromSize(0, 0, item.Width(), item.Height()),
+                                  m_glow.Glow());
+            break;
+        case ButtonLook::Disabled:
+            m_images[2].DrawAt(dc, item);
+            break;
+        case ButtonLook::Pressed:
+            m_images[0].DrawAt(dc, item);
+            break;
+        case ButtonLook::Normal:
+            m_images[1].DrawAt(dc, item);
+            break;
     }
 }
 
@@ -151,7 +155,8 @@ void CSkinButton::OnCaptureLost() {
 
 void CSkinButton::OnTimer(int id) {
     if (id != int(kGlowTimerId)) return;
-    const int step = m_fadeStep ? m_fadeStep() : kGlowMinStep + std::rand() % (kGlowMaxStep - kGlowMinStep + 1);
+    const int step =
+        m_fadeStep ? m_fadeStep() : kGlowMinStep + std::rand() % (kGlowMaxStep - kGlowMinStep + 1);
     Apply(m_glow.Tick(step));
 }
 

@@ -7,7 +7,9 @@
 
 namespace {
 
-void PrintNotice(const std::string& text) { std::fprintf(stderr, "korvendal: %s\n", text.c_str()); }
+void PrintNotice(const std::string& text) {
+    std::fprintf(stderr, "korvendal: %s\n", text.c_str());
+}
 
 CSkinDialog::Notice g_notice = PrintNotice;
 CRegistryKey* g_settings = nullptr;
@@ -30,17 +32,23 @@ void DeleteFirst(std::vector<std::unique_ptr<T>>& list, std::size_t count) {
 
 }  // namespace
 
-void CSkinDialog::SetNotice(Notice notice) { g_notice = notice ? notice : PrintNotice; }
-void CSkinDialog::SetSettings(CRegistryKey* key) { g_settings = key; }
+void CSkinDialog::SetNotice(Notice notice) {
+    g_notice = notice ? notice : PrintNotice;
+}
+void CSkinDialog::SetSettings(CRegistryKey* key) {
+    g_settings = key;
+}
 
 std::string CSkinDialog::SelectorValueName(const std::string& scriptName, int index) {
     return scriptName + "\\scroller" + std::to_string(index);
 }
 
-void CSkinDialog::Notify(const std::string& text) const { g_notice(text); }
+void CSkinDialog::Notify(const std::string& text) const {
+    g_notice(text);
+}
 
-CSkinDialog::CSkinDialog(const char* scriptName, const plat::Point* origin, plat::Window* parent, bool modeless,
-                         int shadowWidth, const plat::ResourceModule* module)
+CSkinDialog::CSkinDialog(const char* scriptName, const plat::Point* origin, plat::Window* parent,
+                         bool modeless, int shadowWidth, const plat::ResourceModule* module)
     : m_shadowWidth(shadowWidth < 0 ? 0 : shadowWidth),
       m_parentWindow(parent),
       m_origin(origin ? *origin : plat::Point{}),
@@ -64,7 +72,8 @@ CSkinDialog::CSkinDialog(const char* scriptName, const plat::Point* origin, plat
     const int h = m_face.IsEmpty() ? 0 : m_face.GetHeight();
     const int s = m_shadowWidth;
     m_template = plat::Rect::FromSize(m_origin.x + header.x, m_origin.y + header.y, w + s, h + s);
-    const plat::Point outline[] = {{0, 0}, {w, 0}, {w, s}, {w + s, s}, {w + s, h + s}, {s, h + s}, {s, h}, {0, h}};
+    const plat::Point outline[] = {{0, 0},         {w, 0},     {w, s}, {w + s, s},
+                                   {w + s, h + s}, {s, h + s}, {s, h}, {0, h}};
     m_region = plat::Region::FromPolygon(outline, plat::FillMode::Winding);
 }
 
@@ -118,9 +127,9 @@ bool CSkinDialog::OnInitDialog() {
 }
 
 void CSkinDialog::RunScript(const char* scriptName) {
-    const std::size_t counts[8] = {m_buttons.size(),    m_scrollSelectors.size(), m_texts.size(),
-                                   m_edits.size(),      m_imageViews.size(),      m_listBoxes.size(),
-                                   m_statics.size(),    m_progressBars.size()};
+    const std::size_t counts[8] = {m_buttons.size(), m_scrollSelectors.size(), m_texts.size(),
+                                   m_edits.size(),   m_imageViews.size(),      m_listBoxes.size(),
+                                   m_statics.size(), m_progressBars.size()};
     std::optional<std::string> text = LoadScript(scriptName);
     if (!text) {
         Notify(std::string("Cant find resourse ") + (scriptName ? scriptName : "") + ",type TXT");
@@ -129,7 +138,8 @@ void CSkinDialog::RunScript(const char* scriptName) {
         // The header's faults were reported when the dialog was made.
         for (const ScriptError& e : script.errors) {
             if (e.line == 1) continue;
-            Notify("script " + std::string(scriptName) + " line " + std::to_string(e.line) + ": " + e.message);
+            Notify("script " + std::string(scriptName) + " line " + std::to_string(e.line) + ": " +
+                   e.message);
             m_scriptErrors.push_back(e);
         }
         for (const ScriptEntry& entry : script.entries) Build(entry);
@@ -196,20 +206,21 @@ bool CSkinDialog::OnCommand(const plat::Command& command) {
     for (const auto& b : m_buttons)
         if (b.get() == command.sender) sender = b.get();
     switch (ClassifyCommand(command.id, command.code, sender != nullptr)) {
-    case CommandPath::CancelHook:
-        return OnCancelCommand() || plat::Dialog::OnCommand(command);
-    case CommandPath::OkHook:
-        return OnOkCommand() || plat::Dialog::OnCommand(command);
-    case CommandPath::Framework:
-        return plat::Dialog::OnCommand(command);
-    case CommandPath::NotAButton:
-        // A selector's own navigation buttons are not the dialog's: after the
-        // hook has seen their command, it is offered to the selectors, which
-        // would otherwise never hear of their buttons.
-        if (!OnButton("empty", unsigned(command.id)) && command.sender) OfferToSelectors(unsigned(command.id));
-        return true;
-    case CommandPath::Button:
-        return RouteButton(*sender, command);
+        case CommandPath::CancelHook:
+            return OnCancelCommand() || plat::Dialog::OnCommand(command);
+        case CommandPath::OkHook:
+            return OnOkCommand() || plat::Dialog::OnCommand(command);
+        case CommandPath::Framework:
+            return plat::Dialog::OnCommand(command);
+        case CommandPath::NotAButton:
+            // A selector's own navigation buttons are not the dialog's: after the
+            // hook has seen their command, it is offered to the selectors, which
+            // would otherwise never hear of their buttons.
+            if (!OnButton("empty", unsigned(command.id)) && command.sender)
+                OfferToSelectors(unsigned(command.id));
+            return true;
+        case CommandPath::Button:
+            return RouteButton(*sender, command);
     }
     return false;
 }
@@ -224,27 +235,28 @@ bool CSkinDialog::RouteButton(CSkinButton& button, const plat::Command& command)
         if (b.get() == &button) stillListed = true;
     if (!stillListed) return true;
 
-    const ClickOutcome outcome = RouteButtonClick({name, command.id, button.m_state, style, button.IsDisabledLook()});
+    const ClickOutcome outcome =
+        RouteButtonClick({name, command.id, button.m_state, style, button.IsDisabledLook()});
     switch (outcome.action) {
-    case ClickAction::EndDialog:
-        EndDialog(outcome.result);
-        break;
-    case ClickAction::OfferToSelectors:
-        if (!OfferToSelectors(unsigned(command.id))) EndDialog(outcome.result);
-        break;
-    case ClickAction::SwitchRadioOn:
-        button.m_state = 1;
-        button.RedrawNow();
-        // Every radio button of a dialog belongs to one set.
-        for (const auto& other : m_buttons)
-            if (other.get() != &button) other->ClearRadio();
-        break;
-    case ClickAction::ToggleCheck:
-        button.m_state = 1 - button.m_state;
-        button.RedrawNow();
-        break;
-    case ClickAction::Nothing:
-        break;
+        case ClickAction::EndDialog:
+            EndDialog(outcome.result);
+            break;
+        case ClickAction::OfferToSelectors:
+            if (!OfferToSelectors(unsigned(command.id))) EndDialog(outcome.result);
+            break;
+        case ClickAction::SwitchRadioOn:
+            button.m_state = 1;
+            button.RedrawNow();
+            // Every radio button of a dialog belongs to one set.
+            for (const auto& other : m_buttons)
+                if (other.get() != &button) other->ClearRadio();
+            break;
+        case ClickAction::ToggleCheck:
+            button.m_state = 1 - button.m_state;
+            button.RedrawNow();
+            break;
+        case ClickAction::Nothing:
+            break;
     }
     return true;
 }

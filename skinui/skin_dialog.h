@@ -91,7 +91,9 @@ public:
     // as "<script>\scroller<i>"; without one they start at 0 and nothing is kept.
     static void SetSettings(CRegistryKey* key);
     static std::string SelectorValueName(const std::string& scriptName, int index);
-    const std::vector<std::unique_ptr<CScrollSelectorBase>>& ScrollSelectors() const { return m_scrollSelectors; }
+    const std::vector<std::unique_ptr<CScrollSelectorBase>>& ScrollSelectors() const {
+        return m_scrollSelectors;
+    }
 
 protected:
     // ---- hooks ----

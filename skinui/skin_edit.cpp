@@ -52,7 +52,8 @@ void CSkinEdit::NotifyParentCommand() {
 }
 
 bool CSkinEdit::PreTranslate(const plat::InputEvent& e) {
-    if (e.type != plat::EventType::KeyDown || (e.key != plat::key::Return && e.key != plat::key::Cancel)) return false;
+    if (e.type != plat::EventType::KeyDown || (e.key != plat::key::Return && e.key != plat::key::Cancel))
+        return false;
     if (e.mods & plat::kModAlt) {
         NotifyParentCommand();
         return false;  // passed on
@@ -72,7 +73,9 @@ std::string CSkinEdit::Shown() const {
     return EncodeUtf8(std::u32string(DecodeUtf8(m_value).size(), m_passwordChar));
 }
 
-bool CSkinEdit::OnEraseBackground(plat::Canvas&) { return true; }
+bool CSkinEdit::OnEraseBackground(plat::Canvas&) {
+    return true;
+}
 
 void CSkinEdit::OnPaint(plat::Canvas& dc) {
     const plat::Rect client = ClientRect();
@@ -129,7 +132,8 @@ bool CSkinEdit::Insert(std::u32string_view chars) {
     std::size_t caret = m_allSelected ? 0 : std::min(m_caret, text.size());
     text.insert(caret, chars);
     // Like a system entry without scrolling, the text never grows past the field.
-    std::string shown = m_passwordChar ? EncodeUtf8(std::u32string(text.size(), m_passwordChar)) : EncodeUtf8(text);
+    std::string shown =
+        m_passwordChar ? EncodeUtf8(std::u32string(text.size(), m_passwordChar)) : EncodeUtf8(text);
     if (kLeftMargin + TextWidth(shown) > ClientRect().Width() - kLeftMargin) {
         if (plat::Desktop* desktop = GetDesktop()) desktop->Beep();
         return false;
@@ -151,7 +155,8 @@ void CSkinEdit::OnKeyDown(const plat::InputEvent& e) {
     std::u32string text = DecodeUtf8(m_value);
     const bool ctrl = (e.mods & plat::kModCtrl) != 0;
     if (ctrl && (e.key == 'C' || e.key == 'X')) {
-        if (plat::Desktop* desktop = GetDesktop(); desktop && !m_passwordChar) desktop->SetClipboardText(m_value);
+        if (plat::Desktop* desktop = GetDesktop(); desktop && !m_passwordChar)
+            desktop->SetClipboardText(m_value);
         if (e.key == 'X' && !m_readOnly) SetText({});
         return;
     }
@@ -165,34 +170,34 @@ void CSkinEdit::OnKeyDown(const plat::InputEvent& e) {
         return;
     }
     switch (e.key) {
-    case plat::key::Backspace:
-    case plat::key::Delete:
-        if (m_readOnly) return;
-        if (m_allSelected) {
-            text.clear();
+        case plat::key::Backspace:
+        case plat::key::Delete:
+            if (m_readOnly) return;
+            if (m_allSelected) {
+                text.clear();
+                m_caret = 0;
+            } else if (e.key == plat::key::Backspace && m_caret > 0) {
+                text.erase(--m_caret, 1);
+            } else if (e.key == plat::key::Delete && m_caret < text.size()) {
+                text.erase(m_caret, 1);
+            }
+            m_value = EncodeUtf8(text);
+            break;
+        case plat::key::Left:
+            if (m_caret > 0 && !m_allSelected) --m_caret;
+            if (m_allSelected) m_caret = 0;
+            break;
+        case plat::key::Right:
+            if (m_caret < text.size()) ++m_caret;
+            break;
+        case plat::key::Home:
             m_caret = 0;
-        } else if (e.key == plat::key::Backspace && m_caret > 0) {
-            text.erase(--m_caret, 1);
-        } else if (e.key == plat::key::Delete && m_caret < text.size()) {
-            text.erase(m_caret, 1);
-        }
-        m_value = EncodeUtf8(text);
-        break;
-    case plat::key::Left:
-        if (m_caret > 0 && !m_allSelected) --m_caret;
-        if (m_allSelected) m_caret = 0;
-        break;
-    case plat::key::Right:
-        if (m_caret < text.size()) ++m_caret;
-        break;
-    case plat::key::Home:
-        m_caret = 0;
-        break;
-    case plat::key::End:
-        m_caret = text.size();
-        break;
-    default:
-        return;
+            break;
+        case plat::key::End:
+            m_caret = text.size();
+            break;
+        default:
+            return;
     }
     m_allSelected = false;
     Invalidate();

@@ -9,7 +9,8 @@
 namespace {
 
 std::string ColourColumns(plat::Pixel c) {
-    return std::to_string((c >> 16) & 0xFF) + " " + std::to_string((c >> 8) & 0xFF) + " " + std::to_string(c & 0xFF);
+    return std::to_string((c >> 16) & 0xFF) + " " + std::to_string((c >> 8) & 0xFF) + " " +
+           std::to_string(c & 0xFF);
 }
 
 // Frees a control once none of its handlers is running, so that it may be the
@@ -40,8 +41,8 @@ bool CSkinListBox::CreateFromSpec(const ListBoxSpec& spec, plat::Window* parent,
     m_selection = spec.selectionColour;
     // The columns of an `edit` line named "edit"; top and bottom are the item's,
     // filled in when an edit opens.
-    m_editLine = "edit 0 4000 0 %d " + std::to_string(spec.list.Width()) + " %d " + ColourColumns(m_text) + " " +
-                 ColourColumns(m_back);
+    m_editLine = "edit 0 4000 0 %d " + std::to_string(spec.list.Width()) + " %d " + ColourColumns(m_text) +
+                 " " + ColourColumns(m_back);
     if (!parent) return false;
     m_scroller = std::make_unique<CScroller>();
     m_scroller->Create(face, spec.track, spec.thumb.c_str(), parent, this, module);
@@ -138,10 +139,12 @@ void CSkinListBox::OnPaint(plat::Canvas& dc) {
         dc.SetTextColor(IsMarkedItem(item) ? m_marked : m_text);
         dc.DrawText(ShownItemText(item), rect, plat::kTextLeft | plat::kTextSingleLine);
     }
-    if (HasFocus() && m_sel >= 0 && GetItemRect(m_sel)->bottom <= client.bottom) dc.DrawFocusRect(*GetItemRect(m_sel));
+    if (HasFocus() && m_sel >= 0 && GetItemRect(m_sel)->bottom <= client.bottom)
+        dc.DrawFocusRect(*GetItemRect(m_sel));
 }
 
-void CSkinListBox::DrawItem(plat::Canvas& dc, int index, const plat::Rect& rect, bool selected, bool focused) const {
+void CSkinListBox::DrawItem(plat::Canvas& dc, int index, const plat::Rect& rect, bool selected,
+                            bool focused) const {
     dc.FillRect(rect, selected ? m_selection : m_back);
     if (focused) dc.DrawFocusRect(rect);
     const std::string item = GetText(index);

@@ -1,7 +1,7 @@
 #include "skinui/skin_static.h"
 
-bool CSkinStatic::Create(const char* name, plat::Window* parent, const plat::Rect& rect, const plat::Point* offset,
-                         unsigned id, plat::Pixel colour) {
+bool CSkinStatic::Create(const char* name, plat::Window* parent, const plat::Rect& rect,
+                         const plat::Point* offset, unsigned id, plat::Pixel colour) {
     m_name = name ? name : "";
     m_colour = colour;
     m_source = rect;

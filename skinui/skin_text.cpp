@@ -8,7 +8,8 @@ bool CSkinText::Create(plat::Window* parent, const std::string& line) {
     return ParseTextColumns(line, spec, error) && CreateFromSpec(parent, spec);
 }
 
-bool CSkinText::CreateFromSpec(plat::Window* parent, const TextSpec& spec, const plat::ResourceModule* module) {
+bool CSkinText::CreateFromSpec(plat::Window* parent, const TextSpec& spec,
+                               const plat::ResourceModule* module) {
     m_name = spec.name;
     m_alphabet = spec.alphabet;
     m_cellWidth = spec.cellWidth;
@@ -32,6 +33,8 @@ void CSkinText::Redraw() {
 }
 
 void CSkinText::Draw(plat::Canvas& dc) const {
-    for (const TextCell& cell : LayoutTextCells(m_text, m_alphabet, ClientRect().right, m_cellWidth, m_cellHeight))
-        m_strip.DrawRop(dc, cell.dest, plat::Rect::FromSize(m_cellWidth * cell.cell, 0, m_cellWidth, m_cellHeight));
+    for (const TextCell& cell :
+         LayoutTextCells(m_text, m_alphabet, ClientRect().right, m_cellWidth, m_cellHeight))
+        m_strip.DrawRop(dc, cell.dest,
+                        plat::Rect::FromSize(m_cellWidth * cell.cell, 0, m_cellWidth, m_cellHeight));
 }

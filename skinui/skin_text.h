@@ -15,7 +15,8 @@ public:
 
     // Parses a `text` line and creates the window (id 100).
     bool Create(plat::Window* parent, const std::string& line);
-    bool CreateFromSpec(plat::Window* parent, const TextSpec& spec, const plat::ResourceModule* module = nullptr);
+    bool CreateFromSpec(plat::Window* parent, const TextSpec& spec,
+                        const plat::ResourceModule* module = nullptr);
 
     // A non-empty text replaces the current one; an empty one keeps it. Then draws.
     void SetText(std::string text) override;

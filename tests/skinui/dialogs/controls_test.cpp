@@ -249,7 +249,8 @@ TEST_F(DialogTest, GlowFadesOnItsTimerAndNeverWraps) {
             // Part lit: the lit picture blended over the normal one by the glow.
             const int glow = 255 - 10 * kGlowMaxStep;
             EXPECT_EQ(button.Glow().Glow(), glow);
-            EXPECT_NEAR(int((ScreenAt(Centre(button)) >> 8) & 0xFF), kNormal.g + (kLit.g - kNormal.g) * glow / 255, 4);
+            EXPECT_NEAR(int((ScreenAt(Centre(button)) >> 8) & 0xFF),
+                        kNormal.g + (kLit.g - kNormal.g) * glow / 255, 4);
         }
     }
     EXPECT_EQ(ticks, 28);
@@ -289,7 +290,8 @@ TEST_F(DialogTest, ButtonClickNeedsPressAndReleaseInside) {
     } counter;
     frame->SetCommandFallback(&counter);
     CSkinButton push;
-    ASSERT_TRUE(push.CreateFromSpec({ButtonKind::Jbut, "", -1, "PUSH", 2041, 30, 40}, frame, nullptr, &module));
+    ASSERT_TRUE(
+        push.CreateFromSpec({ButtonKind::Jbut, "", -1, "PUSH", 2041, 30, 40}, frame, nullptr, &module));
     desktop.RunPending();
     plat::Point in = Centre(push);
     plat::Point out{300, 250};
@@ -329,8 +331,9 @@ TEST_F(DialogTest, ButtonLinesNeedTheirPictures) {
         {"but", "R 2002 5 6", false, {}},  // 2003 is missing
     };
     for (const Case& c : cases) {
-        ButtonKind kind = std::string(c.keyword) == "but" ? ButtonKind::But
-                          : std::string(c.keyword) == "jbut" ? ButtonKind::Jbut : ButtonKind::Jbutd;
+        ButtonKind kind = std::string(c.keyword) == "but"    ? ButtonKind::But
+                          : std::string(c.keyword) == "jbut" ? ButtonKind::Jbut
+                                                             : ButtonKind::Jbutd;
         ButtonSpec spec;
         std::string error;
         ASSERT_TRUE(ParseButtonColumns(kind, c.line, spec, error)) << c.line;

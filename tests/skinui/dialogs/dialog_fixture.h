@@ -19,7 +19,9 @@ inline std::vector<std::string>& Notices() {
     static std::vector<std::string> notices;
     return notices;
 }
-inline void RecordNotice(const std::string& text) { Notices().push_back(text); }
+inline void RecordNotice(const std::string& text) {
+    Notices().push_back(text);
+}
 
 constexpr testmod::Colour kFaceColour{40, 60, 90};
 constexpr testmod::Colour kLit{250, 200, 40};
@@ -67,7 +69,8 @@ protected:
     }
     void Click(const plat::Window& w) { Click(Centre(w)); }
     void Press(int key, unsigned mods = 0) {
-        desktop.InjectInput(plat::InputEvent::Key(plat::EventType::KeyDown, key, mods, plat::ControlText(key, mods)));
+        desktop.InjectInput(
+            plat::InputEvent::Key(plat::EventType::KeyDown, key, mods, plat::ControlText(key, mods)));
         desktop.InjectInput(plat::InputEvent::Key(plat::EventType::KeyUp, key, mods));
     }
     void Type(const std::u32string& text) {

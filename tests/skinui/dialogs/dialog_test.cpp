@@ -29,8 +29,13 @@ TEST_F(Results, ClicksAndKeysEndTheDialog) {
         unsigned mods;
         int result;
     } cases[] = {
-        {"OK_EXIT", 0, 0, 1},    {"CANCEL_EXIT", 0, 0, 2},     {"UP", 0, 0, 2005}, {"OK_CANCEL", 0, 0, 1},
-        {"BOOK", 0, 0, 1},       {nullptr, plat::key::Return, 0, 1}, {nullptr, plat::key::Escape, 0, 2},
+        {"OK_EXIT", 0, 0, 1},
+        {"CANCEL_EXIT", 0, 0, 2},
+        {"UP", 0, 0, 2005},
+        {"OK_CANCEL", 0, 0, 1},
+        {"BOOK", 0, 0, 1},
+        {nullptr, plat::key::Return, 0, 1},
+        {nullptr, plat::key::Escape, 0, 2},
         {nullptr, plat::key::Cancel, plat::kModCtrl, 2},
     };
     for (const Case& c : cases) {
@@ -115,7 +120,8 @@ protected:
     bool OnCancelCommand() override { return keepOnCancel; }
     void OnViewLine(const char* rest) override { views.push_back(rest); }
     bool OnMessage(const plat::Message& m) override {
-        messages.push_back(std::to_string(m.id) + " " + std::to_string(m.wParam) + " " + std::to_string(m.lParam));
+        messages.push_back(std::to_string(m.id) + " " + std::to_string(m.wParam) + " " +
+                           std::to_string(m.lParam));
         return true;
     }
 };
@@ -186,7 +192,8 @@ TEST_F(Results, RadioSetsAndCheckBoxesStayOpen) {
         dialog.EndDialog(5);
     });
     EXPECT_EQ(dialog.DoModal(), 5);
-    EXPECT_EQ(dialog.seen, (std::vector<std::string>{"RC 2012", "CK 2013", "CKD 2014", "CK 2013", "RB 2011"}));
+    EXPECT_EQ(dialog.seen,
+              (std::vector<std::string>{"RC 2012", "CK 2013", "CKD 2014", "CK 2013", "RB 2011"}));
     EXPECT_EQ(dialog.views, std::vector<std::string>{"1 2 3 4"});
     // The states outlive the window, for callers that read them after the run.
     EXPECT_EQ(dialog.GetCheck(2011), 1);
@@ -213,7 +220,9 @@ TEST_F(Results, PageSwitchFromTheClickedButtonsOwnHandler) {
     Button("NEXT");
     Button("OK_DONE");
     Script("page1", "face FACE 0 0\njbut NEXT 2001 10 10\nstatic one 0 0 50 10 1 2 3\n");
-    Script("page2", "face FACE 0 0\njbut OK_DONE 2002 10 40\nstatic two 0 0 50 10 1 2 3\nstatic three 0 20 50 30 1 2 3\n");
+    Script("page2",
+           "face FACE 0 0\njbut OK_DONE 2002 10 40\nstatic two 0 0 50 10 1 2 3\nstatic three 0 20 50 30 1 2 "
+           "3\n");
     HookDialog dialog("page1", nullptr, main, false, 1, &module);
     dialog.nextPage = "page2";
     backend.Script([&] { Click(*dialog.FindButton("NEXT", 0)); });
@@ -232,8 +241,8 @@ TEST_F(Results, BrokenLinesAreReportedAndSkipped) {
     Button("GOOD");
     Script("broken",
            "face FACE 0 0\n"
-           "jbut MISSING 2001 10 10\n"   // no pictures
-           "jbut GOOD 2002 10 40 99\n"   // a stray column
+           "jbut MISSING 2001 10 10\n"  // no pictures
+           "jbut GOOD 2002 10 40 99\n"  // a stray column
            "jbut GOOD 2003 40 40\n"
            "static s 0 0 10 10 0 0 0\n"
            "listbox 1 2 3\n");

@@ -28,21 +28,25 @@ std::string Describe(const LayoutScript& script) {
     for (const ScriptEntry& e : script.entries) {
         const ScriptControl& c = e.control;
         if (auto* b = std::get_if<ButtonSpec>(&c)) {
-            const char* kind = b->kind == ButtonKind::But ? "but" : b->kind == ButtonKind::Jbut ? "jbut" : "jbutd";
-            add(e.line, std::string(kind) + "[" + b->style + "," + std::to_string(b->state) + "] " + b->name + " " +
-                            std::to_string(b->id) + " " + std::to_string(b->x) + " " + std::to_string(b->y));
+            const char* kind = b->kind == ButtonKind::But    ? "but"
+                               : b->kind == ButtonKind::Jbut ? "jbut"
+                                                             : "jbutd";
+            add(e.line, std::string(kind) + "[" + b->style + "," + std::to_string(b->state) + "] " + b->name +
+                            " " + std::to_string(b->id) + " " + std::to_string(b->x) + " " +
+                            std::to_string(b->y));
         } else if (auto* ed = std::get_if<EditSpec>(&c)) {
-            add(e.line, "edit " + ed->name + " ro=" + std::to_string(ed->readOnly) + " " + std::to_string(ed->id) +
-                            " " + RectText(ed->rect) + " " + Hex(ed->textColour) + " " + Hex(ed->backColour));
+            add(e.line, "edit " + ed->name + " ro=" + std::to_string(ed->readOnly) + " " +
+                            std::to_string(ed->id) + " " + RectText(ed->rect) + " " + Hex(ed->textColour) +
+                            " " + Hex(ed->backColour));
         } else if (auto* s = std::get_if<StaticSpec>(&c)) {
             add(e.line, "static " + s->name + " " + RectText(s->rect) + " " + Hex(s->colour));
         } else if (auto* t = std::get_if<TextSpec>(&c)) {
-            add(e.line, "text " + t->name + " " + RectText(t->rect) + " " + t->fontImage + " " + t->alphabet + " " +
-                            std::to_string(t->cellWidth) + "x" + std::to_string(t->cellHeight));
+            add(e.line, "text " + t->name + " " + RectText(t->rect) + " " + t->fontImage + " " + t->alphabet +
+                            " " + std::to_string(t->cellWidth) + "x" + std::to_string(t->cellHeight));
         } else if (auto* l = std::get_if<ListBoxSpec>(&c)) {
-            add(e.line, "listbox " + RectText(l->list) + " " + Hex(l->backColour) + " " + Hex(l->textColour) + " " +
-                            Hex(l->markedColour) + " " + Hex(l->selectionColour) + " " + l->thumb + " " +
-                            RectText(l->track));
+            add(e.line, "listbox " + RectText(l->list) + " " + Hex(l->backColour) + " " + Hex(l->textColour) +
+                            " " + Hex(l->markedColour) + " " + Hex(l->selectionColour) + " " + l->thumb +
+                            " " + RectText(l->track));
         } else if (auto* im = std::get_if<ImageSpec>(&c)) {
             add(e.line, "image " + im->name + " " + std::to_string(im->x) + " " + std::to_string(im->y));
         } else if (auto* v = std::get_if<ViewLine>(&c)) {
@@ -66,7 +70,9 @@ struct BodyCase {
     const char* expected;
 };
 
-void PrintTo(const BodyCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const BodyCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class ScriptBody : public ::testing::TestWithParam<BodyCase> {};
 
@@ -90,7 +96,8 @@ const BodyCase kBodies[] = {
     {"button id not a number", "jbut OK 20x0 40 50", "L2 error"},
     {"edit", "edit NAME 0 2001 33 90 233 113 222 246 14 1 10 69",
      "L2 edit NAME ro=0 2001 33,90,233,113 DEF60E 010A45"},
-    {"read-only edit", "edit N 1 2002 0 0 10 10 0 0 0 255 255 255", "L2 edit N ro=1 2002 0,0,10,10 000000 FFFFFF"},
+    {"read-only edit", "edit N 1 2002 0 0 10 10 0 0 0 255 255 255",
+     "L2 edit N ro=1 2002 0,0,10,10 000000 FFFFFF"},
     {"edit readonly flag 2", "edit N 2 2002 0 0 10 10 0 0 0 255 255 255", "L2 error"},
     {"edit colour above 255", "edit N 0 2002 0 0 10 10 0 256 0 255 255 255", "L2 error"},
     {"edit turned-over rectangle", "edit N 0 2002 10 0 0 10 0 0 0 0 0 0", "L2 error"},
@@ -108,8 +115,8 @@ const BodyCase kBodies[] = {
     {"view keeps everything after one blank", "view  10 20   30 40 ", "L2 view [ 10 20   30 40 ]"},
     {"bare view", "view", "L2 view []"},
     {"progress is handed on", "progress BAR 2003 1 2", "L2 progress [BAR 2003 1 2]"},
-    {"unknown words and blank lines are skipped", "rem jbut OK 1 2 3\r\n\r\n   \r\nface X 1 2\r\njbut A 2000 1 2",
-     "L6 jbut[,-1] A 2000 1 2"},
+    {"unknown words and blank lines are skipped",
+     "rem jbut OK 1 2 3\r\n\r\n   \r\nface X 1 2\r\njbut A 2000 1 2", "L6 jbut[,-1] A 2000 1 2"},
     {"keywords are case-sensitive", "JBUT A 2000 1 2\r\nStatic s 0 0 1 1 0 0 0", ""},
     {"LF endings", "jbut A 2000 1 2\njbut B 2001 3 4\n", "L2 jbut[,-1] A 2000 1 2; L3 jbut[,-1] B 2001 3 4"},
     {"mixed endings and no final one", "jbut A 2000 1 2\r\njbut B 2001 3 4\njbut C 2002 5 6",
@@ -119,11 +126,13 @@ const BodyCase kBodies[] = {
     {"a malformed line leaves the next one intact", "edit E 0 2001 1 2 3\njbut B 2001 3 4",
      "L3 jbut[,-1] B 2001 3 4; L2 error"},
     {"tabs separate columns", "jbut\tA\t2000\t1\t2", "L2 jbut[,-1] A 2000 1 2"},
-    {"scroll block over three lines", "scroll{\r\njbut left L 2010 1 2\r\njbut right R 2011 3 4\r\n}\r\njbut A 2000 1 2",
+    {"scroll block over three lines",
+     "scroll{\r\njbut left L 2010 1 2\r\njbut right R 2011 3 4\r\n}\r\njbut A 2000 1 2",
      "L2 scroll{jbut left L 2010 1 2|jbut right R 2011 3 4|}; L6 jbut[,-1] A 2000 1 2"},
     {"scroll block closed at the end of its last line", "scroll{\nscrollsize 2}\njbut A 2000 1 2",
      "L2 scroll{scrollsize 2|}; L4 jbut[,-1] A 2000 1 2"},
-    {"unclosed scroll block is dropped alone", "scroll{\njbut A 2000 1 2", "L3 jbut[,-1] A 2000 1 2; L2 error"},
+    {"unclosed scroll block is dropped alone", "scroll{\njbut A 2000 1 2",
+     "L3 jbut[,-1] A 2000 1 2; L2 error"},
     {"text after the closing brace", "scroll{\nx\n} jbut A 2000 1 2\njbut B 2001 1 2",
      "L5 jbut[,-1] B 2001 1 2; L4 error"},
 };

@@ -31,10 +31,8 @@ TEST(DialogRouting, TwoStateButtons) {
         bool disabled;
         ClickAction expected;
     } cases[] = {
-        {"radio", false, ClickAction::SwitchRadioOn},
-        {"check", false, ClickAction::ToggleCheck},
-        {"radio", true, ClickAction::Nothing},
-        {"check", true, ClickAction::Nothing},
+        {"radio", false, ClickAction::SwitchRadioOn}, {"check", false, ClickAction::ToggleCheck},
+        {"radio", true, ClickAction::Nothing},        {"check", true, ClickAction::Nothing},
         {"left", false, ClickAction::Nothing},  // navigation word on a two-state button
     };
     for (int state : {0, 1})
@@ -42,7 +40,8 @@ TEST(DialogRouting, TwoStateButtons) {
             EXPECT_EQ(RouteButtonClick({"OK_RADIO", 2001, state, c.style, c.disabled}).action, c.expected)
                 << c.style << " disabled=" << c.disabled << " state=" << state;
     // A disabled push button still ends the dialog.
-    EXPECT_EQ(RouteButtonClick({"X", 2005, -1, "", true}), (ClickOutcome{ClickAction::OfferToSelectors, 2005}));
+    EXPECT_EQ(RouteButtonClick({"X", 2005, -1, "", true}),
+              (ClickOutcome{ClickAction::OfferToSelectors, 2005}));
 }
 
 TEST(DialogRouting, CommandPaths) {
@@ -52,20 +51,16 @@ TEST(DialogRouting, CommandPaths) {
         bool own;
         CommandPath expected;
     } cases[] = {
-        {1, 0, false, CommandPath::OkHook},
-        {2, 0, false, CommandPath::CancelHook},
-        {1999, 0, true, CommandPath::Framework},
-        {2000, 0, true, CommandPath::Button},
-        {2100, 0, true, CommandPath::Button},
-        {2101, 0, true, CommandPath::Framework},
-        {2000, 0, false, CommandPath::NotAButton},
-        {2050, 0, false, CommandPath::NotAButton},
+        {1, 0, false, CommandPath::OkHook},        {2, 0, false, CommandPath::CancelHook},
+        {1999, 0, true, CommandPath::Framework},   {2000, 0, true, CommandPath::Button},
+        {2100, 0, true, CommandPath::Button},      {2101, 0, true, CommandPath::Framework},
+        {2000, 0, false, CommandPath::NotAButton}, {2050, 0, false, CommandPath::NotAButton},
         {2000, 5, true, CommandPath::Framework},  // a double-click notification
-        {1, 1, false, CommandPath::Framework},
-        {1010, 0, false, CommandPath::Framework},
+        {1, 1, false, CommandPath::Framework},     {1010, 0, false, CommandPath::Framework},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ClassifyCommand(c.id, c.code, c.own), c.expected) << c.id << "/" << c.code << " own=" << c.own;
+        EXPECT_EQ(ClassifyCommand(c.id, c.code, c.own), c.expected)
+            << c.id << "/" << c.code << " own=" << c.own;
 }
 
 }  // namespace

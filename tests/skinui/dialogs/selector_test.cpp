@@ -44,8 +44,9 @@ protected:
         selector->ownId = unsigned(std::stoi(block.body));
         selector->Create(*this, {150, 0, 200, 20});
         selector->nav = std::make_unique<CSkinButton>();
-        selector->nav->CreateFromSpec({ButtonKind::Jbut, "left", -1, "NAV", int(selector->ownId) + 50, 150, 30}, this,
-                                      nullptr, Module());
+        selector->nav->CreateFromSpec(
+            {ButtonKind::Jbut, "left", -1, "NAV", int(selector->ownId) + 50, 150, 30}, this, nullptr,
+            Module());
         made.push_back(selector.get());
         return selector;
     }
