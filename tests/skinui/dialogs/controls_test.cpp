@@ -82,6 +82,7 @@ TEST_F(DialogTest, EditTextAndColoursFromItsLine) {
         desktop.PaintAndPresent();
         // The entry's background is its script colour.
         EXPECT_EQ(ScreenAt(edit.ToDesktop({150, 20})), plat::Rgb(1, 10, 69));
+        Press(plat::key::End);  // a new text puts the caret at its start
         Press(plat::key::Backspace);
         Type(U"Z");
     });
@@ -116,7 +117,7 @@ TEST_F(ListTest, PlaceholdersMarksAndScrollerSelection) {
     CSkinDialog dialog("list", nullptr, main, false, 1, &module);
     backend.Script([&] {
         CSkinListBox& list = *dialog.ListBoxes()[0];
-        ASSERT_EQ(list.GetCount(), 10);
+        ASSERT_EQ(list.Count(), 10);
         EXPECT_EQ(list.GetText(3), "String3  ");
         std::vector<std::string> items;
         for (int i = 0; i < 15; ++i) items.push_back("srv" + std::to_string(i) + (i == 1 ? " 0" : " 1"));
@@ -164,7 +165,7 @@ TEST_F(ListTest, InPlaceRenameEditsTheItemItStartedOn) {
         CSkinListBox& list = *dialog.ListBoxes()[0];
         EXPECT_TRUE(dialog.IsVisible());
         EXPECT_EQ(list.InPlaceEdit(), nullptr);
-        ASSERT_EQ(list.GetCount(), 3);
+        ASSERT_EQ(list.Count(), 3);
         EXPECT_EQ(list.GetText(0), "омега  ");
         EXPECT_EQ(list.GetCurSel(), -1);
         // Start on item 2, then click item 1 while the edit is open: item 2 is renamed.
@@ -194,7 +195,7 @@ TEST_F(ListTest, InPlaceRenameEditsTheItemItStartedOn) {
         CSkinListBox& list = *dialog.ListBoxes()[0];
         EXPECT_EQ(list.InPlaceEdit(), nullptr);
         EXPECT_EQ(list.GetText(1), "beta 1");
-        EXPECT_EQ(list.GetCount(), 3);
+        EXPECT_EQ(list.Count(), 3);
         // An empty list opens no edit.
         dialog.FillListBox(0, {});
         list.BeginEdit();
