@@ -4,6 +4,7 @@
 
 #include "platform/res/program_module.h"
 #include "platform/wnd/desktop.h"
+#include "platform/wnd/message_box.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ void PrintNotice(const std::string& text) {
     std::fprintf(stderr, "korvendal: %s\n", text.c_str());
 }
 
-CSkinDialog::Notice g_notice = PrintNotice;
+CSkinDialog::Notice g_notice = nullptr;
 CRegistryKey* g_settings = nullptr;
 
 // Frees the controls once none of their handlers runs: a page switch deletes the
@@ -33,7 +34,7 @@ void DeleteFirst(std::vector<std::unique_ptr<T>>& list, std::size_t count) {
 }  // namespace
 
 void CSkinDialog::SetNotice(Notice notice) {
-    g_notice = notice ? notice : PrintNotice;
+    g_notice = notice;
 }
 void CSkinDialog::SetSettings(CRegistryKey* key) {
     g_settings = key;
@@ -44,7 +45,16 @@ std::string CSkinDialog::SelectorValueName(const std::string& scriptName, int in
 }
 
 void CSkinDialog::Notify(const std::string& text) const {
-    g_notice(text);
+    if (g_notice) return g_notice(text);
+    PrintNotice(text);
+}
+
+void CSkinDialog::NotifyMissingScript(const std::string& scriptName) const {
+    const std::string text = "Cant find resourse " + scriptName + ",type TXT";
+    if (g_notice) return g_notice(text);
+    plat::Desktop* desktop = m_parentWindow ? m_parentWindow->GetDesktop() : nullptr;
+    if (!desktop) return PrintNotice(text);
+    plat::ShowMessageBox(*desktop, text, "");
 }
 
 CSkinDialog::CSkinDialog(const char* scriptName, const plat::Point* origin, plat::Window* parent,
@@ -57,7 +67,7 @@ CSkinDialog::CSkinDialog(const char* scriptName, const plat::Point* origin, plat
       m_module(module) {
     std::optional<std::string> text = LoadScript(m_scriptName.c_str());
     if (!text) {
-        Notify("Cant find resourse " + m_scriptName + ",type TXT");
+        NotifyMissingScript(m_scriptName);
         return;
     }
     const std::size_t firstLineEnd = text->find('\n');
@@ -132,7 +142,7 @@ void CSkinDialog::RunScript(const char* scriptName) {
                                    m_statics.size(), m_progressBars.size()};
     std::optional<std::string> text = LoadScript(scriptName);
     if (!text) {
-        Notify(std::string("Cant find resourse ") + (scriptName ? scriptName : "") + ",type TXT");
+        NotifyMissingScript(scriptName ? scriptName : "");
     } else {
         LayoutScript script = ReadLayoutScript(*text);
         // The header's faults were reported when the dialog was made.

@@ -83,8 +83,9 @@ public:
     const std::vector<std::unique_ptr<CSkinListBox>>& ListBoxes() const { return m_listBoxes; }
     const std::vector<std::unique_ptr<CSkinStatic>>& Statics() const { return m_statics; }
 
-    // Who hears of a missing script and of faulty script lines (a message box
-    // in the application); by default the standard error stream.
+    // Who hears of a missing script and of faulty script lines. By default a
+    // missing script is shown in a message box on the parent's desktop, and a
+    // faulty line goes to the standard error stream.
     using Notice = void (*)(const std::string& text);
     static void SetNotice(Notice notice);
     // The application's settings key, where scroll selectors keep their index
@@ -127,6 +128,7 @@ private:
     bool RouteButton(CSkinButton& button, const plat::Command& command);
     bool OfferToSelectors(unsigned id);
     void Notify(const std::string& text) const;
+    void NotifyMissingScript(const std::string& scriptName) const;
 
     std::optional<plat::Rect> m_template;  // none when the script is missing
     std::vector<std::string> m_queuedStatics;

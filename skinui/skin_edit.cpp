@@ -27,7 +27,8 @@ void CSkinEdit::NotifyParentCommand() {
 }
 
 bool CSkinEdit::PreTranslate(const plat::InputEvent& e) {
-    if (e.type != plat::EventType::KeyDown || (e.key != plat::key::Return && e.key != plat::key::Cancel)) return false;
+    if (e.type != plat::EventType::KeyDown || (e.key != plat::key::Return && e.key != plat::key::Cancel))
+        return false;
     if (e.mods & plat::kModAlt) {
         NotifyParentCommand();
         return false;  // passed on

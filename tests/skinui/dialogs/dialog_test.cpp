@@ -282,3 +282,22 @@ TEST_F(Results, QueuedStaticTextsGoInScriptOrder) {
 
 }  // namespace
 }  // namespace skintest
+
+namespace skintest {
+namespace {
+
+TEST_F(DialogTest, MissingScriptIsShownInAMessageBox) {
+    CSkinDialog::SetNotice(nullptr);
+    // The box is modal inside the constructor; Enter closes it.
+    backend.Script([&] {
+        desktop.PaintAndPresent();
+        ASSERT_NE(desktop.ModalWindow(), nullptr);
+        Press(plat::key::Return);
+    });
+    CSkinDialog dialog("absent", nullptr, main, false, 1, &module);
+    EXPECT_EQ(desktop.ModalWindow(), nullptr);
+    EXPECT_EQ(dialog.DoModal(), -1);
+}
+
+}  // namespace
+}  // namespace skintest
