@@ -73,3 +73,27 @@ TEST(ButtonGlow, ClicksWhileRestingNeverWrapTheGlow) {
 }
 
 }  // namespace
+
+#include "skinui/button_look.h"
+
+namespace {
+
+TEST(ButtonLook, PictureForEachState) {
+    struct Case {
+        bool bitmap, glow, pressed, disabled, hasDisabledPicture;
+        ButtonLook expected;
+    } cases[] = {
+        {true, false, true, false, false, ButtonLook::PressedBitmap},
+        {true, true, false, true, true, ButtonLook::NormalBitmap},  // bitmaps know no glow or disabled look
+        {false, true, true, true, true, ButtonLook::Glow},           // the glow hides press and disabled look
+        {false, false, true, true, true, ButtonLook::Disabled},
+        {false, false, true, true, false, ButtonLook::Normal},  // no NAMED picture: the normal one, not nothing
+        {false, false, true, false, true, ButtonLook::Pressed},
+        {false, false, false, false, true, ButtonLook::Normal},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ChooseButtonLook(c.bitmap, c.glow, c.pressed, c.disabled, c.hasDisabledPicture), c.expected)
+            << c.bitmap << c.glow << c.pressed << c.disabled << c.hasDisabledPicture;
+}
+
+}  // namespace
