@@ -1,4 +1,5 @@
 #include "skinui/button_glow.h"
+#include "skinui/button_look.h"
 
 #include <gtest/gtest.h>
 
@@ -73,8 +74,6 @@ TEST(ButtonGlow, ClicksWhileRestingNeverWrapTheGlow) {
 }
 
 }  // namespace
-
-#include "skinui/button_look.h"
 
 namespace {
 
