@@ -1,0 +1,15 @@
+#include "skinui/digit_font.h"
+
+#include <utility>
+
+void CDigitFont::Assign(const DigitGlyphs::Source& table, plat::Surface strip) {
+    m_glyphs = DigitGlyphs(table.glyphs, strip.Width());
+    m_strip = std::move(strip);
+}
+
+void CDigitFont::DrawText(int x, int y, std::string_view text, plat::Canvas& canvas) const {
+    const int height = m_strip.Height();
+    for (const GlyphPlacement& glyph : m_glyphs.Layout(text, x, Pitch()))
+        canvas.AlphaBlend(plat::Rect::FromSize(glyph.dstX, y, glyph.width, height), m_strip,
+                          plat::Rect::FromSize(glyph.srcX, 0, glyph.width, height), 255, true);
+}

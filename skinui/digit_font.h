@@ -1,0 +1,32 @@
+#pragma once
+// The bitmap font of the clock, the move list and the information field: glyphs cut out of a
+// strip image through its mask, drawn upper-cased on a fixed pitch.
+#include <string>
+#include <string_view>
+
+#include "platform/gfx/canvas.h"
+#include "platform/gfx/surface.h"
+#include "skinui/digit_glyphs.h"
+
+class CDigitFont {
+public:
+    CDigitFont() = default;
+    virtual ~CDigitFont() = default;
+
+    // Takes a glyph table and its strip (premultiplied alpha: colour from the colour image,
+    // alpha from the mask). The strip's width closes the table's last glyph.
+    void Assign(const DigitGlyphs::Source& table, plat::Surface strip);
+
+    // One line from (x, y): every character moves the pen by the pitch, drawn or not, so an
+    // empty font draws nothing and still lays out the line.
+    void DrawText(int x, int y, std::string_view text, plat::Canvas& canvas) const;
+    // The strip's height; callers size their lines from it. 0 when nothing was loaded.
+    int GetHeight() const { return m_strip.Height(); }
+    int Pitch() const { return m_advance + 1; }
+    const DigitGlyphs& Glyphs() const { return m_glyphs; }
+
+private:
+    plat::Surface m_strip;
+    DigitGlyphs m_glyphs;
+    int m_advance = 5;
+};

@@ -1,0 +1,68 @@
+#include "skinui/digit_font.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr plat::Pixel kRed = plat::Rgb(255, 0, 0), kGreen = plat::Rgb(0, 255, 0), kGap = plat::Rgb(0, 0, 255);
+constexpr plat::Pixel kBack = plat::Rgb(0, 0, 0);
+
+// Two glyphs 8 pixels wide, wider than the 6-pixel pitch: A in columns 0-7, B in 9-16, each
+// followed by a gap column painted in a colour that must never show. B's last column is
+// transparent.
+CDigitFont TwoGlyphFont() {
+    plat::Surface strip(18, 2, kGap);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 18; ++x) {
+            plat::Pixel& p = strip.Row(y)[x];
+            if (x < 8)
+                p = kRed;
+            else if (x >= 9 && x < 16)
+                p = kGreen;
+            else if (x == 16)
+                p = 0;
+        }
+    CDigitFont font;
+    font.Assign({"c", "m", {{'A', 0}, {'B', 9}}}, std::move(strip));
+    return font;
+}
+
+std::string Row(const plat::Surface& s, int y) {
+    std::string out;
+    for (int x = 0; x < s.Width(); ++x) {
+        const plat::Pixel p = s.At(x, y);
+        out += p == kRed ? 'r' : p == kGreen ? 'g' : p == kBack ? '.' : p == kGap ? '|' : '?';
+    }
+    return out;
+}
+
+TEST(DigitFont, DrawsOnTheFixedPitchWithoutGapColumns) {
+    const CDigitFont font = TwoGlyphFont();
+    EXPECT_EQ(font.GetHeight(), 2);
+    EXPECT_EQ(font.Pitch(), 6);
+    const std::pair<const char*, const char*> cases[] = {
+        {"ab", "..rrrrrrggggggg....."},  // the later glyph covers the overlap; B's clear column shows through
+        {"a b", "..rrrrrrrr....ggggggg"},
+        {"=a", "........rrrrrrrr...."},
+        {"", "...................."},
+    };
+    for (auto [text, expected] : cases) {
+        plat::Surface target(std::string_view(expected).size(), 3, kBack);
+        plat::Canvas canvas(target);
+        font.DrawText(2, 1, text, canvas);
+        EXPECT_EQ(Row(target, 1), expected) << text;
+        EXPECT_EQ(Row(target, 2), Row(target, 1)) << text;
+        EXPECT_EQ(Row(target, 0), std::string(target.Width(), '.')) << text;  // one line only
+    }
+}
+
+TEST(DigitFont, EmptyFontDrawsNothing) {
+    const CDigitFont font;
+    EXPECT_EQ(font.GetHeight(), 0);
+    plat::Surface target(10, 2, kBack);
+    plat::Canvas canvas(target);
+    font.DrawText(0, 0, "12:00", canvas);
+    EXPECT_EQ(Row(target, 0), "..........");
+}
+
+}  // namespace
