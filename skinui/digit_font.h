@@ -30,3 +30,8 @@ private:
     DigitGlyphs m_glyphs;
     int m_advance = 5;
 };
+
+// What a view showing one line of the font over the main window's face paints: the face's part
+// under the view, then the line at the view's top-left, cut at the view's edge.
+void DrawTextOverFace(plat::Canvas& canvas, const plat::Surface& face, const plat::Rect& faceRect,
+                      const CDigitFont& font, std::string_view text);

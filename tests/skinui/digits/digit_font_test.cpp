@@ -65,4 +65,29 @@ TEST(DigitFont, EmptyFontDrawsNothing) {
     EXPECT_EQ(Row(target, 0), "..........");
 }
 
+TEST(DigitFont, TextOverTheFaceIsCutAtTheViewsEdge) {
+    const CDigitFont font = TwoGlyphFont();
+    plat::Surface face(40, 4, plat::Rgb(9, 9, 9));
+    face.Row(1)[10] = plat::Rgb(1, 2, 3);  // a mark on the face under the view
+    plat::Surface target(12, 4, kBack);
+    plat::Canvas canvas(target);
+    canvas.SetOrigin({1, 1});
+    DrawTextOverFace(canvas, face, {10, 1, 20, 3}, font, "bab");
+    const plat::Pixel f = plat::Rgb(9, 9, 9);
+    EXPECT_EQ(target.At(1, 1), kGreen);  // the glyph covers the mark at the view's top-left
+    EXPECT_EQ(target.At(7, 1), kRed);
+    EXPECT_EQ(target.At(10, 2), kRed);   // the last column inside the view
+    EXPECT_EQ(target.At(11, 1), kBack);  // outside the view nothing is drawn
+    EXPECT_EQ(target.At(1, 3), kBack);
+    EXPECT_EQ(target.At(0, 1), kBack);
+    face.Row(1)[10] = f;
+    plat::Surface blank(12, 4, kBack);
+    plat::Canvas blankCanvas(blank);
+    blankCanvas.SetOrigin({1, 1});
+    DrawTextOverFace(blankCanvas, face, {10, 1, 20, 3}, font, "");
+    EXPECT_EQ(blank.At(1, 1), f);
+    EXPECT_EQ(blank.At(10, 2), f);
+    EXPECT_EQ(blank.At(11, 2), kBack);
+}
+
 }  // namespace
