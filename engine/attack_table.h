@@ -1,0 +1,100 @@
+#pragma once
+// Attacker counts per square and colour, kept by the board on every make and unmake so that
+// check tests, castling, evasions, ordering and evaluation never scan for attackers.
+#include <cstdint>
+
+#include "engine/primitives.h"
+
+class Board;
+class Move;
+
+// The attackers of one colour on one square, counted per piece type in packed fields. The
+// fields are wide enough for any reachable position (underpromotions can put up to eight knights
+// or queens on one square): pawns 2 bits, knights 4, bishops 3, rooks 3, queens 4, king 1, and
+// the total 5.
+class AttackWord {
+public:
+    constexpr AttackWord() = default;
+    constexpr explicit AttackWord(uint32_t bits) : m_bits(bits) {}
+
+    constexpr void Clear() { m_bits = 0; }
+    constexpr void Add(int type) { m_bits += Increment(type); }
+    constexpr void Remove(int type) { m_bits -= Increment(type); }
+    constexpr int Count() const { return static_cast<int>((m_bits >> kTotalShift) & 31); }
+    constexpr int CountOf(int type) const {
+        if (type < PAWN || type > KING) return 0;
+        return static_cast<int>((m_bits >> kShift[type]) & kMask[type]);
+    }
+    constexpr bool Any() const { return m_bits != 0; }
+    // The cheapest attacker's type (pawn up to king), 0 when there is none.
+    constexpr int LeastValuable() const {
+        if (m_bits == 0) return EMPTY;
+        for (int type = PAWN; type < KING; ++type)
+            if (CountOf(type) != 0) return type;
+        return KING;
+    }
+    constexpr int PopLeastValuable() {
+        int type = LeastValuable();
+        if (type != EMPTY) Remove(type);
+        return type;
+    }
+    constexpr uint32_t Bits() const { return m_bits; }
+    constexpr bool operator==(const AttackWord&) const = default;
+
+    static constexpr int kTotalShift = 17;
+    static constexpr uint32_t Increment(int type) {
+        return type >= PAWN && type <= KING ? (uint32_t{1} << kShift[type]) + (uint32_t{1} << kTotalShift) : 0;
+    }
+
+private:
+    static constexpr int kShift[8] = {0, 0, 2, 6, 9, 12, 16, 0};
+    static constexpr uint32_t kMask[8] = {0, 3, 15, 7, 7, 15, 1, 0};
+    uint32_t m_bits = 0;
+};
+
+// 128 words indexed [square][colour]. A piece attacks every square it covers, whatever stands
+// there (so a defended piece counts as attacked by its defenders); a slider covers each square of
+// a ray up to and including the first occupied one.
+class AttackTable {
+public:
+    void Clear();
+    AttackWord Word(Square square, int colour) const { return AttackWord(m_words[square.Index()][colour]); }
+    int Count(Square square, int colour) const {
+        return square.IsValid() ? AttackWord(m_words[square.Index()][colour]).Count() : 0;
+    }
+    int PawnAttackers(Square square, int colour) const {
+        return square.IsValid() ? AttackWord(m_words[square.Index()][colour]).CountOf(PAWN) : 0;
+    }
+    void AddAttacker(Square square, int type, int colour) {
+        m_words[square.Index()][colour] += AttackWord::Increment(type);
+    }
+    void RemoveAttacker(Square square, int type, int colour) {
+        m_words[square.Index()][colour] -= AttackWord::Increment(type);
+    }
+
+    // The piece on the square counts as an attacker of the given colour on every square it covers.
+    inline void AddPiece(const Board& board, Square square, int colour);
+    // Undoes AddPiece; the board around the piece must be as it was when it was added.
+    inline void RemovePiece(const Board& board, Square square, int colour);
+    void ComputeAll(const Board& board, int colour);
+    // The cell at vacated has become empty: sliders whose rays ended there now run on, as far as
+    // stop (inclusive) when stop shields the line beyond.
+    inline void ExtendThrough(const Board& board, Square vacated, Square stop);
+    // The cell at occupied has just been filled: sliders whose rays passed it now end there; on
+    // the line back towards stop only as far as stop.
+    inline void CutThrough(const Board& board, Square occupied, Square stop);
+
+    bool operator==(const AttackTable&) const = default;
+
+private:
+    template <int Sign>
+    inline void Touch(const Board& board, Square square, int colour);
+    template <int Sign>
+    inline void Relink(const Board& board, Square changed, Square stop);
+
+    uint32_t m_words[64][2] = {};
+};
+
+// The material outcome, for the mover, of the exchange a normal capture starts on its to square;
+// the board is the position before the move. No x-rays: only the attack words are played out.
+int StaticExchangeEval(const Board& board, const Move& move);

@@ -1,0 +1,271 @@
+#pragma once
+// The whole position: cells, side to move, piece lists, kings, material, per-file pawn and rook
+// counts, double-step squares, castle statuses, the 32-bit hash and the attack table. A plain value
+// without pointers or heap memory: the search, legality tests, notation and the views copy it.
+#include <cstdint>
+
+#include "engine/attack_table.h"
+#include "engine/geometry.h"
+#include "engine/hash_keys.h"
+#include "engine/move.h"
+#include "engine/primitives.h"
+
+// Castle status per colour.
+enum CastleStatus : int {
+    CASTLE_BOTH = 0,
+    CASTLE_KING_SIDE = 1,
+    CASTLE_QUEEN_SIDE = 2,
+    CASTLED_KING_SIDE = 3,
+    CASTLED_QUEEN_SIDE = 4,
+    CASTLE_NONE = 5,
+};
+
+// Room for the squares a piece covers or reaches (a queen in the open: 27) and for the pieces
+// that can reach one square (at most 19).
+constexpr int kMaxTargets = 27;
+constexpr int kMaxMovers = 19;
+
+class Board {
+public:
+    // An empty board, then the start position.
+    Board();
+
+    void SetInitial();
+    // Empty board, White to move, no castling.
+    void Clear();
+    // Recomputes everything derived from the cells and the side to move; the castle statuses and
+    // double-step squares stay as the caller set them.
+    void Rebuild();
+    // Sets the side without touching the hash; rebuild afterwards.
+    void SetSide(int colour) { m_side = colour; }
+    void SetCastleStatus(int colour, int status) { m_castle[colour] = status; }
+    void SetEnPassantSquare(int colour, Square square) { m_doubleStep[colour] = square; }
+    void Assign(const Board& other) { *this = other; }
+
+    Piece& At(Square square) { return m_cells[square.Index()]; }
+    Piece At(Square square) const { return m_cells[square.Index()]; }
+    int SideToMove() const { return m_side; }
+    int Opponent() const { return OppositeColour(m_side); }
+    Square PieceSlot(int colour, int slot) const { return m_slots[slot][colour]; }
+    Square KingSquare(int colour) const { return m_king[colour]; }
+    const Material& GetMaterial(int colour) const { return m_material[colour]; }
+    int PawnsOnFile(int file, int colour) const { return m_pawnsOnFile[file][colour]; }
+    int RooksOnFile(int file, int colour) const { return m_rooksOnFile[file][colour]; }
+    Square EnPassantSquare(int colour) const { return m_doubleStep[colour]; }
+    int CastleStatus(int colour) const { return m_castle[colour]; }
+    uint32_t Hash() const { return m_hash; }
+    const AttackTable& GetAttackTable() const { return m_attacks; }
+
+    AttackWord Attacks(Square square, int colour) const { return m_attacks.Word(square, colour); }
+    int AttackCount(Square square, int colour) const { return m_attacks.Count(square, colour); }
+    int PawnAttacked(Square square, int colour) const { return m_attacks.PawnAttackers(square, colour); }
+    // True when the side to move's king has no attacker.
+    bool NotInCheck() const { return !KingAttacked(m_side); }
+    // True when the colour's king stands attacked; the test after a move is made is of the mover.
+    bool KingAttacked(int colour) const {
+        return m_attacks.Count(m_king[colour], OppositeColour(colour)) != 0;
+    }
+
+    // The step from a towards b when they share a file (8), a row (1) or a diagonal (7, 9), signed;
+    // 0 when a equals b or they are not aligned.
+    static int Direction(Square a, Square b);
+    // The squares strictly between aligned a and b, from a's side; none when not aligned.
+    static int Between(Square a, Square b, Square* out);
+    uint32_t ComputeHash() const;
+    // The opening books' bucket key: square times code over White's slots plus square times 32
+    // times code over Black's.
+    int32_t BookKey() const;
+
+    // Plays a move built on this board as it stands now; returns the colour now to move. Legality
+    // is the caller's: test KingAttacked of the mover afterwards.
+    int MakeMove(const DetailedMove& move);
+    // Takes back the move the record was built for, in reverse order of making; returns the hash.
+    uint32_t UnmakeMove(const UndoMove& undo);
+    void CastleMove(Square kingNow, Square kingHome, Square rookNow, Square rookHome);
+    void UpdateCastleOnRook(int colour, Square square);
+
+    // The squares the piece on the square covers (attack table order); returns their number.
+    int AttackedSquares(Square square, Square* out) const;
+    // Calls visit(square) for every square the piece on the square covers, in the same order.
+    template <typename Visit>
+    void ForEachAttackedSquare(Square square, Visit&& visit) const;
+
+    // Destinations of the piece on the square, in generator order; returns their number. The
+    // per-piece parts with allSquares set keep squares of the piece's own colour and, for pawns,
+    // give only the two diagonals.
+    int TargetSquares(Square square, Square* out) const;
+    int PawnTargets(Square square, Square* out, bool allSquares = false) const;
+    int KnightTargets(Square square, Square* out, bool allSquares = false) const;
+    int KingTargets(Square square, Square* out, bool allSquares = false) const;
+    // The squares of the colour's pieces that can move to the square (pawns, knights, king, then
+    // the first slider along each ray); pinned pieces included, en passant capturers not.
+    int MoversTo(Square square, int colour, Square* out) const;
+    // True when the piece on the square is pinned to its own king; gives the pinner and the step
+    // from the pinned piece towards it.
+    bool IsPinned(Square square, Square& pinnerSquare, Piece& pinner, int& direction) const;
+
+    bool operator==(const Board&) const = default;
+
+private:
+    int FirstFreeSlot(int colour) const;
+
+    Piece m_cells[64];
+    int m_side = WHITE;
+    Square m_slots[16][2];  // slot i of Black, slot i of White
+    Square m_king[2];
+    Material m_material[2];
+    uint8_t m_pawnsOnFile[10][2] = {};  // files 0 and 9 stay 0 for neighbour tests at the edge
+    uint8_t m_rooksOnFile[10][2] = {};
+    Square m_doubleStep[2];
+    int m_castle[2] = {CASTLE_NONE, CASTLE_NONE};
+    uint32_t m_hash = 0;
+    AttackTable m_attacks;
+};
+
+constexpr uint32_t HashStep(uint32_t hash, Square square, Piece piece) {
+    return hash ^ HashKey[square.Index() * 16 + piece.Code()];
+}
+// The hash after a move that is about to be made on the board (call before the board changes).
+uint32_t UpdateHash(const Board& board, const DetailedMove& move, uint32_t hash);
+
+void AppendSquare(Square square, Square* list, int& count);
+
+// ---------------------------------------------------------------------------------------------
+// Inline parts that need the whole Board: they sit on the make/unmake path.
+
+template <typename Visit>
+void Board::ForEachAttackedSquare(Square square, Visit&& visit) const {
+    const int s = square.Index();
+    const Piece piece = m_cells[s];
+    switch (piece.Type()) {
+        case PAWN: {
+            const int colour = piece.Colour();
+            const int file = square.File();
+            const int ahead = s + PawnStep(colour);
+            if (ahead < 0 || ahead >= 64) return;
+            if (file > 1) visit(Square(ahead - 1));
+            if (file < 8) visit(Square(ahead + 1));
+            return;
+        }
+        case KNIGHT:
+            for (const uint8_t* t = KnightTargetList(s); *t != kEndOfList; ++t) visit(Square(*t));
+            return;
+        case KING:
+            for (const uint8_t* t = KingTargetList(s); *t != kEndOfList; ++t) visit(Square(*t));
+            return;
+        default:
+            break;
+    }
+    const int type = piece.Type();
+    if (type == BISHOP || type == QUEEN) {
+        for (int d = 0; d < 4; ++d)
+            for (const uint8_t* r = DiagonalRay(s, d); *r != kEndOfList; ++r) {
+                visit(Square(*r));
+                if (!m_cells[*r].IsEmpty()) break;
+            }
+    }
+    if (type == ROOK || type == QUEEN) {
+        for (int d = 0; d < 4; ++d)
+            for (const uint8_t* r = OrthogonalRay(s, d); *r != kEndOfList; ++r) {
+                visit(Square(*r));
+                if (!m_cells[*r].IsEmpty()) break;
+            }
+    }
+}
+
+template <int Sign>
+void AttackTable::Touch(const Board& board, Square square, int colour) {
+    const uint32_t inc = AttackWord::Increment(board.At(square).Type());
+    board.ForEachAttackedSquare(square, [&](Square t) {
+        if constexpr (Sign > 0)
+            m_words[t.Index()][colour] += inc;
+        else
+            m_words[t.Index()][colour] -= inc;
+    });
+}
+
+void AttackTable::AddPiece(const Board& board, Square square, int colour) { Touch<1>(board, square, colour); }
+void AttackTable::RemovePiece(const Board& board, Square square, int colour) {
+    Touch<-1>(board, square, colour);
+}
+
+// Both fix-ups walk the eight lines through the changed square: a slider found first along one
+// side now reaches (Sign > 0) or no longer reaches (Sign < 0) the squares on the other side.
+template <int Sign>
+void AttackTable::Relink(const Board& board, Square changed, Square stop) {
+    const int c = changed.Index();
+    const uint8_t stopIndex = static_cast<uint8_t>(stop.Index());
+    for (int d = 0; d < 4; ++d) {
+        for (int kind = 0; kind < 2; ++kind) {
+            const bool orthogonal = kind == 0;
+            const uint8_t* ray = orthogonal ? OrthogonalRay(c, d) : DiagonalRay(c, d);
+            Piece found;
+            for (; *ray != kEndOfList; ++ray) {
+                if (*ray == stopIndex) break;
+                found = board.At(Square(*ray));
+                if (!found.IsEmpty()) break;
+            }
+            if (*ray == kEndOfList || *ray == stopIndex) continue;
+            const int type = found.Type();
+            if (type != QUEEN && type != (orthogonal ? ROOK : BISHOP)) continue;
+            const uint32_t inc = AttackWord::Increment(type);
+            const int colour = found.Colour();
+            const uint8_t* back = orthogonal ? OrthogonalRay(c, ReverseOrthogonal(d))
+                                             : DiagonalRay(c, ReverseDiagonal(d));
+            for (; *back != kEndOfList; ++back) {
+                if constexpr (Sign > 0)
+                    m_words[*back][colour] += inc;
+                else
+                    m_words[*back][colour] -= inc;
+                if (*back == stopIndex || !board.At(Square(*back)).IsEmpty()) break;
+            }
+        }
+    }
+}
+
+void AttackTable::ExtendThrough(const Board& board, Square vacated, Square stop) {
+    Relink<1>(board, vacated, stop);
+}
+void AttackTable::CutThrough(const Board& board, Square occupied, Square stop) {
+    Relink<-1>(board, occupied, stop);
+}
+
+void DetailedMove::Classify(const Board& board) {
+    m_kind = KIND_NORMAL;
+    const int side = board.SideToMove();
+    if (m_moving.Type() == PAWN) {
+        if (m_to.Rank(side) == 8) {
+            m_kind = KIND_PROMOTION;
+        } else if (m_captured.IsEmpty() && m_to.File() != m_from.File()) {
+            m_kind = KIND_EN_PASSANT;
+            m_captured = Piece::Make(PAWN, OppositeColour(side));
+        }
+    } else if (m_moving.Type() == KING && Abs(m_from.Index() - m_to.Index()) == 2) {
+        m_kind = m_to.Index() < m_from.Index() ? KIND_CASTLE_QUEEN : KIND_CASTLE_KING;
+    }
+}
+
+DetailedMove::DetailedMove(const Board& board, Square from, Square to, int promotion)
+    : Move(from, to, promotion),
+      m_moving(from.IsValid() ? board.At(from) : OffBoardPiece),
+      m_captured(to.IsValid() ? board.At(to) : OffBoardPiece) {
+    Classify(board);
+}
+
+DetailedMove::DetailedMove(const Board& board, const Move& move)
+    : DetailedMove(board, move.From(), move.To(), move.Promotion()) {}
+
+void UndoMove::SaveState(const Board& board) {
+    m_hash = board.Hash();
+    for (int colour = 0; colour < 2; ++colour) {
+        m_castle[colour] = board.CastleStatus(colour);
+        m_doubleStep[colour] = board.EnPassantSquare(colour);
+    }
+}
+
+UndoMove::UndoMove(const Board& board, Square from, Square to, int promotion)
+    : DetailedMove(board, from, to, promotion) {
+    SaveState(board);
+}
+
+UndoMove::UndoMove(const Board& board, const Move& move) : DetailedMove(board, move) { SaveState(board); }

@@ -1,0 +1,268 @@
+// Making and unmaking moves incrementally. The slot rules here decide the generator's piece order
+// (and so the opening books' indexes): a moving piece takes the first free slot before its own,
+// castling keeps both slots, a captured piece's slot is freed, and taking a move back puts the
+// mover into the first free slot at or before its slot and a captured piece into its side's first
+// free slot.
+#include "engine/board.h"
+
+void Board::UpdateCastleOnRook(int colour, Square square) {
+    int& status = m_castle[colour];
+    if (status == CASTLED_KING_SIDE || status == CASTLED_QUEEN_SIDE) return;
+    const int queenCorner = colour == WHITE ? 56 : 0;
+    const int kingCorner = colour == WHITE ? 63 : 7;
+    if (square.Index() == queenCorner) {
+        if (status == CASTLE_BOTH)
+            status = CASTLE_KING_SIDE;
+        else if (status == CASTLE_QUEEN_SIDE)
+            status = CASTLE_NONE;
+    } else if (square.Index() == kingCorner) {
+        if (status == CASTLE_BOTH)
+            status = CASTLE_QUEEN_SIDE;
+        else if (status == CASTLE_KING_SIDE)
+            status = CASTLE_NONE;
+    }
+}
+
+int Board::MakeMove(const DetailedMove& move) {
+    const int S = m_side, O = OppositeColour(S);
+    if (move.IsNull()) {
+        m_hash = UpdateHash(*this, move, m_hash);
+        m_side = O;
+        return m_side;
+    }
+    m_hash = UpdateHash(*this, move, m_hash);
+    const Square f = move.From(), t = move.To();
+    const int kind = move.GetKind();
+
+    if (kind == KIND_CASTLE_KING || kind == KIND_CASTLE_QUEEN) {
+        const bool kingSide = kind == KIND_CASTLE_KING;
+        const Square k = m_king[S];
+        const Square rookFrom = kingSide ? k.Plus(3) : k.Minus(4);
+        const Square rookTo = kingSide ? k.Plus(1) : k.Minus(1);
+        const Square kingTo = kingSide ? k.Plus(2) : k.Minus(2);
+        m_attacks.RemovePiece(*this, k, S);
+        m_attacks.RemovePiece(*this, rookFrom, S);
+        for (auto& slot : m_slots) {
+            if (slot[S] == k)
+                slot[S] = kingTo;
+            else if (slot[S] == rookFrom)
+                slot[S] = rookTo;
+        }
+        m_king[S] = kingTo;
+        m_castle[S] = kingSide ? CASTLED_KING_SIDE : CASTLED_QUEEN_SIDE;
+        m_cells[rookFrom.Index()].Clear();
+        m_cells[k.Index()].Clear();
+        m_cells[rookTo.Index()] = Piece::Make(ROOK, S);
+        m_cells[kingTo.Index()] = Piece::Make(KING, S);
+        --m_rooksOnFile[rookFrom.File()][S];
+        ++m_rooksOnFile[rookTo.File()][S];
+        m_attacks.AddPiece(*this, rookTo, S);
+        m_attacks.AddPiece(*this, kingTo, S);
+        m_attacks.ExtendThrough(*this, k, rookTo);
+    } else {
+        const Piece moving = move.MovedPiece();
+        const Piece captured = move.CapturedPiece();
+        const bool capture = !captured.IsEmpty();
+        const Square c = kind == KIND_EN_PASSANT ? m_doubleStep[O] : t;
+
+        m_attacks.RemovePiece(*this, f, S);
+        int freeSlot = -1;
+        for (int slot = 0; slot < 16; ++slot) {
+            const Square held = m_slots[slot][S];
+            if (held == f) {
+                if (freeSlot >= 0) {
+                    m_slots[freeSlot][S] = t;
+                    m_slots[slot][S] = NoneSquare;
+                } else {
+                    m_slots[slot][S] = t;
+                }
+                break;
+            }
+            if (freeSlot < 0 && held.IsNone()) freeSlot = slot;
+        }
+        if (capture) m_attacks.RemovePiece(*this, c, O);
+
+        const Piece placed = kind == KIND_PROMOTION ? Piece::Make(move.Promotion(), S) : moving;
+        m_cells[t.Index()] = placed;
+        m_cells[f.Index()].Clear();
+        m_doubleStep[S] = NoneSquare;
+
+        switch (moving.Type()) {
+            case KING:
+                m_king[S] = t;
+                if (m_castle[S] != CASTLED_KING_SIDE && m_castle[S] != CASTLED_QUEEN_SIDE) m_castle[S] = CASTLE_NONE;
+                break;
+            case ROOK:
+                --m_rooksOnFile[f.File()][S];
+                ++m_rooksOnFile[t.File()][S];
+                UpdateCastleOnRook(S, f);
+                break;
+            case PAWN:
+                if (Abs(f.Index() - t.Index()) == 16) m_doubleStep[S] = t;
+                if (kind == KIND_PROMOTION) {
+                    m_material[S].RemovePiece(PAWN);
+                    m_material[S].AddPiece(move.Promotion());
+                    if (move.Promotion() == ROOK) ++m_rooksOnFile[t.File()][S];
+                    --m_pawnsOnFile[f.File()][S];
+                } else if (f.File() != t.File()) {
+                    --m_pawnsOnFile[f.File()][S];
+                    ++m_pawnsOnFile[t.File()][S];
+                }
+                break;
+            default:
+                break;
+        }
+
+        if (capture) {
+            m_material[O].RemovePiece(captured.Type());
+            for (auto& slot : m_slots) {
+                if (slot[O] == c) {
+                    slot[O] = NoneSquare;
+                    break;
+                }
+            }
+            if (captured.Type() == PAWN) --m_pawnsOnFile[c.File()][O];
+            if (captured.Type() == ROOK) {
+                --m_rooksOnFile[t.File()][O];
+                UpdateCastleOnRook(O, t);
+            }
+        }
+
+        m_attacks.AddPiece(*this, t, S);
+        if (kind == KIND_EN_PASSANT) {
+            m_attacks.ExtendThrough(*this, f, t);
+            m_attacks.CutThrough(*this, t, f);
+            m_cells[c.Index()].Clear();
+            m_attacks.ExtendThrough(*this, c, NoneSquare);
+        } else {
+            m_attacks.ExtendThrough(*this, f, t);
+            if (!capture) m_attacks.CutThrough(*this, t, f);
+        }
+    }
+    m_doubleStep[O] = NoneSquare;
+    m_side = O;
+    return m_side;
+}
+
+void Board::CastleMove(Square kingNow, Square kingHome, Square rookNow, Square rookHome) {
+    const int S = m_side;
+    m_attacks.RemovePiece(*this, kingNow, S);
+    m_attacks.RemovePiece(*this, rookNow, S);
+    m_cells[kingNow.Index()].Clear();
+    m_cells[rookHome.Index()] = Piece::Make(ROOK, S);
+    m_cells[rookNow.Index()].Clear();
+    m_cells[kingHome.Index()] = Piece::Make(KING, S);
+    m_king[S] = kingHome;
+    ++m_rooksOnFile[rookHome.File()][S];
+    --m_rooksOnFile[rookNow.File()][S];
+    int placed = 0;
+    for (auto& slot : m_slots) {
+        Square& held = slot[S];
+        if (held == kingNow || held == rookNow) held = NoneSquare;
+        if (held.IsNone() && placed < 2) held = placed++ == 0 ? rookHome : kingHome;
+    }
+    m_attacks.AddPiece(*this, kingHome, S);
+    m_attacks.AddPiece(*this, rookHome, S);
+    m_attacks.CutThrough(*this, kingHome, rookNow);
+}
+
+uint32_t Board::UnmakeMove(const UndoMove& undo) {
+    const int S = OppositeColour(m_side), O = m_side;
+    m_side = S;
+    if (undo.IsNull()) {
+        m_hash = undo.SavedHash();
+        return m_hash;
+    }
+    const Square f = undo.From(), t = undo.To();
+    const int kind = undo.GetKind();
+
+    if (kind == KIND_CASTLE_KING) {
+        const Square k = m_king[S];
+        CastleMove(k, k.Minus(2), k.Minus(1), k.Plus(1));
+    } else if (kind == KIND_CASTLE_QUEEN) {
+        const Square k = m_king[S];
+        CastleMove(k, k.Plus(2), k.Plus(1), k.Minus(2));
+    } else {
+        const Piece moving = undo.MovedPiece();
+        const Piece captured = undo.CapturedPiece();
+        const Square c = kind == KIND_EN_PASSANT ? (S == WHITE ? t.Plus(8) : t.Minus(8)) : t;
+
+        m_attacks.RemovePiece(*this, t, S);
+        if (kind == KIND_PROMOTION) {
+            m_cells[f.Index()] = Piece::Make(PAWN, S);
+            ++m_pawnsOnFile[f.File()][S];
+            if (undo.Promotion() == ROOK) --m_rooksOnFile[t.File()][S];
+        } else {
+            if (kind != KIND_EN_PASSANT) m_cells[f.Index()] = moving;
+            switch (moving.Type()) {
+                case PAWN:
+                    ++m_pawnsOnFile[f.File()][S];
+                    --m_pawnsOnFile[t.File()][S];
+                    break;
+                case ROOK:
+                    ++m_rooksOnFile[f.File()][S];
+                    --m_rooksOnFile[t.File()][S];
+                    break;
+                case KING:
+                    m_king[S] = f;
+                    break;
+                default:
+                    break;
+            }
+        }
+
+        bool placed = false;
+        for (auto& slot : m_slots) {
+            Square& held = slot[S];
+            if (!placed && held.IsNone()) {
+                held = f;
+                placed = true;
+            } else if (held == t) {
+                held = NoneSquare;
+                if (!placed) {
+                    held = f;
+                    placed = true;
+                }
+            }
+        }
+
+        if (kind == KIND_EN_PASSANT) {
+            m_cells[t.Index()].Clear();
+            m_cells[c.Index()] = Piece::Make(PAWN, O);
+            ++m_pawnsOnFile[t.File()][O];
+            m_material[O].AddPiece(PAWN);
+            m_slots[FirstFreeSlot(O)][O] = c;
+            m_attacks.AddPiece(*this, c, O);
+            m_attacks.ExtendThrough(*this, t, c);
+            m_attacks.CutThrough(*this, c, t);
+            m_cells[f.Index()] = moving;
+            m_attacks.AddPiece(*this, f, S);
+            m_attacks.CutThrough(*this, f, c);
+        } else {
+            m_cells[t.Index()] = captured;
+            if (kind == KIND_PROMOTION) {
+                m_material[S].AddPiece(PAWN);
+                m_material[S].RemovePiece(undo.Promotion());
+            }
+            if (captured.IsEmpty()) {
+                m_attacks.AddPiece(*this, f, S);
+                m_attacks.ExtendThrough(*this, t, f);
+                m_attacks.CutThrough(*this, f, t);
+            } else {
+                m_material[O].AddPiece(captured.Type());
+                m_slots[FirstFreeSlot(O)][O] = t;
+                if (captured.Type() == ROOK) ++m_rooksOnFile[t.File()][O];
+                if (captured.Type() == PAWN) ++m_pawnsOnFile[t.File()][O];
+                m_attacks.AddPiece(*this, f, S);
+                m_attacks.AddPiece(*this, t, O);
+                m_attacks.CutThrough(*this, f, t);
+            }
+        }
+    }
+    for (int colour = 0; colour < 2; ++colour) {
+        m_doubleStep[colour] = undo.SavedEnPassant(colour);
+        m_castle[colour] = undo.SavedCastleStatus(colour);
+    }
+    m_hash = undo.SavedHash();
+    return m_hash;
+}
