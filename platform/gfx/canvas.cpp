@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/gfx/blend_rows.h"
 #include "platform/gfx/pixel_ops.h"
 
 namespace plat {
@@ -50,7 +51,12 @@ Canvas::Canvas(Surface& target) : m_target(&target) {
 
 void Canvas::IntersectClip(const Rect& logical) {
     m_state.clip = m_state.clip.Intersect(ToSurface(logical));
-    if (m_state.mask && !m_state.mask->Intersects(m_state.clip)) m_state.clip = {};
+    if (m_state.mask) {
+        // Keep the clip box tight around what the mask leaves visible.
+        Region mask = m_state.mask->Intersect(m_state.clip);
+        m_state.clip = mask.Bounds();
+        m_state.mask = std::make_shared<const Region>(std::move(mask));
+    }
 }
 
 void Canvas::IntersectClip(const Region& logical) {
@@ -117,12 +123,12 @@ void Canvas::FillRect(const Rect& rect, Pixel colour) {
 namespace {
 
 // Draws srcRect of src onto the surface rectangle dest, stretched by nearest
-// neighbour, combining pixels with kernel(d, s). Only destination pixels whose
-// samples lie inside src are touched. Returns the destination rows that
-// sample inside src, over the whole of dest.
-template <bool kCopy, typename RunFn, typename Kernel>
+// neighbour; rowKernel(d, s, n) combines each visible run (kCopy: a plain copy).
+// Only destination pixels whose samples lie inside src are touched. Returns
+// the destination rows that sample inside src, over the whole of dest.
+template <bool kCopy, typename RunFn, typename RowKernel>
 int Transfer(Surface& target, const Rect& dest, const Surface& src, const Rect& srcRect, RunFn&& forEachRun,
-             Kernel kernel, std::vector<int>& columns) {
+             RowKernel rowKernel) {
     const int dw = dest.Width(), dh = dest.Height();
     const int sw = srcRect.Width(), sh = srcRect.Height();
     if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0 || src.IsEmpty()) return 0;
@@ -132,26 +138,32 @@ int Transfer(Surface& target, const Rect& dest, const Surface& src, const Rect& 
     const Rect area{cols.lo, rows.lo, cols.hi, rows.hi};
 
     const bool sameWidth = sw == dw;
+    std::vector<int> columns;
+    std::vector<Pixel> gathered;
     if (!sameWidth) {
         // Sample columns of the drawable part, so the row loops need no division.
         columns.resize(std::size_t(area.Width()));
         for (int x = area.left; x < area.right; ++x)
             columns[std::size_t(x - area.left)] = srcRect.left + MapIndex(x - dest.left, sw, dw);
+        if (!kCopy) gathered.resize(std::size_t(area.Width()));
     }
     const int shiftX = srcRect.left - dest.left;
     forEachRun(area, [&](int y, int x0, int x1) {
         const int sy = srcRect.top + (sh == dh ? y - dest.top : MapIndex(y - dest.top, sh, dh));
         const Pixel* s = src.Row(sy);
         Pixel* d = target.Row(y);
+        const int n = x1 - x0;
         if (sameWidth) {
             if constexpr (kCopy)
-                std::memmove(d + x0, s + x0 + shiftX, std::size_t(x1 - x0) * sizeof(Pixel));
+                std::memmove(d + x0, s + x0 + shiftX, std::size_t(n) * sizeof(Pixel));
             else
-                for (int x = x0; x < x1; ++x) d[x] = kernel(d[x], s[x + shiftX]);
-        } else {
-            const int* map = columns.data() - area.left;
-            for (int x = x0; x < x1; ++x) d[x] = kernel(d[x], s[map[x]]);
+                rowKernel(d + x0, s + x0 + shiftX, n);
+            return;
         }
+        const int* map = columns.data() + (x0 - area.left);
+        Pixel* out = kCopy ? d + x0 : gathered.data();
+        for (int i = 0; i < n; ++i) out[i] = s[map[i]];
+        if constexpr (!kCopy) rowKernel(d + x0, out, n);
     });
     return rows.hi - rows.lo;
 }
@@ -163,9 +175,8 @@ void Canvas::BitBlt(int x, int y, int width, int height, const Surface& src, int
 }
 
 int Canvas::StretchBlt(const Rect& dest, const Surface& src, const Rect& srcRect) {
-    std::vector<int> columns;
     auto run = [this](const Rect& area, auto&& fn) { ForEachRun(area, fn); };
-    return Transfer<true>(*m_target, ToSurface(dest), src, srcRect, run, [](Pixel, Pixel s) { return s; }, columns);
+    return Transfer<true>(*m_target, ToSurface(dest), src, srcRect, run, [](Pixel*, const Pixel*, int) {});
 }
 
 bool Canvas::AlphaBlend(const Rect& dest, const Surface& src, const Rect& srcRect, std::uint8_t constantAlpha,
@@ -173,23 +184,17 @@ bool Canvas::AlphaBlend(const Rect& dest, const Surface& src, const Rect& srcRec
     if (dest.Width() <= 0 || dest.Height() <= 0 || srcRect.Width() <= 0 || srcRect.Height() <= 0) return false;
     if (srcRect.Intersect(src.Bounds()) != srcRect) return false;
     if (constantAlpha == 0) return true;
-    std::vector<int> columns;
     auto run = [this](const Rect& area, auto&& fn) { ForEachRun(area, fn); };
     const Rect d = ToSurface(dest);
-    const std::uint32_t a = constantAlpha;
-    if (perPixelAlpha) {
-        if (a == 255)
-            Transfer<false>(*m_target, d, src, srcRect, run, [](Pixel dp, Pixel sp) { return pixel::Over(dp, sp); },
-                     columns);
-        else
-            Transfer<false>(*m_target, d, src, srcRect, run,
-                            [a](Pixel dp, Pixel sp) { return pixel::Over(dp, pixel::Scale(sp, a)); }, columns);
-    } else if (a == 255) {
-        Transfer<true>(*m_target, d, src, srcRect, run, [](Pixel, Pixel sp) { return sp; }, columns);
-    } else {
+    const unsigned a = constantAlpha;
+    if (perPixelAlpha)
         Transfer<false>(*m_target, d, src, srcRect, run,
-                        [a](Pixel dp, Pixel sp) { return pixel::Lerp(dp, sp, a); }, columns);
-    }
+                        [a](Pixel* dp, const Pixel* sp, int n) { rows::Over(dp, sp, n, a); });
+    else if (a == 255)
+        Transfer<true>(*m_target, d, src, srcRect, run, [](Pixel*, const Pixel*, int) {});
+    else
+        Transfer<false>(*m_target, d, src, srcRect, run,
+                        [a](Pixel* dp, const Pixel* sp, int n) { rows::Lerp(dp, sp, n, a); });
     return true;
 }
 

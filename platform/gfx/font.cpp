@@ -31,6 +31,23 @@ std::shared_ptr<FT_LibraryRec_> Library() {
     return lib;
 }
 
+// The fontconfig configuration every lookup uses: our own, so that it is
+// released at exit rather than left to the library's hidden default.
+class FontConfig {
+public:
+    static FcConfig* Get() {
+        static FontConfig instance;
+        return instance.m_config;
+    }
+    ~FontConfig() {
+        if (m_config) FcConfigDestroy(m_config);
+    }
+
+private:
+    FontConfig() : m_config(FcInitLoadConfigAndFonts()) {}
+    FcConfig* m_config;
+};
+
 bool EqualNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -59,6 +76,11 @@ struct Match {
 
 // Asks fontconfig for the best face and checks that it covers Cyrillic.
 bool FindFace(const std::string& family, bool bold, Match& match, std::string& error) {
+    FcConfig* config = FontConfig::Get();
+    if (!config) {
+        error = "fontconfig could not load its configuration";
+        return false;
+    }
     FcPattern* pattern = FcPatternCreate();
     if (!pattern) {
         error = "fontconfig: out of memory";
@@ -68,10 +90,10 @@ bool FindFace(const std::string& family, bool bold, Match& match, std::string& e
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* found = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* found = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
     if (!found) {
         error = "no installed font matches \"" + family + "\"";

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/platform/gfx/print.h"
 
+#include "platform/gfx/blend_rows.h"
 #include "platform/gfx/pixel_ops.h"
 
 namespace plat {
@@ -128,6 +131,40 @@ TEST(Canvas, StretchBltSamplesNearestAndReportsRows) {
     EXPECT_EQ(p.StretchBlt({0, 0, 8, 1}, src, {4, 0, 6, 2}), 0);
     EXPECT_EQ(p.StretchBlt({0, 0, 0, 1}, src, {0, 0, 2, 2}), 0);
     EXPECT_EQ(p.StretchBlt({0, 0, 4, 1}, src, {0, 0, 2, -1}), 0);
+}
+
+TEST(Canvas, BlendsClipExactlyAsCopiesDo) {
+    // An opaque source blended at full strength must touch exactly the pixels
+    // a copy touches, at every edge of the surface, stretched or not.
+    Surface src = Numbered(6, 5);
+    struct Case {
+        Rect dest;
+        Rect source;
+    };
+    const Case cases[] = {
+        {{-3, -2, 3, 3}, {0, 0, 6, 5}},   // past the left and top
+        {{5, 4, 11, 9}, {0, 0, 6, 5}},    // past the right and bottom
+        {{-4, 1, 10, 6}, {0, 0, 6, 5}},   // stretched wider than the surface
+        {{2, -3, 5, 9}, {1, 1, 4, 4}},    // stretched taller, from the middle
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dest.left << "," << c.dest.top);
+        Surface copied(8, 7, kBack), blended(8, 7, kBack), mixed(8, 7, kBack);
+        Canvas(copied).StretchBlt(c.dest, src, c.source);
+        EXPECT_TRUE(Canvas(blended).AlphaBlend(c.dest, src, c.source, 255, true));
+        EXPECT_TRUE(Canvas(mixed).AlphaBlend(c.dest, src, c.source, 255, false));
+        for (int y = 0; y < copied.Height(); ++y)
+            for (int x = 0; x < copied.Width(); ++x) {
+                EXPECT_EQ(blended.At(x, y), copied.At(x, y)) << x << "," << y;
+                EXPECT_EQ(mixed.At(x, y), copied.At(x, y)) << x << "," << y;
+            }
+    }
+    // A stretch whose source runs past the image's right and bottom edges.
+    Surface dst(8, 4, kBack);
+    Canvas canvas(dst);
+    EXPECT_EQ(canvas.StretchBlt({0, 0, 8, 4}, src, {4, 3, 8, 7}), 2);
+    EXPECT_EQ(TouchedPixels(dst).box, (Rect{0, 0, 4, 2}));
+    EXPECT_EQ(dst.At(3, 1), src.At(5, 4));
 }
 
 TEST(Canvas, AlphaBlendWorkedValues) {
@@ -287,6 +324,31 @@ TEST(PixelOps, BlendArithmeticStaysInRange) {
     EXPECT_EQ(pixel::Lerp(0xFF000000u, 0xFFFFFFFFu, 255), 0xFFFFFFFFu);
     // A source that is not properly premultiplied saturates instead of wrapping.
     EXPECT_EQ(pixel::Over(0xFFFFFFFFu, 0x10FF0000u), 0xFFFFEFEFu);
+}
+
+TEST(PixelOps, RowKernelsMatchThePixelArithmetic) {
+    // Rows long enough for the vector path and its scalar tail, with clear,
+    // opaque and partial pixels mixed within every group of four.
+    std::vector<Pixel> src, dst;
+    for (std::uint32_t i = 0; i < 23; ++i) {
+        const std::uint32_t a = i % 5 == 0 ? 0 : i % 5 == 1 ? 255 : (i * 41) & 255;
+        src.push_back((a << 24) | ((a * i / 23) << 16) | ((a / 3) << 8) | (a * (22 - i) / 23));
+        dst.push_back(0xFF000000u | (i * 11 << 16) | (255 - i * 7) << 8 | (i * 5));
+    }
+    std::vector<Pixel> allOpaque(8, 0xFF102030u);
+    for (const unsigned f : {255u, 200u, 37u, 1u}) {
+        SCOPED_TRACE(f);
+        std::vector<Pixel> over = dst, lerp = dst;
+        rows::Over(over.data(), src.data(), int(src.size()), f);
+        rows::Lerp(lerp.data(), src.data(), int(src.size()), f);
+        for (std::size_t i = 0; i < src.size(); ++i) {
+            EXPECT_EQ(over[i], pixel::OverScaled(dst[i], src[i], f)) << i;
+            EXPECT_EQ(lerp[i], pixel::Lerp(dst[i], src[i], f)) << i;
+        }
+        std::vector<Pixel> opaque(8, 0xFFFFFFFFu);
+        rows::Over(opaque.data(), allOpaque.data(), 8, f);
+        EXPECT_EQ(opaque[5], pixel::OverScaled(0xFFFFFFFFu, 0xFF102030u, f));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,635 @@
+#include "platform/wnd/desktop.h"
+
+#include <poll.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/gfx/font.h"
+#include "platform/gfx/png_io.h"
+#include "platform/wnd/dispatch_guard.h"
+#include "platform/wnd/window.h"
+
+namespace plat {
+
+namespace {
+
+// How far the pointer may move between the presses of a double click.
+constexpr int kDoubleClickSlop = 4;
+// With sockets to service, a wait never lasts longer than this.
+constexpr int kMaxWaitWithHooksMs = 10;
+
+unsigned ButtonBit(MouseButton b) {
+    switch (b) {
+    case MouseButton::Left: return kButtonLeft;
+    case MouseButton::Right: return kButtonRight;
+    case MouseButton::Middle: return kButtonMiddle;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+Desktop::Desktop(Backend& backend, TimeSource& clock) : m_backend(backend), m_clock(clock) {
+    const Size size = backend.DesktopSize();
+    m_screen = Surface(size.cx, size.cy, m_background);
+    m_compositor.SetBounds(m_screen.Bounds());
+    m_compositor.MarkDirty(m_screen.Bounds());
+}
+
+Desktop::~Desktop() {
+    const std::vector<Window*> tops = m_topLevels;
+    for (Window* w : tops) w->Destroy();
+    m_graveyard.clear();
+    m_ownedTopLevels.clear();
+}
+
+void Desktop::SetBackground(Pixel colour) {
+    m_background = colour;
+    MarkDirty(m_screen.Bounds());
+}
+
+// ---- windows ------------------------------------------------------------------------
+
+Window* Desktop::Find(std::uint64_t serial) const {
+    if (serial == 0) return nullptr;
+    auto it = m_windows.find(serial);
+    return it == m_windows.end() ? nullptr : it->second;
+}
+
+std::uint64_t Desktop::Register(Window& window) {
+    const std::uint64_t serial = m_nextSerial++;
+    m_windows.emplace(serial, &window);
+    return serial;
+}
+
+void Desktop::Forget(Window& window) {
+    if (Window* c = Capture(); c && c->IsSelfOrDescendantOf(&window)) m_capture = 0;
+    if (Window* f = Focus(); f && f->IsSelfOrDescendantOf(&window)) {
+        m_focus = 0;
+        Window* next = window.Parent();
+        while (next && !next->IsShown()) next = next->Parent();
+        if (next) SetFocusTo(next);
+    }
+    m_timers.KillAll(window.m_serial);
+    m_windows.erase(window.m_serial);
+    if (m_lastDownWindow == window.m_serial) m_lastDownWindow = 0;
+    if (m_main != 0 && m_main == window.m_serial) {
+        m_main = 0;
+        RequestQuit(0);
+    }
+}
+
+void Desktop::SetMainWindow(Window* window) { m_main = window && window->IsLive() ? window->m_serial : 0; }
+
+Window* Desktop::MainWindow() const { return Find(m_main); }
+
+Window* Desktop::Own(std::unique_ptr<Window> window) {
+    Window* raw = window.get();
+    if (raw) m_ownedTopLevels.push_back(std::move(window));
+    return raw;
+}
+
+void Desktop::DeleteLater(std::unique_ptr<Window> window) {
+    if (!window) return;
+    window->Destroy();
+    FreeLater(std::move(window));
+}
+
+void Desktop::FreeLater(std::unique_ptr<Window> window) { m_graveyard.push_back(std::move(window)); }
+
+std::unique_ptr<Window> Desktop::TakeOwned(Window& window) {
+    std::vector<std::unique_ptr<Window>>& owners = window.m_parent ? window.m_parent->m_owned : m_ownedTopLevels;
+    for (auto it = owners.begin(); it != owners.end(); ++it) {
+        if (it->get() == &window) {
+            std::unique_ptr<Window> taken = std::move(*it);
+            owners.erase(it);
+            return taken;
+        }
+    }
+    return nullptr;
+}
+
+void Desktop::SweepGraveyard() {
+    std::vector<std::unique_ptr<Window>> freeing;
+    for (auto it = m_graveyard.begin(); it != m_graveyard.end();) {
+        if (HandlerRunning(**it)) {
+            ++it;
+        } else {
+            freeing.push_back(std::move(*it));
+            it = m_graveyard.erase(it);
+        }
+    }
+    freeing.clear();
+}
+
+Window* Desktop::WindowAt(Point desktop) const {
+    for (auto it = m_topLevels.rbegin(); it != m_topLevels.rend(); ++it) {
+        Window* w = *it;
+        if (!w->m_visible) continue;
+        const Point local{desktop.x - w->m_rect.left, desktop.y - w->m_rect.top};
+        if (!w->ShapeContains(local)) continue;
+        if (!w->m_enabled) return nullptr;
+        Point p = local;
+        for (bool descended = true; descended;) {
+            descended = false;
+            for (auto c = w->m_children.rbegin(); c != w->m_children.rend(); ++c) {
+                Window* child = *c;
+                if (!child->m_visible || !child->m_enabled || child->m_mouseTransparent) continue;
+                if (!child->m_rect.Contains(p)) continue;
+                p = {p.x - child->m_rect.left, p.y - child->m_rect.top};
+                w = child;
+                descended = true;
+                break;
+            }
+        }
+        return w;
+    }
+    return nullptr;
+}
+
+Window* Desktop::ModalWindow() const {
+    for (auto it = m_modal.rbegin(); it != m_modal.rend(); ++it) {
+        if (Window* w = Find(it->window)) return w;
+    }
+    return nullptr;
+}
+
+bool Desktop::AcceptsInput(const Window& window) const {
+    if (!window.IsShown() || !window.IsEnabledInTree()) return false;
+    const Window* modal = ModalWindow();
+    return !modal || window.IsSelfOrDescendantOf(modal);
+}
+
+// ---- loops -------------------------------------------------------------------------------
+
+int Desktop::Run() {
+    while (!m_quit) {
+        if (PumpOne() == PumpResult::Idle) WaitForWork();
+    }
+    return m_exitCode;
+}
+
+void Desktop::RequestQuit(int code) {
+    if (m_quit) return;
+    m_quit = true;
+    m_exitCode = code;
+}
+
+int Desktop::RunModal(Window& window) {
+    if (!window.IsLive()) return -1;
+    const std::uint64_t serial = window.m_serial;
+    const std::uint64_t previousFocus = m_focus;
+    // A modal window takes the mouse away from whoever held it.
+    SetCaptureTo(nullptr);
+    m_modal.push_back({serial});
+    if (window.IsTopLevel()) window.BringToTop();
+    window.Show(true);
+    if (Window* f = Focus(); !f || !f->IsSelfOrDescendantOf(&window)) SetFocusTo(&window);
+
+    auto entry = [&]() {
+        return std::find_if(m_modal.begin(), m_modal.end(), [&](const ModalEntry& e) { return e.window == serial; });
+    };
+    while (!entry()->ended && Find(serial) && !m_quit) {
+        if (PumpOne() == PumpResult::Idle) WaitForWork();
+    }
+    auto it = entry();
+    const int result = it->ended ? it->result : -1;
+    m_modal.erase(it);
+    RestoreFocus(previousFocus);
+    SweepGraveyard();
+    return result;
+}
+
+void Desktop::RestoreFocus(std::uint64_t saved) {
+    if (Window* f = Find(saved); f && AcceptsInput(*f)) SetFocusTo(f);
+}
+
+void Desktop::EndModal(Window& window, int result) {
+    for (ModalEntry& e : m_modal) {
+        if (e.window == window.m_serial) {
+            e.ended = true;
+            e.result = result;
+        }
+    }
+}
+
+bool Desktop::IsModal(const Window& window) const {
+    return window.IsLive() &&
+           std::any_of(m_modal.begin(), m_modal.end(), [&](const ModalEntry& e) { return e.window == window.m_serial; });
+}
+
+PumpResult Desktop::PumpOne(bool reportClose) {
+    if (m_quit) return PumpResult::Quit;
+    const std::uint64_t now = m_clock.NowMs();
+    if (now != m_lastPoll) PollSystem(now);
+    PumpResult result = PumpResult::Dispatched;
+    if (!m_posted.empty()) {
+        Posted message = std::move(m_posted.front());
+        m_posted.pop_front();
+        if (reportClose && message.kind == Posted::Kind::Close && message.target == m_main) {
+            return PumpResult::CloseRequested;
+        }
+        DispatchPosted(message);
+    } else if (!m_input.empty()) {
+        InputEvent event = std::move(m_input.front());
+        m_input.pop_front();
+        DispatchInput(event);
+    } else if (PaintPending()) {
+        PaintAndPresent();
+    } else if (now >= m_timers.NextDue()) {
+        FireTimer(now);
+    } else {
+        return PumpResult::Idle;
+    }
+    if (!m_graveyard.empty()) SweepGraveyard();
+    return result;
+}
+
+bool Desktop::WaitForWork() {
+    if (m_quit) return false;
+    std::uint64_t now = m_clock.NowMs();
+    PollSystem(now);
+    if (!m_posted.empty() || !m_input.empty() || PaintPending() || now >= m_timers.NextDue()) return true;
+    if (!m_backend.Wait(WaitTimeout(now))) {
+        m_stalled = true;
+        RequestQuit(-1);
+        return false;
+    }
+    PollSystem(m_clock.NowMs());
+    return true;
+}
+
+int Desktop::RunPending() {
+    // A bound, so that a timer due on every pass cannot hold the caller for ever.
+    constexpr int kLimit = 100000;
+    int count = 0;
+    while (count < kLimit && PumpOne() == PumpResult::Dispatched) ++count;
+    return count;
+}
+
+int Desktop::WaitTimeout(std::uint64_t now) const {
+    int timeout = -1;
+    if (!m_timers.Empty()) {
+        const std::uint64_t due = m_timers.NextDue();
+        timeout = due <= now ? 0 : int(std::min<std::uint64_t>(due - now, 1u << 30));
+    }
+    if (!m_pollHooks.empty() && (timeout < 0 || timeout > kMaxWaitWithHooksMs)) timeout = kMaxWaitWithHooksMs;
+    return timeout;
+}
+
+void Desktop::PollSystem(std::uint64_t now) {
+    m_lastPoll = now;
+    m_pollBuffer.clear();
+    m_backend.PollEvents(m_pollBuffer);
+    for (InputEvent& e : m_pollBuffer) m_input.push_back(std::move(e));
+    if (m_pollHooks.empty()) return;
+
+    // Hooks may add or remove hooks; walk a copy of the handles.
+    std::vector<int> handles;
+    std::vector<pollfd> fds;
+    for (const PollHook& h : m_pollHooks) {
+        handles.push_back(h.handle);
+        if (h.fd >= 0) fds.push_back({h.fd, h.events, 0});
+    }
+    if (!fds.empty() && ::poll(fds.data(), fds.size(), 0) <= 0) fds.clear();
+    for (int handle : handles) {
+        auto it = std::find_if(m_pollHooks.begin(), m_pollHooks.end(), [&](const PollHook& h) { return h.handle == handle; });
+        if (it == m_pollHooks.end()) continue;
+        if (it->fd < 0) {
+            auto hook = it->hook;
+            hook();
+            continue;
+        }
+        const int fd = it->fd;
+        auto ready = std::find_if(fds.begin(), fds.end(), [&](const pollfd& p) { return p.fd == fd && p.revents != 0; });
+        if (ready == fds.end()) continue;
+        const short revents = ready->revents;
+        ready->revents = 0;
+        auto callback = it->fdCallback;
+        callback(revents);
+    }
+}
+
+// ---- queue --------------------------------------------------------------------------------
+
+void Desktop::Post(Posted message) { m_posted.push_back(std::move(message)); }
+
+bool Desktop::DispatchPosted(Posted& message) {
+    Window* w = Find(message.target);
+    if (!w) return false;
+    switch (message.kind) {
+    case Posted::Kind::Command:
+        return w->SendCommand(message.command.id, message.command.code);
+    case Posted::Kind::Message:
+        return w->SendMessage(message.message);
+    case Posted::Kind::Close: {
+        DispatchGuard guard(*w);
+        w->OnClose();
+        return true;
+    }
+    }
+    return false;
+}
+
+void Desktop::FireTimer(std::uint64_t now) {
+    std::optional<Timer> timer = m_timers.TakeDue(now);
+    if (!timer) return;
+    Window* w = Find(timer->window);
+    if (!w) {
+        m_timers.KillAll(timer->window);
+        return;
+    }
+    DispatchGuard guard(*w);
+    if (timer->callback) {
+        timer->callback(timer->id);
+    } else {
+        w->OnTimer(timer->id);
+    }
+}
+
+// ---- input --------------------------------------------------------------------------------
+
+void Desktop::InjectInput(InputEvent event) { m_input.push_back(std::move(event)); }
+
+void Desktop::SetCursor(CursorShape shape) {
+    m_cursor = shape;
+    m_backend.SetCursor(shape);
+}
+
+void Desktop::DispatchInput(InputEvent& event) {
+    switch (event.type) {
+    case EventType::CloseRequest:
+        if (Window* main = MainWindow()) {
+            main->PostClose();
+        } else {
+            RequestQuit(0);
+        }
+        return;
+    case EventType::Exposed:
+    case EventType::FocusLost: {
+        const bool active = event.type == EventType::Exposed;
+        if (active) {
+            MarkDirty(m_screen.Bounds());
+        } else {
+            SetCaptureTo(nullptr);
+        }
+        std::vector<std::uint64_t> tops;
+        for (Window* w : m_topLevels) tops.push_back(w->m_serial);
+        for (std::uint64_t serial : tops) {
+            if (Window* w = Find(serial)) {
+                DispatchGuard guard(*w);
+                w->OnActivateApp(active);
+            }
+        }
+        return;
+    }
+    default:
+        break;
+    }
+    if (event.IsMouse()) {
+        DispatchMouse(event);
+    } else {
+        DispatchKey(event);
+    }
+}
+
+void Desktop::DispatchMouse(InputEvent& event) {
+    m_mousePos = event.pos;
+    if (event.type == EventType::MouseDown) m_buttons |= ButtonBit(event.button);
+    if (event.type == EventType::MouseUp) m_buttons &= ~ButtonBit(event.button);
+    event.buttons = m_buttons;
+
+    Window* target = Capture();
+    if (!target) {
+        target = WindowAt(event.pos);
+        if (!target || !AcceptsInput(*target)) return;
+    }
+    if (event.type == EventType::MouseDown) {
+        const std::uint64_t now = m_clock.NowMs();
+        const bool twice = target->m_wantsDoubleClicks && m_lastDownWindow == target->m_serial &&
+                           m_lastDownButton == event.button && now - m_lastDownTime <= m_doubleClickMs &&
+                           std::abs(event.pos.x - m_lastDownPos.x) <= kDoubleClickSlop &&
+                           std::abs(event.pos.y - m_lastDownPos.y) <= kDoubleClickSlop;
+        if (twice) {
+            event.type = EventType::MouseDoubleClick;
+            m_lastDownWindow = 0;  // a third press starts again
+        } else {
+            m_lastDownWindow = target->m_serial;
+            m_lastDownButton = event.button;
+            m_lastDownTime = now;
+            m_lastDownPos = event.pos;
+        }
+    }
+    InputEvent local = event;
+    local.pos = target->FromDesktop(event.pos);
+    const std::uint64_t serial = target->m_serial;
+    if (PreTranslate(*target, local)) return;
+    target = Find(serial);
+    if (!target) return;
+    DispatchGuard guard(*target);
+    switch (local.type) {
+    case EventType::MouseDown: target->OnMouseDown(local); break;
+    case EventType::MouseUp: target->OnMouseUp(local); break;
+    case EventType::MouseDoubleClick: target->OnDoubleClick(local); break;
+    case EventType::MouseMove: target->OnMouseMove(local); break;
+    case EventType::MouseWheel: target->OnMouseWheel(local); break;
+    default: break;
+    }
+}
+
+void Desktop::DispatchKey(InputEvent& event) {
+    Window* target = Focus();
+    if (Window* modal = ModalWindow(); modal && (!target || !target->IsSelfOrDescendantOf(modal))) target = modal;
+    if (!target) target = MainWindow();
+    if (!target || !target->IsShown() || !target->IsEnabledInTree()) return;
+    const std::uint64_t serial = target->m_serial;
+    if (PreTranslate(*target, event)) return;
+    // The characters a key types follow it, unless something above ate the key.
+    if (event.type == EventType::KeyDown && !event.text.empty()) {
+        std::vector<InputEvent> chars;
+        for (std::size_t pos = 0; pos < event.text.size();) chars.push_back(InputEvent::Character(NextCodePoint(event.text, pos), event.mods));
+        for (auto it = chars.rbegin(); it != chars.rend(); ++it) m_input.push_front(std::move(*it));
+    }
+    target = Find(serial);
+    if (!target) return;
+    DispatchGuard guard(*target);
+    switch (event.type) {
+    case EventType::KeyDown: target->OnKeyDown(event); break;
+    case EventType::KeyUp: target->OnKeyUp(event); break;
+    case EventType::Char: target->OnChar(event); break;
+    default: break;
+    }
+}
+
+bool Desktop::PreTranslate(Window& target, const InputEvent& event) {
+    std::vector<std::uint64_t> chain;
+    for (Window* w = &target; w; w = w->m_parent) chain.push_back(w->m_serial);
+    for (std::uint64_t serial : chain) {
+        Window* w = Find(serial);
+        if (!w) return true;  // the target's window tree went away under the event
+        {
+            DispatchGuard guard(*w);
+            if (w->PreTranslate(event)) return true;
+        }
+        if (!Find(serial) || w->m_accelerators.empty()) continue;
+        if (const int command = MatchAccelerator(w->m_accelerators, event)) {
+            w->SendCommand(command);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Desktop::SetFocusTo(Window* window) {
+    if (window && !window->IsLive()) return;
+    const std::uint64_t serial = window ? window->m_serial : 0;
+    if (serial == m_focus) return;
+    Window* previous = Focus();
+    m_focus = serial;
+    if (previous) {
+        DispatchGuard guard(*previous);
+        previous->OnKillFocus(window);
+    }
+    if (window && m_focus == serial && Find(serial)) {
+        DispatchGuard guard(*window);
+        window->OnSetFocus(previous && previous->IsLive() ? previous : nullptr);
+    }
+}
+
+void Desktop::SetCaptureTo(Window* window) {
+    if (window && !window->IsLive()) return;
+    const std::uint64_t serial = window ? window->m_serial : 0;
+    if (serial == m_capture) return;
+    Window* previous = Capture();
+    m_capture = serial;
+    if (previous) {
+        DispatchGuard guard(*previous);
+        previous->OnCaptureLost();
+    }
+}
+
+void Desktop::LoseInputState(Window& window) {
+    if (Window* c = Capture(); c && c->IsSelfOrDescendantOf(&window)) SetCaptureTo(nullptr);
+    if (Window* f = Focus(); f && f->IsSelfOrDescendantOf(&window)) {
+        Window* next = window.Parent();
+        while (next && !next->IsShown()) next = next->Parent();
+        SetFocusTo(next);
+    }
+}
+
+int Desktop::AddPollHook(std::function<void()> hook) {
+    const int handle = m_nextHook++;
+    m_pollHooks.push_back({handle, -1, 0, std::move(hook), nullptr});
+    return handle;
+}
+
+int Desktop::WatchFd(int fd, short events, std::function<void(short)> callback) {
+    const int handle = m_nextHook++;
+    m_pollHooks.push_back({handle, fd, events, nullptr, std::move(callback)});
+    return handle;
+}
+
+void Desktop::RemovePollHook(int handle) {
+    std::erase_if(m_pollHooks, [&](const PollHook& h) { return h.handle == handle; });
+}
+
+// ---- painting and the screen ---------------------------------------------------------------
+
+void Desktop::PaintAndPresent() {
+    m_paintPending = false;
+    std::vector<std::uint64_t> tops;
+    for (Window* w : m_topLevels) tops.push_back(w->m_serial);
+    for (std::uint64_t serial : tops) {
+        if (Window* w = Find(serial); w && w->m_visible) PaintTree(*w);
+    }
+    Present();
+}
+
+void Desktop::PaintTree(Window& window) {
+    const std::uint64_t serial = window.m_serial;
+    if (!window.m_invalid.IsEmpty() && window.IsShown()) {
+        const Rect area = window.m_invalid;
+        window.m_invalid = {};
+        PaintWindow(window, area);
+        if (!Find(serial)) return;
+        // The parent painted over its children there; they paint again on top.
+        for (Window* child : window.m_children) {
+            if (!child->m_visible) continue;
+            const Rect over = area.Intersect(child->m_rect);
+            if (!over.IsEmpty()) {
+                child->m_invalid = child->m_invalid.Union(over.Offset(-child->m_rect.left, -child->m_rect.top));
+            }
+        }
+    }
+    std::vector<std::uint64_t> children;
+    for (Window* child : window.m_children) children.push_back(child->m_serial);
+    for (std::uint64_t c : children) {
+        if (Window* child = Find(c); child && child->m_visible) PaintTree(*child);
+    }
+}
+
+void Desktop::PaintWindow(Window& window, const Rect& local) {
+    Window* top = window.TopLevel();
+    const Point offset = window.OffsetInTopLevel();
+    Rect clip = local;
+    if (window.m_parentClip && window.m_parent) {
+        clip = window.m_parent->ClientRect().Offset(-window.m_rect.left, -window.m_rect.top);
+    }
+    for (const Window* a = window.m_parent; a; a = a->m_parent) {
+        clip = clip.Intersect(a->RectInTopLevel().Offset(-offset.x, -offset.y));
+    }
+    if (clip.IsEmpty()) return;
+    Canvas canvas(top->m_surface);
+    canvas.SetOrigin(offset);
+    canvas.SetClip(clip);
+    DispatchGuard guard(window);
+    canvas.Save();
+    window.OnEraseBackground(canvas);
+    canvas.Restore();
+    window.OnPaint(canvas);
+    MarkDirty(clip.Offset(offset.x + top->m_rect.left, offset.y + top->m_rect.top));
+}
+
+void Desktop::Present() {
+    if (!m_compositor.HasDirty()) return;
+    std::vector<Layer> layers;
+    layers.reserve(m_topLevels.size());
+    for (const Window* w : m_topLevels) {
+        if (w->m_visible) layers.push_back({&w->m_surface, w->m_rect, w->m_shape ? &*w->m_shape : nullptr});
+    }
+    m_compositor.Composite(m_screen, layers, m_background);
+    m_backend.Present(m_screen, m_compositor.Dirty());
+    m_compositor.ClearDirty();
+}
+
+Surface Desktop::RenderBelow(const Window& window, const Rect& rect) const {
+    Surface out(rect.Width(), rect.Height(), m_background);
+    const Window* top = window.TopLevel();
+    std::vector<Layer> layers;
+    for (const Window* w : m_topLevels) {
+        if (w == top) break;
+        if (w->m_visible) layers.push_back({&w->m_surface, w->m_rect, w->m_shape ? &*w->m_shape : nullptr});
+    }
+    Compositor::CompositeArea(out, rect, layers, m_background);
+    return out;
+}
+
+bool Desktop::SaveScreenshot(const std::string& path, std::string* error) {
+    Surface shot;
+    if (!m_backend.ReadScreen(shot)) {
+        if (error) *error = "the screen cannot be read";
+        return false;
+    }
+    return WritePng(shot, path, error);
+}
+
+bool Desktop::HandlerRunning(const Window& w) {
+    if (w.m_dispatching > 0) return true;
+    for (const auto& child : w.m_owned) {
+        if (HandlerRunning(*child)) return true;
+    }
+    return false;
+}
+
+}  // namespace plat

@@ -1,0 +1,139 @@
+// Message order and priorities, timers on the manual clock, the engine pump.
+#include "wnd_fixture.h"
+
+namespace plat::test {
+namespace {
+
+using Queue = WndTest;
+
+TEST_F(Queue, PostedComeInOrderBeforeInputThenPaintThenTimers) {
+    LogWindow& w = Top("w");
+    w.SetTimer(7, 10);
+    Settle();
+    clock.Advance(10);
+    w.Invalidate();
+    desktop.InjectInput(InputEvent::Mouse(EventType::MouseMove, {5, 5}));
+    w.PostCommand(1);
+    w.PostMessage({42, 0, 0});
+    w.PostCommand(2);
+    w.SendCommand(3);  // sent: runs at once
+    EXPECT_EQ(log, (Log{"w:command 3"}));
+    desktop.RunPending();
+    EXPECT_EQ(log, (Log{"w:command 3", "w:command 1", "w:message 42", "w:command 2", "w:move 5,5", "w:paint",
+                        "w:timer 7"}));
+}
+
+TEST_F(Queue, PaintIsMergedIntoOnePass) {
+    LogWindow& w = Top("w");
+    Settle();
+    for (int i = 0; i < 5; ++i) w.Invalidate(Rect::FromSize(i * 10, 0, 5, 5));
+    desktop.RunPending();
+    EXPECT_EQ(log, (Log{"w:paint"}));
+    EXPECT_TRUE(w.InvalidRect().IsEmpty());
+}
+
+TEST_F(Queue, TimersPerWindowAndIdAreMergedWhenLate) {
+    LogWindow& a = Top("a");
+    LogWindow& b = Top("b");
+    Settle();
+    // The ids and periods the program uses, on two windows at once.
+    a.SetTimer(1, 1000);
+    a.SetTimer(1000, 50);
+    b.SetTimer(1000, 70);
+    b.SetTimer(1001, 10);
+    a.SetTimer(2, 1000, [&](int id) { log.push_back("a:callback " + std::to_string(id)); });
+    clock.Advance(1000);  // every timer is late; each fires once
+    desktop.RunPending();
+    std::sort(log.begin(), log.end());
+    EXPECT_EQ(log, (Log{"a:callback 2", "a:timer 1", "a:timer 1000", "b:timer 1000", "b:timer 1001"}));
+    log.clear();
+    clock.Advance(10);
+    desktop.RunPending();
+    EXPECT_EQ(log, (Log{"b:timer 1001"}));
+}
+
+TEST_F(Queue, SettingATimerAgainRestartsIt) {
+    LogWindow& w = Top("w");
+    Settle();
+    w.SetTimer(1000, 100);
+    clock.Advance(90);
+    desktop.RunPending();
+    w.SetTimer(1000, 100);
+    clock.Advance(20);  // the first period would have ended here
+    desktop.RunPending();
+    EXPECT_TRUE(log.empty());
+    clock.Advance(80);
+    desktop.RunPending();
+    EXPECT_EQ(log, (Log{"w:timer 1000"}));
+    log.clear();
+    w.KillTimer(1000);
+    w.KillTimer(5);  // never set: harmless
+    clock.Advance(500);
+    desktop.RunPending();
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Queue, TimerDiesWithItsWindowAndPostsToItAreDropped) {
+    LogWindow& w = Top("w");
+    Settle();
+    w.SetTimer(1, 10);
+    w.PostCommand(5);
+    w.Destroy();
+    clock.Advance(50);
+    desktop.RunPending();
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Queue, EnginePumpTakesOneMessageAndHandsBackTheMainWindowsClose) {
+    LogWindow& main = Top("main");
+    desktop.SetMainWindow(&main);
+    Settle();
+    EXPECT_EQ(desktop.PumpOne(true), PumpResult::Idle);
+    main.PostCommand(1);
+    main.PostCommand(2);
+    EXPECT_EQ(desktop.PumpOne(true), PumpResult::Dispatched);
+    EXPECT_EQ(log, (Log{"main:command 1"}));
+    desktop.InjectInput(InputEvent::Notice(EventType::CloseRequest));  // the desktop window's close box
+    EXPECT_EQ(desktop.PumpOne(true), PumpResult::Dispatched);
+    EXPECT_EQ(desktop.PumpOne(true), PumpResult::Dispatched);  // command 2
+    EXPECT_EQ(desktop.PumpOne(true), PumpResult::CloseRequested);
+    EXPECT_EQ(log, (Log{"main:command 1", "main:command 2"}));
+    // The main loop handles the same request.
+    main.PostClose();
+    desktop.RunPending();
+    EXPECT_EQ(log.back(), "main:close");
+}
+
+TEST_F(Queue, PollsTheSystemAtMostOncePerMillisecond) {
+    Top("w");
+    Settle();
+    int hooks = 0;
+    desktop.AddPollHook([&] { ++hooks; });
+    const int before = backend.Polls();
+    for (int step = 1; step <= 3; ++step) {
+        clock.Advance(1);
+        for (int i = 0; i < 1000; ++i) desktop.PumpOne(true);
+        EXPECT_EQ(backend.Polls() - before, step);
+        EXPECT_EQ(hooks, step);
+    }
+}
+
+TEST_F(Queue, QuitEndsTheLoopWithItsCode) {
+    LogWindow& main = Top("main");
+    desktop.SetMainWindow(&main);
+    backend.Script([&] { main.PostCommand(9); });
+    backend.Script([&] { main.Destroy(); });  // the main window going away ends the program
+    EXPECT_EQ(desktop.Run(), 0);
+    EXPECT_FALSE(desktop.Stalled());
+    EXPECT_EQ(desktop.PumpOne(), PumpResult::Quit);
+}
+
+TEST_F(Queue, AWaitThatCanNeverEndStopsTheLoop) {
+    Top("w");
+    backend.SetIdleTimeLimit(1000);
+    EXPECT_EQ(desktop.Run(), -1);
+    EXPECT_TRUE(desktop.Stalled());
+}
+
+}  // namespace
+}  // namespace plat::test
