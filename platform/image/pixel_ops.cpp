@@ -231,18 +231,18 @@ bool Resample(const PixelImage& src, const Rect& srcRect, int width, int height,
     return true;
 }
 
-Surface ToSurface(const PixelImage& image) {
+Surface ToSurface(const PixelImage& image, ChannelOrder order) {
     if (image.IsEmpty()) return {};
     Surface s(image.Width(), image.Height());
+    const int n = image.Channels();
+    const int red = order == ChannelOrder::Bgr ? 2 : 0;
+    const int blue = 2 - red;
     for (int y = 0; y < image.Height(); ++y) {
         const std::uint8_t* p = image.Row(y);
         Pixel* d = s.Row(y);
-        if (image.Channels() == 3) {
-            for (int x = 0; x < image.Width(); ++x, p += 3)
-                d[x] = 0xFF000000u | (Pixel(p[2]) << 16) | (Pixel(p[1]) << 8) | Pixel(p[0]);
-        } else {
-            for (int x = 0; x < image.Width(); ++x, p += 4)
-                d[x] = (Pixel(p[3]) << 24) | (Pixel(p[0]) << 16) | (Pixel(p[1]) << 8) | Pixel(p[2]);
+        for (int x = 0; x < image.Width(); ++x, p += n) {
+            const Pixel a = n == 4 ? p[3] : 255u;
+            d[x] = (a << 24) | (Pixel(p[red]) << 16) | (Pixel(p[1]) << 8) | Pixel(p[blue]);
         }
     }
     return s;

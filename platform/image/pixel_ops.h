@@ -55,9 +55,12 @@ enum Interpolation : int { kNearest = 0, kLinear = 1, kCubic = 2, kSuperSample =
 bool Resample(const PixelImage& src, const Rect& srcRect, int width, int height, int interpolation,
               PixelImage& out);
 
-// The image as a drawing surface. A three-channel image is read as bytes
-// blue, green, red (opaque); a four-channel one as red, green, blue, alpha with
-// premultiplied colour. Empty for an empty image.
-Surface ToSurface(const PixelImage& image);
+// Which of channels 1 and 3 holds red.
+enum class ChannelOrder { Bgr, Rgb };
+
+// The image as a drawing surface: channels 1-3 in the given order, channel 4
+// (when there is one) as alpha with premultiplied colour, else opaque. Empty
+// for an empty image.
+Surface ToSurface(const PixelImage& image, ChannelOrder order);
 
 }  // namespace plat

@@ -163,11 +163,13 @@ TEST(PixelOps, ResampleExactCases) {
 }
 
 TEST(PixelOps, ToSurfaceReadsEachLayout) {
-    PixelImage bgr = Flat(1, 1, {1, 2, 3});
-    EXPECT_EQ(ToSurface(bgr).At(0, 0), 0xFF030201u);
-    PixelImage rgba = Flat(1, 1, {1, 2, 3, 4}, 8);
-    EXPECT_EQ(ToSurface(rgba).At(0, 0), 0x04010203u);
-    EXPECT_TRUE(ToSurface(PixelImage()).IsEmpty());
+    PixelImage three = Flat(1, 1, {1, 2, 3});
+    EXPECT_EQ(ToSurface(three, ChannelOrder::Bgr).At(0, 0), 0xFF030201u);
+    EXPECT_EQ(ToSurface(three, ChannelOrder::Rgb).At(0, 0), 0xFF010203u);
+    PixelImage four = Flat(1, 1, {1, 2, 3, 4}, 8);
+    EXPECT_EQ(ToSurface(four, ChannelOrder::Rgb).At(0, 0), 0x04010203u);
+    EXPECT_EQ(ToSurface(four, ChannelOrder::Bgr).At(0, 0), 0x04030201u);
+    EXPECT_TRUE(ToSurface(PixelImage(), ChannelOrder::Bgr).IsEmpty());
 }
 
 }  // namespace
