@@ -43,12 +43,17 @@ void PerPixelBlend(benchmark::State& state) {
     Surface target(800, 600, 0xFF203040u);
     Canvas canvas(target);
     for (auto _ : state) {
-        canvas.AlphaBlend(Rect::FromSize(100, 40, kW, kH), image, image.Bounds(), std::uint8_t(state.range(1)), true);
+        canvas.AlphaBlend(Rect::FromSize(100, 40, kW, kH), image, image.Bounds(),
+                          std::uint8_t(state.range(1)), true);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * kW * kH);
 }
-BENCHMARK(PerPixelBlend)->ArgNames({"allPartial", "alpha"})->Args({0, 255})->Args({1, 255})->Args({1, 180})
+BENCHMARK(PerPixelBlend)
+    ->ArgNames({"allPartial", "alpha"})
+    ->Args({0, 255})
+    ->Args({1, 255})
+    ->Args({1, 180})
     ->Unit(benchmark::kMicrosecond);
 
 void ConstantBlend(benchmark::State& state) {

@@ -81,7 +81,9 @@ bool Canvas::IsVisible(Point p) const {
     return m_state.clip.Contains(s) && (!m_state.mask || m_state.mask->Contains(s));
 }
 
-void Canvas::Save() { m_saved.push_back(m_state); }
+void Canvas::Save() {
+    m_saved.push_back(m_state);
+}
 
 void Canvas::Restore() {
     if (m_saved.empty()) return;
@@ -117,7 +119,8 @@ void Canvas::ForEachRun(const Rect& area, Fn&& fn) const {
 
 void Canvas::FillRect(const Rect& rect, Pixel colour) {
     Surface& t = *m_target;
-    ForEachRun(ToSurface(rect), [&](int y, int x0, int x1) { std::fill(t.Row(y) + x0, t.Row(y) + x1, colour); });
+    ForEachRun(ToSurface(rect),
+               [&](int y, int x0, int x1) { std::fill(t.Row(y) + x0, t.Row(y) + x1, colour); });
 }
 
 namespace {
@@ -174,16 +177,43 @@ void Canvas::BitBlt(int x, int y, int width, int height, const Surface& src, int
     StretchBlt(Rect::FromSize(x, y, width, height), src, Rect::FromSize(srcX, srcY, width, height));
 }
 
+namespace {
+
+// The part of src that srcRect reads, for drawing a surface onto itself: the
+// copy then reads every pixel before any is overwritten, as if all at once.
+Surface Snapshot(const Surface& src, const Rect& srcRect, Rect& snapRect) {
+    const Rect part = srcRect.Intersect(src.Bounds());
+    Surface snap(part.Width(), part.Height());
+    for (int y = part.top; y < part.bottom; ++y)
+        std::memcpy(snap.Row(y - part.top), src.Row(y) + part.left,
+                    std::size_t(part.Width()) * sizeof(Pixel));
+    snapRect = srcRect.Offset(-part.left, -part.top);
+    return snap;
+}
+
+}  // namespace
+
 int Canvas::StretchBlt(const Rect& dest, const Surface& src, const Rect& srcRect) {
+    if (&src == m_target) {
+        Rect snapRect;
+        const Surface snap = Snapshot(src, srcRect, snapRect);
+        return snap.IsEmpty() ? 0 : StretchBlt(dest, snap, snapRect);
+    }
     auto run = [this](const Rect& area, auto&& fn) { ForEachRun(area, fn); };
     return Transfer<true>(*m_target, ToSurface(dest), src, srcRect, run, [](Pixel*, const Pixel*, int) {});
 }
 
 bool Canvas::AlphaBlend(const Rect& dest, const Surface& src, const Rect& srcRect, std::uint8_t constantAlpha,
                         bool perPixelAlpha) {
-    if (dest.Width() <= 0 || dest.Height() <= 0 || srcRect.Width() <= 0 || srcRect.Height() <= 0) return false;
+    if (dest.Width() <= 0 || dest.Height() <= 0 || srcRect.Width() <= 0 || srcRect.Height() <= 0)
+        return false;
     if (srcRect.Intersect(src.Bounds()) != srcRect) return false;
     if (constantAlpha == 0) return true;
+    if (&src == m_target) {
+        Rect snapRect;
+        const Surface snap = Snapshot(src, srcRect, snapRect);
+        return AlphaBlend(dest, snap, snapRect, constantAlpha, perPixelAlpha);
+    }
     auto run = [this](const Rect& area, auto&& fn) { ForEachRun(area, fn); };
     const Rect d = ToSurface(dest);
     const unsigned a = constantAlpha;
@@ -217,7 +247,9 @@ void Canvas::DrawFocusRect(const Rect& rect) {
 
 // ---- text ------------------------------------------------------------------------
 
-void Canvas::SetFont(std::shared_ptr<Font> font) { m_state.font = font ? std::move(font) : Font::System(); }
+void Canvas::SetFont(std::shared_ptr<Font> font) {
+    m_state.font = font ? std::move(font) : Font::System();
+}
 
 Size Canvas::TextExtent(std::string_view utf8) const {
     return m_state.font ? m_state.font->TextExtent(utf8) : Size{};

@@ -116,8 +116,8 @@ public:
 private:
     struct State {
         Point origin;
-        Rect clip;                             // surface coordinates, inside the surface
-        std::shared_ptr<const Region> mask;    // surface coordinates; null: the rectangle alone
+        Rect clip;                           // surface coordinates, inside the surface
+        std::shared_ptr<const Region> mask;  // surface coordinates; null: the rectangle alone
         std::shared_ptr<Font> font;
         Pixel textColour = 0xFF000000u;
         Pixel bkColour = 0xFFFFFFFFu;

@@ -109,7 +109,8 @@ bool FindFace(const std::string& family, bool bold, Match& match, std::string& e
         FcPatternGetInteger(found, FC_INDEX, 0, &match.index);
         if (FcPatternGetString(found, FC_FAMILY, 0, &foundFamily) == FcResultMatch)
             match.family = reinterpret_cast<const char*>(foundFamily);
-        if (FcPatternGetInteger(found, FC_WEIGHT, 0, &weight) == FcResultMatch) match.bold = weight >= FC_WEIGHT_BOLD;
+        if (FcPatternGetInteger(found, FC_WEIGHT, 0, &weight) == FcResultMatch)
+            match.bold = weight >= FC_WEIGHT_BOLD;
         // Russian labels must render: require the Cyrillic alphabet.
         ok = FcPatternGetCharSet(found, FC_CHARSET, 0, &charset) == FcResultMatch;
         for (FcChar32 c = 0x0410; ok && c <= 0x044F; ++c) ok = FcCharSetHasChar(charset, c);
@@ -122,7 +123,9 @@ bool FindFace(const std::string& family, bool bold, Match& match, std::string& e
     return ok;
 }
 
-int RoundDiv(std::int64_t num, std::int64_t den) { return int((2 * num + den) / (2 * den)); }
+int RoundDiv(std::int64_t num, std::int64_t den) {
+    return int((2 * num + den) / (2 * den));
+}
 
 }  // namespace
 
@@ -178,7 +181,9 @@ struct Font::Impl {
 Font::Font(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
 Font::~Font() = default;
 
-int Font::PointTenthsToHeight(int tenths) { return -(96 * tenths / 720); }
+int Font::PointTenthsToHeight(int tenths) {
+    return -(96 * tenths / 720);
+}
 
 std::shared_ptr<Font> Font::Create(const FontRequest& request, std::string* error) {
     std::string why;
@@ -224,7 +229,8 @@ std::shared_ptr<Font> Font::Create(const FontRequest& request, std::string* erro
     // Em size in 26.6 pixels: a cell height is spread over ascent + descent.
     std::int64_t em64 = 0;
     if (request.height > 0)
-        em64 = (std::int64_t(request.height) * upem * 64 + (ascUnits + descUnits) / 2) / (ascUnits + descUnits);
+        em64 =
+            (std::int64_t(request.height) * upem * 64 + (ascUnits + descUnits) / 2) / (ascUnits + descUnits);
     else
         em64 = std::int64_t(-request.height) * 64;
     if (em64 <= 0 || FT_Set_Char_Size(face, 0, FT_F26Dot6(em64), 72, 72) != 0)
@@ -263,11 +269,17 @@ Size Font::TextExtent(std::string_view utf8) const {
     return {width, m_metrics.height};
 }
 
-const Glyph& Font::GlyphOf(char32_t codePoint) const { return m_impl->Get(codePoint); }
+const Glyph& Font::GlyphOf(char32_t codePoint) const {
+    return m_impl->Get(codePoint);
+}
 
-const std::uint8_t* Font::Coverage(const Glyph& glyph) const { return m_impl->store.data() + glyph.offset; }
+const std::uint8_t* Font::Coverage(const Glyph& glyph) const {
+    return m_impl->store.data() + glyph.offset;
+}
 
-bool Font::HasGlyph(char32_t codePoint) const { return FT_Get_Char_Index(m_impl->face, codePoint) != 0; }
+bool Font::HasGlyph(char32_t codePoint) const {
+    return FT_Get_Char_Index(m_impl->face, codePoint) != 0;
+}
 
 char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };

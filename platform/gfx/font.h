@@ -2,6 +2,9 @@
 // Fonts: a face found through fontconfig, rasterised by FreeType at one pixel
 // size, with its glyphs cached as antialiased coverage maps. Strings are UTF-8.
 //
+// A font belongs to the thread that draws (the UI thread): its glyph cache is
+// filled on first use without locking.
+//
 // Heights follow the usual desktop convention: a positive height asks for the
 // cell height (ascent + descent), a negative one for the em height in pixels.
 

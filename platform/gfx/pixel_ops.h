@@ -48,6 +48,8 @@ constexpr Pixel Over(Pixel d, Pixel s) {
 }
 
 // Premultiplied source scaled by constant alpha f, over the destination.
-constexpr Pixel OverScaled(Pixel d, Pixel s, std::uint32_t f) { return Over(d, f == 255 ? s : Scale(s, f)); }
+constexpr Pixel OverScaled(Pixel d, Pixel s, std::uint32_t f) {
+    return Over(d, f == 255 ? s : Scale(s, f));
+}
 
 }  // namespace plat::pixel

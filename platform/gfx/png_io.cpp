@@ -27,7 +27,9 @@ bool WritePng(const Surface& surface, const std::string& path, std::string* erro
             const Pixel p = row[x];
             const std::uint32_t a = p >> 24;
             auto straight = [a](std::uint32_t c) {
-                return std::uint8_t(a == 255 ? c : a == 0 ? 0 : std::min<std::uint32_t>(255, (c * 255 + a / 2) / a));
+                return std::uint8_t(a == 255 ? c
+                                    : a == 0 ? 0
+                                             : std::min<std::uint32_t>(255, (c * 255 + a / 2) / a));
             };
             out[0] = straight(p & 0xFF);
             out[1] = straight((p >> 8) & 0xFF);

@@ -77,9 +77,12 @@ enum class Op { Union, Intersect, Subtract };
 
 bool Apply(Op op, bool inA, bool inB) {
     switch (op) {
-        case Op::Union: return inA || inB;
-        case Op::Intersect: return inA && inB;
-        case Op::Subtract: return inA && !inB;
+        case Op::Union:
+            return inA || inB;
+        case Op::Intersect:
+            return inA && inB;
+        case Op::Subtract:
+            return inA && !inB;
     }
     return false;
 }
@@ -192,7 +195,8 @@ Region Region::FromPolygon(std::span<const Point> points, FillMode mode) {
             const double x = p0.x + (cy - p0.y) * double(p1.x - p0.x) / double(p1.y - p0.y);
             crossings.push_back({x, down ? 1 : -1});
         }
-        std::sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+        std::sort(crossings.begin(), crossings.end(),
+                  [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
         spans.clear();
         int winding = 0;
         for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
@@ -215,7 +219,8 @@ bool Region::Contains(Point p) const {
                                  [](int y, const Band& b) { return y < b.bottom; });
     if (band == m_bands.end() || band->top > p.y) return false;
     const std::span<const Span> spans = SpansOf(*band);
-    auto span = std::upper_bound(spans.begin(), spans.end(), p.x, [](int x, const Span& s) { return x < s.right; });
+    auto span =
+        std::upper_bound(spans.begin(), spans.end(), p.x, [](int x, const Span& s) { return x < s.right; });
     return span != spans.end() && span->left <= p.x;
 }
 
@@ -229,10 +234,18 @@ bool Region::Intersects(const Rect& rect) const {
     return false;
 }
 
-Region Region::Union(const Region& other) const { return Combine(*this, other, Op::Union); }
-Region Region::Intersect(const Region& other) const { return Combine(*this, other, Op::Intersect); }
-Region Region::Intersect(const Rect& rect) const { return Combine(*this, Region(rect), Op::Intersect); }
-Region Region::Subtract(const Region& other) const { return Combine(*this, other, Op::Subtract); }
+Region Region::Union(const Region& other) const {
+    return Combine(*this, other, Op::Union);
+}
+Region Region::Intersect(const Region& other) const {
+    return Combine(*this, other, Op::Intersect);
+}
+Region Region::Intersect(const Rect& rect) const {
+    return Combine(*this, Region(rect), Op::Intersect);
+}
+Region Region::Subtract(const Region& other) const {
+    return Combine(*this, other, Op::Subtract);
+}
 
 Region Region::Offset(int dx, int dy) const {
     Region r = *this;

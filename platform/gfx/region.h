@@ -58,7 +58,9 @@ public:
 
     const std::vector<Band>& Bands() const { return m_bands; }
     const std::vector<Span>& Spans() const { return m_spans; }
-    std::span<const Span> SpansOf(const Band& band) const { return {m_spans.data() + band.first, band.count}; }
+    std::span<const Span> SpansOf(const Band& band) const {
+        return {m_spans.data() + band.first, band.count};
+    }
     // The covering rectangles, one per span of each band, top to bottom.
     std::vector<Rect> Rects() const;
 

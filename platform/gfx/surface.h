@@ -20,7 +20,8 @@ class Surface {
 public:
     Surface() = default;
     Surface(int width, int height, Pixel fill = 0xFF000000u)
-        : m_width(width > 0 ? width : 0), m_height(height > 0 ? height : 0),
+        : m_width(width > 0 ? width : 0),
+          m_height(height > 0 ? height : 0),
           m_pixels(std::size_t(m_width) * std::size_t(m_height), fill) {}
 
     int Width() const { return m_width; }

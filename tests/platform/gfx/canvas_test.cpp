@@ -41,17 +41,17 @@ Touched TouchedPixels(const Surface& s) {
 TEST(Canvas, FillRectClipsToSurfaceClipAndOrigin) {
     struct Case {
         Point origin;
-        Rect clip;  // logical, after the origin is set
-        Rect fill;  // logical
+        Rect clip;      // logical, after the origin is set
+        Rect fill;      // logical
         Rect expected;  // surface coordinates
     };
     const Case cases[] = {
-        {{0, 0}, {0, 0, 10, 8}, {-3, -2, 4, 3}, {0, 0, 4, 3}},      // past left and top
-        {{0, 0}, {0, 0, 10, 8}, {7, 5, 15, 20}, {7, 5, 10, 8}},     // past right and bottom
-        {{3, 2}, {0, 0, 10, 8}, {-1, -1, 2, 2}, {3, 2, 5, 4}},      // origin shifts fill and clip
-        {{3, 2}, {1, 1, 4, 3}, {-5, -5, 50, 50}, {4, 3, 7, 5}},     // clip shifts with the origin
-        {{-4, -4}, {0, 0, 100, 100}, {0, 0, 6, 6}, {0, 0, 2, 2}},   // negative origin
-        {{0, 0}, {2, 2, 5, 5}, {5, 2, 9, 9}, {}},                   // wholly outside the clip
+        {{0, 0}, {0, 0, 10, 8}, {-3, -2, 4, 3}, {0, 0, 4, 3}},     // past left and top
+        {{0, 0}, {0, 0, 10, 8}, {7, 5, 15, 20}, {7, 5, 10, 8}},    // past right and bottom
+        {{3, 2}, {0, 0, 10, 8}, {-1, -1, 2, 2}, {3, 2, 5, 4}},     // origin shifts fill and clip
+        {{3, 2}, {1, 1, 4, 3}, {-5, -5, 50, 50}, {4, 3, 7, 5}},    // clip shifts with the origin
+        {{-4, -4}, {0, 0, 100, 100}, {0, 0, 6, 6}, {0, 0, 2, 2}},  // negative origin
+        {{0, 0}, {2, 2, 5, 5}, {5, 2, 9, 9}, {}},                  // wholly outside the clip
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "fill " << c.fill.left << "," << c.fill.top);
@@ -92,6 +92,22 @@ TEST(Canvas, BitBltCopiesOnlyWhatBothSurfacesHold) {
                 const bool inSrc = sx >= 0 && sx < src.Width() && sy >= 0 && sy < src.Height();
                 EXPECT_EQ(dst.At(x, y), inDest && inSrc ? src.At(sx, sy) : kBack) << x << "," << y;
             }
+    }
+}
+
+TEST(Canvas, CopyWithinOneSurfaceReadsBeforeWriting) {
+    // Scrolling a surface down and right by one onto itself.
+    const Surface original = Numbered(5, 4);
+    for (const bool blend : {false, true}) {
+        Surface s = original;
+        Canvas canvas(s);
+        if (blend)
+            EXPECT_TRUE(canvas.AlphaBlend({1, 1, 5, 4}, s, {0, 0, 4, 3}, 255, true));
+        else
+            canvas.BitBlt(1, 1, 4, 3, s, 0, 0);
+        for (int y = 1; y < 4; ++y)
+            for (int x = 1; x < 5; ++x) EXPECT_EQ(s.At(x, y), original.At(x - 1, y - 1)) << x << "," << y;
+        EXPECT_EQ(s.At(0, 3), original.At(0, 3));
     }
 }
 
@@ -142,10 +158,10 @@ TEST(Canvas, BlendsClipExactlyAsCopiesDo) {
         Rect source;
     };
     const Case cases[] = {
-        {{-3, -2, 3, 3}, {0, 0, 6, 5}},   // past the left and top
-        {{5, 4, 11, 9}, {0, 0, 6, 5}},    // past the right and bottom
-        {{-4, 1, 10, 6}, {0, 0, 6, 5}},   // stretched wider than the surface
-        {{2, -3, 5, 9}, {1, 1, 4, 4}},    // stretched taller, from the middle
+        {{-3, -2, 3, 3}, {0, 0, 6, 5}},  // past the left and top
+        {{5, 4, 11, 9}, {0, 0, 6, 5}},   // past the right and bottom
+        {{-4, 1, 10, 6}, {0, 0, 6, 5}},  // stretched wider than the surface
+        {{2, -3, 5, 9}, {1, 1, 4, 4}},   // stretched taller, from the middle
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dest.left << "," << c.dest.top);
@@ -212,7 +228,8 @@ TEST(Canvas, AlphaBlendRefusesBadRectanglesAndDrawsNothing) {
         {{0, 3, 4, 0}, {0, 0, 4, 3}},   // negative destination height
     };
     for (const auto& r : bad) {
-        SCOPED_TRACE(testing::Message() << r[1].left << "," << r[1].top << "," << r[1].right << "," << r[1].bottom);
+        SCOPED_TRACE(testing::Message()
+                     << r[1].left << "," << r[1].top << "," << r[1].right << "," << r[1].bottom);
         Surface dst(6, 5, kBack);
         Canvas canvas(dst);
         EXPECT_FALSE(canvas.AlphaBlend(r[0], src, r[1], 255, false));
@@ -243,7 +260,8 @@ TEST(Canvas, AlphaBlendStretchesByNearestNeighbour) {
 
 TEST(Canvas, RegionMaskLimitsEveryOperation) {
     // A dialog-like shape: the face with a one-pixel shadow band right and below.
-    const Region shape = Region(Rect{0, 0, 6, 4}).Union(Region(Rect{6, 1, 7, 5})).Union(Region(Rect{1, 4, 7, 5}));
+    const Region shape =
+        Region(Rect{0, 0, 6, 4}).Union(Region(Rect{6, 1, 7, 5})).Union(Region(Rect{1, 4, 7, 5}));
     const Surface src(12, 12, 0xFFFFFFFFu);
     for (int op = 0; op < 4; ++op) {
         SCOPED_TRACE(op);
@@ -258,7 +276,8 @@ TEST(Canvas, RegionMaskLimitsEveryOperation) {
         if (op == 3) canvas.AlphaBlend(all, src, {0, 0, 8, 8}, 255, true);
         for (int y = 0; y < dst.Height(); ++y)
             for (int x = 0; x < dst.Width(); ++x)
-                EXPECT_EQ(dst.At(x, y), shape.Contains({x - 2, y - 1}) ? 0xFFFFFFFFu : kBack) << x << "," << y;
+                EXPECT_EQ(dst.At(x, y), shape.Contains({x - 2, y - 1}) ? 0xFFFFFFFFu : kBack)
+                    << x << "," << y;
         EXPECT_FALSE(canvas.IsVisible({6, 0}));
         EXPECT_TRUE(canvas.IsVisible({6, 1}));
     }
@@ -294,7 +313,8 @@ TEST(Canvas, FocusRectInvertsAlternatePixelsAndUndoesItself) {
     const Pixel inverted = kBack ^ 0x00FFFFFFu;
     for (int y = 0; y < s.Height(); ++y)
         for (int x = 0; x < s.Width(); ++x) {
-            const bool border = r.Contains({x, y}) && (x == r.left || x == r.right - 1 || y == r.top || y == r.bottom - 1);
+            const bool border =
+                r.Contains({x, y}) && (x == r.left || x == r.right - 1 || y == r.top || y == r.bottom - 1);
             const bool dotted = border && (x + y) % 2 == 0;
             EXPECT_EQ(s.At(x, y), dotted ? inverted : kBack) << x << "," << y;
         }

@@ -81,10 +81,12 @@ TEST(Font, Utf8DecodingIsStrict) {
         {"Az", U"Az"},
         {"\xD0\x96\xD1\x8F", U"Жя"},
         {"\xE2\x82\xAC\xF0\x9F\x98\x80", U"\u20AC\U0001F600"},
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},             // overlong
-        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},   // surrogate
-        {"\xD0", U"\uFFFD"},                       // truncated
-        {"\xD0" "A", U"\uFFFDA"},                  // bad continuation
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // surrogate
+        {"\xD0", U"\uFFFD"},                      // truncated
+        {"\xD0"
+         "A",
+         U"\uFFFDA"},  // bad continuation
         {"\x80", U"\uFFFD"},
     };
     for (const Case& c : cases) {

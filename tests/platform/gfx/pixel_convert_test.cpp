@@ -9,7 +9,7 @@ namespace {
 
 TEST(PixelConvert, BgrAndBgraRowsBecomeSurfacePixels) {
     // Two pixels a row, rows padded to 8 bytes as decoded images pad them.
-    const std::vector<std::uint8_t> bgr{1, 2, 3, 4, 5, 6, 0xEE, 0xEE,  //
+    const std::vector<std::uint8_t> bgr{1, 2, 3, 4,  5,  6,  0xEE, 0xEE,  //
                                         7, 8, 9, 10, 11, 12, 0xEE, 0xEE};
     Surface s;
     CopyBgrToSurface(bgr.data(), 2, 2, 8, s);

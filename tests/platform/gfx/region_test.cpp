@@ -35,8 +35,8 @@ TEST(Region, ShadowPolygonCoversFaceAndBothBands) {
     for (const Case c : {Case{10, 6, 1}, Case{7, 9, 3}, Case{5, 4, 0}}) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " s" << c.s);
         const Region region = Region::FromPolygon(ShadowOutline(c.w, c.h, c.s), FillMode::Winding);
-        const Region expected = FromRects({{0, 0, c.w, c.h}, {c.w, c.s, c.w + c.s, c.h + c.s},
-                                           {c.s, c.h, c.w + c.s, c.h + c.s}});
+        const Region expected =
+            FromRects({{0, 0, c.w, c.h}, {c.w, c.s, c.w + c.s, c.h + c.s}, {c.s, c.h, c.w + c.s, c.h + c.s}});
         EXPECT_EQ(region, expected);
         EXPECT_EQ(region.Bounds(), (Rect{0, 0, c.w + c.s, c.h + c.s}));
         if (c.s > 0) {
