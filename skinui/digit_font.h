@@ -6,12 +6,23 @@
 
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/surface.h"
+#include "platform/res/resource_module.h"
 #include "skinui/digit_glyphs.h"
 
 class CDigitFont {
 public:
     CDigitFont() = default;
     virtual ~CDigitFont() = default;
+
+    // Reads the glyph table, a TXT resource, and the strip it names, from module (null: the
+    // program's own). A missing table is reported as "can't find resources: <name>" and leaves
+    // the font empty, as does a strip that cannot be loaded.
+    bool Load(const std::string& tableName, const plat::ResourceModule* module = nullptr);
+
+    // Who hears of a missing table (the application shows it in a message box); by default it
+    // goes to the standard error stream.
+    using MissingTableNotice = void (*)(const std::string& message);
+    static void SetMissingTableNotice(MissingTableNotice notice);
 
     // Takes a glyph table and its strip (premultiplied alpha: colour from the colour image,
     // alpha from the mask). The strip's width closes the table's last glyph.

@@ -90,4 +90,22 @@ TEST(DigitFont, TextOverTheFaceIsCutAtTheViewsEdge) {
     EXPECT_EQ(blank.At(11, 2), kBack);
 }
 
+std::vector<std::string> g_notices;
+
+TEST(DigitFont, LoadsTheProgramsTable) {
+    CDigitFont::SetMissingTableNotice([](const std::string& message) { g_notices.push_back(message); });
+    CDigitFont font;
+    ASSERT_TRUE(font.Load("digits"));
+    EXPECT_EQ(font.GetHeight(), 16);
+    EXPECT_EQ(font.Glyphs().Count(), 22);
+    EXPECT_EQ(font.Glyphs().Starts().back(), 196);
+    EXPECT_TRUE(g_notices.empty());
+
+    EXPECT_FALSE(font.Load("nosuch"));
+    EXPECT_EQ(g_notices, std::vector<std::string>{"can't find resources: nosuch"});
+    EXPECT_EQ(font.GetHeight(), 0);
+    EXPECT_TRUE(font.Glyphs().IsEmpty());
+    CDigitFont::SetMissingTableNotice(nullptr);
+}
+
 }  // namespace
