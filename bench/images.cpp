@@ -88,10 +88,10 @@ int main(int argc, char** argv) {
                 names.size(), loadBest * 1e3, rounds);
 
     double pixels = 0;
-    double decode = 1e9, build = 1e9, compose = 1e9, draw = 1e9;
+    double decode = 1e9, build = 1e9, compose = 1e9, draw = 1e9, resize = 1e9;
     plat::Surface screen(1024, 768, plat::Rgb(40, 30, 20));
     for (int r = 0; r < rounds; ++r) {
-        double px = 0, d = 0, b = 0, c = 0, w = 0;
+        double px = 0, d = 0, b = 0, c = 0, w = 0, z = 0;
         for (const std::string& name : names) {
             auto t = Clock::now();
             plat::PixelImage decoded;
@@ -118,12 +118,20 @@ int main(int argc, char** argv) {
             plat::Canvas dc(screen);
             composed.Draw(dc, {0, 0, composed.GetWidth(), composed.GetHeight()}, 255);
             w += Seconds(t);
+
+            // A 3D sprite's pre-scaled copy: 90 % of the size, linear.
+            t = Clock::now();
+            CSkinImage scaled;
+            scaled.CopyResized(&composed, std::max(1, composed.GetWidth() * 9 / 10),
+                               std::max(1, composed.GetHeight() * 9 / 10), 1);
+            z += Seconds(t);
         }
         pixels = px;
         decode = std::min(decode, d);
         build = std::min(build, b);
         compose = std::min(compose, c);
         draw = std::min(draw, w);
+        resize = std::min(resize, z);
     }
     const double mp = pixels / 1e6;
     std::printf("%.2f megapixels in all images\n", mp);
@@ -131,5 +139,6 @@ int main(int argc, char** argv) {
     std::printf("colour + mask     %8.1f MP/s  (%.2f ms, two decodes included)\n", mp / build, build * 1e3);
     std::printf("compose (over)    %8.1f MP/s  (%.2f ms)\n", mp / compose, compose * 1e3);
     std::printf("draw (first, with conversion) %8.1f MP/s  (%.2f ms)\n", mp / draw, draw * 1e3);
+    std::printf("resize to 90%%     %8.1f MP/s  (%.2f ms, source pixels)\n", mp / resize, resize * 1e3);
     return 0;
 }

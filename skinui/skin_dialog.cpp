@@ -10,6 +10,7 @@ namespace {
 void PrintNotice(const std::string& text) { std::fprintf(stderr, "korvendal: %s\n", text.c_str()); }
 
 CSkinDialog::Notice g_notice = PrintNotice;
+CRegistryKey* g_settings = nullptr;
 
 // Frees the controls once none of their handlers runs: a page switch deletes the
 // very button whose click is being handled.
@@ -30,6 +31,11 @@ void DeleteFirst(std::vector<std::unique_ptr<T>>& list, std::size_t count) {
 }  // namespace
 
 void CSkinDialog::SetNotice(Notice notice) { g_notice = notice ? notice : PrintNotice; }
+void CSkinDialog::SetSettings(CRegistryKey* key) { g_settings = key; }
+
+std::string CSkinDialog::SelectorValueName(const std::string& scriptName, int index) {
+    return scriptName + "\\scroller" + std::to_string(index);
+}
 
 void CSkinDialog::Notify(const std::string& text) const { g_notice(text); }
 
@@ -102,6 +108,10 @@ bool CSkinDialog::OnInitDialog() {
     RunScript(m_scriptName.c_str());
     for (std::size_t i = 0; i < m_queuedStatics.size() && i < m_statics.size(); ++i)
         m_statics[i]->SetText(m_queuedStatics[i]);
+    for (std::size_t i = 0; i < m_scrollSelectors.size(); ++i) {
+        const int index = g_settings ? g_settings->GetInt(SelectorValueName(m_scriptName, int(i)), 0) : 0;
+        m_scrollSelectors[i]->SetIndex(index);
+    }
     for (int id : m_queuedChecks) SetCheck(id, 1);
     // The first edit takes the focus; without one the dialog keeps it.
     return true;
@@ -193,7 +203,10 @@ bool CSkinDialog::OnCommand(const plat::Command& command) {
     case CommandPath::Framework:
         return plat::Dialog::OnCommand(command);
     case CommandPath::NotAButton:
-        OnButton("empty", unsigned(command.id));
+        // A selector's own navigation buttons are not the dialog's: after the
+        // hook has seen their command, it is offered to the selectors, which
+        // would otherwise never hear of their buttons.
+        if (!OnButton("empty", unsigned(command.id)) && command.sender) OfferToSelectors(unsigned(command.id));
         return true;
     case CommandPath::Button:
         return RouteButton(*sender, command);
@@ -214,9 +227,10 @@ bool CSkinDialog::RouteButton(CSkinButton& button, const plat::Command& command)
     const ClickOutcome outcome = RouteButtonClick({name, command.id, button.m_state, style, button.IsDisabledLook()});
     switch (outcome.action) {
     case ClickAction::EndDialog:
-    case ClickAction::OfferToSelectors:
-        // No selector of ours takes ids yet; the id ends the dialog.
         EndDialog(outcome.result);
+        break;
+    case ClickAction::OfferToSelectors:
+        if (!OfferToSelectors(unsigned(command.id))) EndDialog(outcome.result);
         break;
     case ClickAction::SwitchRadioOn:
         button.m_state = 1;
@@ -235,6 +249,12 @@ bool CSkinDialog::RouteButton(CSkinButton& button, const plat::Command& command)
     return true;
 }
 
+bool CSkinDialog::OfferToSelectors(unsigned id) {
+    for (const auto& selector : m_scrollSelectors)
+        if (selector->OnSelectorCommand(id)) return true;
+    return false;
+}
+
 // ---- painting and keys --------------------------------------------------------------
 
 bool CSkinDialog::OnEraseBackground(plat::Canvas& dc) {
@@ -250,6 +270,15 @@ bool CSkinDialog::OnEraseBackground(plat::Canvas& dc) {
 void CSkinDialog::OnKeyDown(const plat::InputEvent& e) {
     // Only reached when no dialog manager took Escape first, which ours always does.
     if (e.key == plat::key::Escape) EndDialog(0);
+}
+
+void CSkinDialog::OnDestroy() {
+    if (!g_settings) return;
+    for (std::size_t i = 0; i < m_scrollSelectors.size(); ++i) {
+        const std::string name = SelectorValueName(m_scriptName, int(i));
+        if (!g_settings->WriteInt(name, m_scrollSelectors[i]->GetIndex()))
+            Notify("settings: " + name + " could not be written: " + g_settings->LastError());
+    }
 }
 
 // ---- access to the controls ---------------------------------------------------------

@@ -15,6 +15,8 @@
 #include "platform/wnd/dialog.h"
 #include "skinui/dialog_routing.h"
 #include "skinui/layout_script.h"
+#include "skinui/registry_key.h"
+#include "skinui/scroll_selector_base.h"
 #include "skinui/skin_button.h"
 #include "skinui/skin_edit.h"
 #include "skinui/skin_image.h"
@@ -85,6 +87,11 @@ public:
     // in the application); by default the standard error stream.
     using Notice = void (*)(const std::string& text);
     static void SetNotice(Notice notice);
+    // The application's settings key, where scroll selectors keep their index
+    // as "<script>\scroller<i>"; without one they start at 0 and nothing is kept.
+    static void SetSettings(CRegistryKey* key);
+    static std::string SelectorValueName(const std::string& scriptName, int index);
+    const std::vector<std::unique_ptr<CScrollSelectorBase>>& ScrollSelectors() const { return m_scrollSelectors; }
 
 protected:
     // ---- hooks ----
@@ -102,12 +109,13 @@ protected:
     // subclass or a later toolkit layer builds them here. Nothing by default.
     virtual std::unique_ptr<plat::Window> BuildImageView(const ImageSpec&) { return nullptr; }
     virtual std::unique_ptr<plat::Window> BuildProgress(const ProgressLine&) { return nullptr; }
-    virtual std::unique_ptr<plat::Window> BuildScrollSelector(const ScrollBlock&) { return nullptr; }
+    virtual std::unique_ptr<CScrollSelectorBase> BuildScrollSelector(const ScrollBlock&) { return nullptr; }
 
     bool OnInitDialog() override;
     bool OnCommand(const plat::Command& command) override;
     bool OnEraseBackground(plat::Canvas& dc) override;
     void OnKeyDown(const plat::InputEvent& e) override;
+    void OnDestroy() override;
 
     const plat::ResourceModule* Module() const { return m_module; }
 
@@ -115,6 +123,7 @@ private:
     std::optional<std::string> LoadScript(const char* scriptName) const;
     void Build(const ScriptEntry& entry);
     bool RouteButton(CSkinButton& button, const plat::Command& command);
+    bool OfferToSelectors(unsigned id);
     void Notify(const std::string& text) const;
 
     std::optional<plat::Rect> m_template;  // none when the script is missing
@@ -127,7 +136,7 @@ private:
     bool m_modeless = false;
 
     std::vector<std::unique_ptr<CSkinButton>> m_buttons;
-    std::vector<std::unique_ptr<plat::Window>> m_scrollSelectors;
+    std::vector<std::unique_ptr<CScrollSelectorBase>> m_scrollSelectors;
     std::vector<std::unique_ptr<CSkinEdit>> m_edits;
     std::vector<std::unique_ptr<CSkinText>> m_texts;
     std::vector<std::unique_ptr<plat::Window>> m_imageViews;

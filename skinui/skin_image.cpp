@@ -168,6 +168,8 @@ bool CSkinImage::CopyResized(const CSkinImage* source, int width, int height, in
 bool CSkinImage::MultiplyAlpha(int alpha) {
     if (m_image.Channels() != 4) return false;
     Changed();
+    // Afterwards the operations work on all channels again.
+    if (m_image.HasRoi()) m_image.SetRoi(0, m_image.RoiRect());
     return plat::ScaleChannel(m_image, m_image.Bounds(), 4, ClampAlpha(alpha));
 }
 

@@ -188,6 +188,65 @@ std::vector<Taps> AxisTaps(int srcLen, int dstLen, int mode) {
     return taps;
 }
 
+// One axis of a resampling in fixed point: for output i, count[i] source
+// samples from first[i] with weights w[i * taps ...] summing to exactly
+// 1 << kShift, so a flat picture stays exactly flat.
+struct AxisPlan {
+    static constexpr int kShift = 14;
+    int taps = 0;
+    std::vector<int> first;
+    std::vector<int> count;
+    std::vector<std::int32_t> w;
+};
+
+AxisPlan MakePlan(int srcLen, int dstLen, int mode) {
+    const std::vector<Taps> taps = AxisTaps(srcLen, dstLen, mode);
+    AxisPlan plan;
+    for (const Taps& t : taps) plan.taps = std::max(plan.taps, int(t.weights.size()));
+    plan.first.resize(std::size_t(dstLen));
+    plan.count.resize(std::size_t(dstLen));
+    plan.w.assign(std::size_t(dstLen) * std::size_t(plan.taps), 0);
+    for (int i = 0; i < dstLen; ++i) {
+        const Taps& t = taps[std::size_t(i)];
+        std::int32_t* w = plan.w.data() + std::size_t(i) * std::size_t(plan.taps);
+        std::int32_t sum = 0;
+        std::size_t largest = 0;
+        for (std::size_t k = 0; k < t.weights.size(); ++k) {
+            w[k] = std::int32_t(std::lround(t.weights[k] * float(1 << AxisPlan::kShift)));
+            sum += w[k];
+            if (w[k] > w[largest]) largest = k;
+        }
+        w[largest] += (1 << AxisPlan::kShift) - sum;
+        plan.first[std::size_t(i)] = t.first;
+        plan.count[std::size_t(i)] = int(t.weights.size());
+    }
+    return plan;
+}
+
+std::uint8_t FromFixed(std::int32_t v) {
+    return std::uint8_t(std::clamp((v + (1 << (AxisPlan::kShift - 1))) >> AxisPlan::kShift, 0, 255));
+}
+
+// The channel count is a template argument so the per-pixel loops unroll.
+template <int N>
+void HorizontalPass(const PixelImage& src, const Rect& srcRect, const AxisPlan& px, std::uint8_t* mid,
+                    std::size_t midStride) {
+    const int width = int(px.first.size());
+    for (int y = 0; y < srcRect.Height(); ++y) {
+        const std::uint8_t* row = src.At(srcRect.left, srcRect.top + y);
+        std::uint8_t* m = mid + std::size_t(y) * midStride;
+        for (int x = 0; x < width; ++x, m += N) {
+            const std::int32_t* w = px.w.data() + std::size_t(x) * std::size_t(px.taps);
+            const std::uint8_t* s = row + std::size_t(px.first[std::size_t(x)]) * N;
+            const int count = px.count[std::size_t(x)];
+            std::int32_t acc[N] = {};
+            for (int k = 0; k < count; ++k, s += N)
+                for (int c = 0; c < N; ++c) acc[c] += w[k] * s[c];
+            for (int c = 0; c < N; ++c) m[c] = FromFixed(acc[c]);
+        }
+    }
+}
+
 }  // namespace
 
 bool Resample(const PixelImage& src, const Rect& srcRect, int width, int height, int interpolation,
@@ -196,36 +255,31 @@ bool Resample(const PixelImage& src, const Rect& srcRect, int width, int height,
     PixelImage result;
     if (!result.Allocate(width, height, src.Channels(), src.RowAlign())) return false;
     const int n = src.Channels();
-    const int sw = srcRect.Width();
     const int sh = srcRect.Height();
-    const std::vector<Taps> tx = AxisTaps(sw, width, interpolation);
-    const std::vector<Taps> ty = AxisTaps(sh, height, interpolation);
+    const AxisPlan px = MakePlan(srcRect.Width(), width, interpolation);
+    const AxisPlan py = MakePlan(sh, height, interpolation);
 
-    // Horizontal pass over every source row of the rectangle, then vertical.
-    std::vector<float> mid(std::size_t(sh) * std::size_t(width) * std::size_t(n));
-    for (int y = 0; y < sh; ++y) {
-        const std::uint8_t* row = src.At(srcRect.left, srcRect.top + y);
-        float* m = mid.data() + std::size_t(y) * std::size_t(width) * std::size_t(n);
-        for (int x = 0; x < width; ++x) {
-            const Taps& t = tx[std::size_t(x)];
-            for (int c = 0; c < n; ++c) {
-                float v = 0.0f;
-                for (std::size_t k = 0; k < t.weights.size(); ++k)
-                    v += t.weights[k] * row[(std::size_t(t.first) + k) * std::size_t(n) + std::size_t(c)];
-                m[std::size_t(x) * std::size_t(n) + std::size_t(c)] = v;
-            }
-        }
-    }
+    // Horizontal pass over every source row of the rectangle into 8-bit rows,
+    // then the vertical pass, one source row at a time into an accumulator row.
     const std::size_t midStride = std::size_t(width) * std::size_t(n);
+    // The intermediate has the source's height and the result's width; keep it
+    // within the limit that any one image has.
+    if (std::size_t(sh) * midStride > PixelImage::kMaxBytes) return false;
+    std::vector<std::uint8_t> mid(std::size_t(sh) * midStride);
+    if (n == 3) HorizontalPass<3>(src, srcRect, px, mid.data(), midStride);
+    else HorizontalPass<4>(src, srcRect, px, mid.data(), midStride);
+    std::vector<std::int32_t> acc(midStride);
     for (int y = 0; y < height; ++y) {
-        const Taps& t = ty[std::size_t(y)];
-        std::uint8_t* d = result.Row(y);
-        for (std::size_t i = 0; i < midStride; ++i) {
-            float v = 0.0f;
-            for (std::size_t k = 0; k < t.weights.size(); ++k)
-                v += t.weights[k] * mid[(std::size_t(t.first) + k) * midStride + i];
-            d[i] = std::uint8_t(std::clamp(int(std::lround(v)), 0, 255));
+        const std::int32_t* w = py.w.data() + std::size_t(y) * std::size_t(py.taps);
+        const int first = py.first[std::size_t(y)];
+        std::fill(acc.begin(), acc.end(), 0);
+        for (int k = 0; k < py.count[std::size_t(y)]; ++k) {
+            const std::uint8_t* m = mid.data() + std::size_t(first + k) * midStride;
+            const std::int32_t wk = w[k];
+            for (std::size_t i = 0; i < midStride; ++i) acc[i] += wk * m[i];
         }
+        std::uint8_t* d = result.Row(y);
+        for (std::size_t i = 0; i < midStride; ++i) d[i] = FromFixed(acc[i]);
     }
     out = std::move(result);
     return true;

@@ -26,6 +26,8 @@ public:
     // headless back-end runs its next scripted step or advances its clock instead.
     // False when waiting can never end (nothing scripted, no time limit).
     virtual bool Wait(int timeoutMs) = 0;
+    // Ends a Wait in progress; may be called from any thread.
+    virtual void Wake() = 0;
     // The screen as shown (for screenshots); false when it cannot be read.
     virtual bool ReadScreen(Surface& out) = 0;
     virtual void SetCursor(CursorShape shape) = 0;

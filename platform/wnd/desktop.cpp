@@ -223,6 +223,7 @@ PumpResult Desktop::PumpOne(bool reportClose) {
     if (m_quit) return PumpResult::Quit;
     const std::uint64_t now = m_clock.NowMs();
     if (now != m_lastPoll) PollSystem(now);
+    if (m_haveFromThreads.load(std::memory_order_acquire)) TakeFromThreads();
     PumpResult result = PumpResult::Dispatched;
     if (!m_posted.empty()) {
         Posted message = std::move(m_posted.front());
@@ -250,6 +251,7 @@ bool Desktop::WaitForWork() {
     if (m_quit) return false;
     std::uint64_t now = m_clock.NowMs();
     PollSystem(now);
+    if (m_haveFromThreads.load(std::memory_order_acquire)) return true;
     if (!m_posted.empty() || !m_input.empty() || PaintPending() || now >= m_timers.NextDue()) return true;
     if (!m_backend.Wait(WaitTimeout(now))) {
         m_stalled = true;
@@ -315,7 +317,30 @@ void Desktop::PollSystem(std::uint64_t now) {
 
 void Desktop::Post(Posted message) { m_posted.push_back(std::move(message)); }
 
+void Desktop::PostFromThread(std::function<void()> call) {
+    {
+        std::lock_guard lock(m_threadMutex);
+        m_fromThreads.push_back(std::move(call));
+        m_haveFromThreads.store(true, std::memory_order_release);
+    }
+    m_backend.Wake();
+}
+
+void Desktop::TakeFromThreads() {
+    std::vector<std::function<void()>> calls;
+    {
+        std::lock_guard lock(m_threadMutex);
+        calls.swap(m_fromThreads);
+        m_haveFromThreads.store(false, std::memory_order_relaxed);
+    }
+    for (auto& call : calls) m_posted.push_back({Posted::Kind::Call, 0, {}, {}, std::move(call)});
+}
+
 bool Desktop::DispatchPosted(Posted& message) {
+    if (message.kind == Posted::Kind::Call) {
+        message.call();
+        return true;
+    }
     Window* w = Find(message.target);
     if (!w) return false;
     switch (message.kind) {
@@ -328,6 +353,8 @@ bool Desktop::DispatchPosted(Posted& message) {
         w->OnClose();
         return true;
     }
+    case Posted::Kind::Call:
+        break;
     }
     return false;
 }

@@ -8,7 +8,9 @@
 // Paint and timer messages are therefore merged: at most one per timer waits.
 
 #include <cstdint>
+#include <atomic>
 #include <deque>
+#include <mutex>
 #include <functional>
 #include <memory>
 #include <string>
@@ -109,6 +111,9 @@ public:
     // Calls callback(revents) from every poll when fd is ready for events (poll(2) bits).
     int WatchFd(int fd, short events, std::function<void(short revents)> callback);
     void RemovePollHook(int handle);
+    // Runs call on the UI thread, in order with posted messages. The one
+    // thing any thread may call (the sound thread reports through it).
+    void PostFromThread(std::function<void()> call);
 
     // ---- screen -------------------------------------------------------------
     // The composited desktop as last shown.
@@ -125,10 +130,11 @@ public:
 private:
     friend class Window;
     struct Posted {
-        enum class Kind { Command, Message, Close } kind;
+        enum class Kind { Command, Message, Close, Call } kind;
         std::uint64_t target;
         Command command;
         Message message;
+        std::function<void()> call;
     };
     struct ModalEntry {
         std::uint64_t window;
@@ -162,6 +168,7 @@ private:
     bool AcceptsInput(const Window& window) const;
     void FireTimer(std::uint64_t now);
     void PollSystem(std::uint64_t now);
+    void TakeFromThreads();
     int WaitTimeout(std::uint64_t now) const;
 
     void SetFocusTo(Window* window);
@@ -195,6 +202,9 @@ private:
     std::uint64_t m_lastPoll = ~std::uint64_t(0);
     std::vector<PollHook> m_pollHooks;
     int m_nextHook = 1;
+    std::mutex m_threadMutex;
+    std::vector<std::function<void()>> m_fromThreads;
+    std::atomic<bool> m_haveFromThreads{false};
 
     std::vector<ModalEntry> m_modal;
     bool m_quit = false;

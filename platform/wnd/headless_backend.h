@@ -37,6 +37,7 @@ public:
     void Present(const Surface& desktop, std::span<const Rect> dirty) override;
     void PollEvents(std::vector<InputEvent>&) override { ++m_polls; }
     bool Wait(int timeoutMs) override;
+    void Wake() override {}
     bool ReadScreen(Surface& out) override;
     void SetCursor(CursorShape shape) override { m_cursor = shape; }
     void SetClipboardText(const std::string& utf8) override { m_clipboard = utf8; }

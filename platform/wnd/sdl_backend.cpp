@@ -211,6 +211,12 @@ bool SdlBackend::Wait(int timeoutMs) {
     return true;
 }
 
+void SdlBackend::Wake() {
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
+}
+
 bool SdlBackend::ReadScreen(Surface& out) {
     out = Surface(m_size.cx, m_size.cy);
     SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);

@@ -27,6 +27,7 @@ public:
     void Present(const Surface& desktop, std::span<const Rect> dirty) override;
     void PollEvents(std::vector<InputEvent>& out) override;
     bool Wait(int timeoutMs) override;
+    void Wake() override;
     bool ReadScreen(Surface& out) override;
     void SetCursor(CursorShape shape) override;
     void SetClipboardText(const std::string& utf8) override;

@@ -309,18 +309,18 @@ bool Window::SendMessage(const Message& message) {
 
 void Window::PostCommand(int id, int code) {
     if (!IsLive()) return;
-    Desktop::Posted p{Desktop::Posted::Kind::Command, m_serial, {id, code, nullptr}, {}};
+    Desktop::Posted p{Desktop::Posted::Kind::Command, m_serial, {id, code, nullptr}, {}, {}};
     m_desktop->Post(p);
 }
 
 void Window::PostMessage(const Message& message) {
     if (!IsLive()) return;
-    m_desktop->Post({Desktop::Posted::Kind::Message, m_serial, {}, message});
+    m_desktop->Post({Desktop::Posted::Kind::Message, m_serial, {}, message, {}});
 }
 
 void Window::PostClose() {
     if (!IsLive()) return;
-    m_desktop->Post({Desktop::Posted::Kind::Close, m_serial, {}, {}});
+    m_desktop->Post({Desktop::Posted::Kind::Close, m_serial, {}, {}, {}});
 }
 
 // ---- drawing outside painting -----------------------------------------------------------

@@ -66,7 +66,7 @@ def save_jpeg(img, rel, quality=None):
         img = img.convert("RGB")
         img.save(path, "JPEG", quality=quality or JPEG_QUALITY, optimize=False,
                  progressive=False, subsampling=0)
-    WRITTEN.append((rel, img.size))
+    record(rel, img.size)
     return path
 
 
@@ -76,11 +76,16 @@ def save_text(rel, lines, crlf=True):
     end = "\r\n" if crlf else "\n"
     with open(path, "wb") as f:
         f.write((end.join(lines) + end).encode("utf-8"))
-    WRITTEN.append((rel, None))
+    record(rel)
     return path
 
 
 def record(rel, size=None):
+    """Notes a written file; two files of one resource key (names compare
+    without regard to case) would shadow each other, so that is an error."""
+    key = rel.lower()
+    if any(r.lower() == key for r, _ in WRITTEN):
+        raise RuntimeError("resource written twice: " + rel)
     WRITTEN.append((rel, size))
 
 

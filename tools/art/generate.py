@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""Generates every image, text and sound resource under resources/.
+"""Generates every image, text and sound resource under resources/ and the
+inventory resources/INVENTORY.md.
 
-    python3 tools/art/generate.py [--check DIR]
+    python3 tools/art/generate.py [--review DIR]
 
 The output is deterministic. Review images (the contact sheet and the 3D
 geometry check) go to DIR (default /tmp/korvendal-art), never into resources/.
@@ -14,6 +15,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import common  # noqa: E402
 import compose  # noqa: E402
+import contact  # noqa: E402
+import dialogface  # noqa: E402
+import icons  # noqa: E402
+import inventory  # noqa: E402
 import mainface  # noqa: E402
 import perspective  # noqa: E402
 import skinpack  # noqa: E402
@@ -21,19 +26,26 @@ import sounds  # noqa: E402
 
 
 def main(argv):
-    check_dir = "/tmp/korvendal-art"
-    if len(argv) >= 2 and argv[0] == "--check":
-        check_dir = argv[1]
-    os.makedirs(check_dir, exist_ok=True)
+    review = "/tmp/korvendal-art"
+    if len(argv) >= 2 and argv[0] == "--review":
+        review = argv[1]
+    os.makedirs(review, exist_ok=True)
 
     mainface.generate()
     sounds.generate()
+    icons.generate()
+    dialogface.generate()
     m = skinpack.generate()
     print("3D row model: largest row-line error %.2f px" % perspective.fit_report(m))
+    rows = inventory.write()
+    present = sum(1 for r in rows if r[4] == "present")
+    print("inventory: %d rows, %d present, %d pending" % (len(rows), present, len(rows) - present))
 
     pack = compose.Pack(os.path.join(common.RES, "skins", "skin01"))
-    compose.check_sheet(pack, os.path.join(check_dir, "board3d-check.png"))
-    print("wrote %d files; review images in %s" % (len(common.WRITTEN), check_dir))
+    compose.check_sheet(pack, os.path.join(review, "board3d-check.png"))
+    size = contact.sheet(os.path.join(review, "contact-sheet.png"))
+    print("wrote %d files; review images in %s (contact sheet %dx%d)"
+          % (len(common.WRITTEN), review, size[0], size[1]))
 
 
 if __name__ == "__main__":

@@ -332,7 +332,7 @@ def generate():
         C.save_jpeg(make_player(white, label, name[5:]), "jpeg/%s.jpg" % name)
 
     C.save_jpeg(make_message_face(), "jpeg/message.jpg")
-    C.save_text("txt/MESSAGE.txt", ["face message 236 178", "static msg 35 3 342 10 45 255 0"])
+    C.save_text("txt/message.txt", ["face message 236 178", "static msg 35 3 342 10 45 255 0"])
 
     thumb = make_log_thumb()
     path = C.out_path("bitmap/145.bmp")

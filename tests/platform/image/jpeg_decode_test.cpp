@@ -100,28 +100,7 @@ TEST(JpegDecode, DamagedInputFailsCleanly) {
 }
 
 TEST(JpegDecode, RefusesFourChannelJpeg) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr err{};
-    info.err = jpeg_std_error(&err);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = 4;
-    info.image_height = 4;
-    info.input_components = 4;
-    info.in_color_space = JCS_CMYK;
-    jpeg_set_defaults(&info);
-    jpeg_start_compress(&info, TRUE);
-    std::uint8_t row[16] = {};
-    for (int y = 0; y < 4; ++y) {
-        JSAMPROW r = row;
-        jpeg_write_scanlines(&info, &r, 1);
-    }
-    jpeg_finish_compress(&info);
-    std::vector<std::uint8_t> bytes(buffer, buffer + size);
-    jpeg_destroy_compress(&info);
-    std::free(buffer);
+    const auto bytes = testjpeg::Encode(4, 4, 4, [](int, int, std::uint8_t* p) { p[0] = p[1] = p[2] = p[3] = 0; }, 90);
     PixelImage img;
     std::string error;
     EXPECT_FALSE(DecodeJpeg(bytes, img, &error));

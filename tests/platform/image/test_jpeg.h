@@ -12,7 +12,8 @@
 
 namespace testjpeg {
 
-// pixel(x, y, out) writes one pixel: 1 byte (grey) or 3 bytes (blue, green, red).
+// pixel(x, y, out) writes one pixel: 1 byte (grey), 3 bytes (blue, green, red)
+// or 4 bytes (cyan, magenta, yellow, black: a kind our decoder refuses).
 inline std::vector<std::uint8_t> Encode(int width, int height, int channels,
                                         const std::function<void(int, int, std::uint8_t*)>& pixel,
                                         int quality = 100) {
@@ -26,7 +27,7 @@ inline std::vector<std::uint8_t> Encode(int width, int height, int channels,
     info.image_width = JDIMENSION(width);
     info.image_height = JDIMENSION(height);
     info.input_components = channels;
-    info.in_color_space = channels == 1 ? JCS_GRAYSCALE : JCS_EXT_BGR;
+    info.in_color_space = channels == 1 ? JCS_GRAYSCALE : channels == 4 ? JCS_CMYK : JCS_EXT_BGR;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
     if (quality >= 100) {

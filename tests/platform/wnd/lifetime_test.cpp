@@ -14,26 +14,26 @@ struct Counted : Window {
 
 // Destroys itself on a click, then goes on touching its own members.
 struct SelfDestroyer : Counted {
-    using Counted::Counted;
+    SelfDestroyer(int& alive, int& seenAlive) : Counted(alive), seenAlive(seenAlive) {}
     void OnMouseUp(const InputEvent&) override {
         Destroy();
-        seenAlive = alive;
         name = "still here";
+        seenAlive = alive;
     }
-    int seenAlive = -1;
+    int& seenAlive;
     std::string name;
 };
 
 TEST_F(Lifetime, DestroyedInItsOwnHandlerIsFreedAfterItReturns) {
-    int alive = 0;
+    int alive = 0, seenAlive = -1;
     LogWindow& top = Top("top");
-    auto* button = top.MakeChild<SelfDestroyer>(alive);
+    auto* button = top.MakeChild<SelfDestroyer>(alive, seenAlive);
     button->Create(top, {0, 0, 20, 20});
     Settle();
     Click({5, 5});
     desktop.PumpOne();  // the press
     desktop.PumpOne();  // the release destroys it
-    EXPECT_EQ(button->seenAlive, 1);
+    EXPECT_EQ(seenAlive, 1);
     EXPECT_EQ(alive, 0);
     EXPECT_TRUE(top.Children().empty());
 }

@@ -1,6 +1,11 @@
 // Message order and priorities, timers on the manual clock, the engine pump.
 #include "wnd_fixture.h"
 
+#include <poll.h>
+#include <unistd.h>
+
+#include <thread>
+
 namespace plat::test {
 namespace {
 
@@ -133,6 +138,70 @@ TEST_F(Queue, AWaitThatCanNeverEndStopsTheLoop) {
     backend.SetIdleTimeLimit(1000);
     EXPECT_EQ(desktop.Run(), -1);
     EXPECT_TRUE(desktop.Stalled());
+}
+
+}  // namespace
+}  // namespace plat::test
+
+namespace plat::test {
+namespace {
+
+using Services = WndTest;
+
+TEST_F(Services, ReadyDescriptorsAreServicedInsideModalLoops) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    Dialog dialog;
+    std::string received;
+    const int hook = desktop.WatchFd(fds[0], POLLIN, [&](short revents) {
+        char buf[16];
+        if (revents & POLLIN) received.append(buf, std::size_t(read(fds[0], buf, sizeof buf)));
+        if (received == "ping") dialog.EndDialog(9);
+    });
+    backend.Script([&] { ASSERT_EQ(write(fds[1], "ping", 4), 4); });
+    EXPECT_EQ(dialog.DoModal(desktop, {0, 0, 50, 50}), 9);
+    desktop.RemovePollHook(hook);
+    close(fds[0]);
+    close(fds[1]);
+}
+
+TEST_F(Services, CallsFromOtherThreadsRunOnTheUiThreadInOrder) {
+    LogWindow& w = Top("w");
+    Settle();
+    const auto ui = std::this_thread::get_id();
+    std::vector<int> order;
+    bool onUi = true;
+    w.PostCommand(1);
+    std::thread worker([&] {
+        for (int i = 0; i < 3; ++i) desktop.PostFromThread([&, i] {
+            order.push_back(i);
+            onUi = onUi && std::this_thread::get_id() == ui;
+        });
+    });
+    worker.join();
+    desktop.RunPending();
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(onUi);
+    EXPECT_EQ(log, (Log{"w:command 1"}));
+}
+
+TEST(DesktopSize, ParsesWidthByHeight) {
+    struct Case {
+        const char* text;
+        bool ok;
+        Size size;
+    } cases[] = {{"800x600", true, {800, 600}}, {"1024X768", true, {1024, 768}}, {"800", false, {}},
+                 {"0x600", false, {}},          {"800x600x", false, {}},          {"-1x5", false, {}},
+                 {"99999x5", false, {}},        {"", false, {}}};
+    for (const Case& c : cases) {
+        Size s;
+        EXPECT_EQ(ParseDesktopSize(c.text, s), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(s, c.size) << c.text;
+        }
+    }
+    Size s;
+    EXPECT_FALSE(ParseDesktopSize(nullptr, s));
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ protected:
 using LogWindow = Logging<Window>;
 
 class WndTest : public ::testing::Test {
-protected:
+public:
     ManualTimeSource clock{1000};
     HeadlessBackend backend{{320, 240}, clock};
     Desktop desktop{backend, clock};

@@ -111,6 +111,10 @@ TEST_F(RegistryKeyTest, ProtectedValueIsNotStoredInTheClear) {
     Reopen();
     m_key.ReadProtectedString("passBob", back, "");
     EXPECT_EQ(back, secret);
+    // The database, its journal files and the key are the user's alone.
+    for (const auto& entry : fs::directory_iterator(m_dir))
+        EXPECT_EQ(entry.status().permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+            << entry.path();
     m_key.Close();
     for (const auto& entry : fs::directory_iterator(m_dir)) {
         std::ifstream in(entry.path(), std::ios::binary);

@@ -129,6 +129,24 @@ TEST_F(SkinImageTest, DecodingAndMissingResources) {
     CSkinImage::SetMissingResourceNotice(nullptr);
 }
 
+TEST_F(SkinImageTest, InvertAndMultiplyAlphaWorkOnTheChannelOfInterest) {
+    CSkinImage img;
+    ASSERT_TRUE(img.LoadWithMask("REDDISH", "MASK255", 255, &m_module));
+    ASSERT_TRUE(img.SetRoi(4, 0, 0, 3, 4));  // alpha of the left half
+    ASSERT_TRUE(img.Invert());
+    EXPECT_TRUE(Near(Px(img, 1, 1), {200, 20, 10, 0})) << Show(Px(img, 1, 1));
+    EXPECT_TRUE(Near(Px(img, 4, 1), {200, 20, 10, 255})) << Show(Px(img, 4, 1));
+    ASSERT_TRUE(img.MultiplyAlpha(128));
+    EXPECT_TRUE(Near(Px(img, 4, 1), {200, 20, 10, 128})) << Show(Px(img, 4, 1));
+    EXPECT_EQ(img.Pixels().RoiChannel(), 0);
+    EXPECT_FALSE(img.SetRoi(0, 4, 0, 3, 4));  // past the right edge
+    CSkinImage solid;
+    ASSERT_TRUE(solid.CreateSolid(2, 2, 0x00FF0000));
+    EXPECT_FALSE(solid.MultiplyAlpha(100));  // no alpha to scale
+    ASSERT_TRUE(solid.Invert());             // no region: every channel
+    EXPECT_EQ(Px(solid, 0, 0), (std::array<int, 4>{0, 255, 255, -1}));
+}
+
 TEST_F(SkinImageTest, SolidAndSwap) {
     CSkinImage solid;
     ASSERT_TRUE(solid.CreateSolid(3, 2, 0x000000FF));  // pure red

@@ -1,0 +1,437 @@
+#include "engine/evaluation.h"
+
+#include <cstdlib>
+
+#include "engine/eval_tables.h"
+#include "engine/eval_util.h"
+
+namespace {
+int g_endgame = 0;
+int g_hangingCount = 0;
+int g_trapped = 0;
+int g_hangingByPawn = 0;
+
+// Does a bishop- or rook-like line from the square reach its centre target unobstructed?
+int ReachesCentre(const Board* b, int sq, const SquareTable& target, const SquareTable& step) {
+  const int t = target[sq];
+  if (t == 0) return 0;
+  const int d = step[sq];
+  if (d == 0) return 2;
+  for (int s = sq + d; s >= 0 && s < 64; s += d) {
+    if (s == t) return 2;
+    if (!IsEmptyAt(b, s)) return 0;
+  }
+  return 0;
+}
+
+// Counts empty squares along the four diagonals up to the first occupied square of each.
+int BishopMobility(const Board* b, int sq) {
+  static constexpr int kFile[4] = {1, -1, 1, -1};
+  static constexpr int kRow[4] = {-1, -1, 1, 1};
+  int count = 0;
+  for (int dir = 0; dir < 4; ++dir) {
+    for (int f = FileOf(sq) + kFile[dir], r = RowOf(sq) + kRow[dir]; f >= 1 && f <= 8 && r >= 1 && r <= 8;
+         f += kFile[dir], r += kRow[dir]) {
+      if (!IsEmptyAt(b, SquareAt(f, r))) break;
+      ++count;
+    }
+  }
+  return count;
+}
+
+bool HoldsPawn(const Board* b, int sq) { return TypeAt(b, sq) == PAWN; }
+
+int KingPawnEnding(const Board* b, int c, int D, int A) {
+  const int o = 1 - c;
+  int pawn = -1;
+  for (int i = 0; i < 16 && pawn < 0; ++i) {
+    const int sq = SlotSquare(b, c, i);
+    if (sq >= 0 && TypeAt(b, sq) == PAWN) pawn = sq;
+  }
+  const int k = KingSq(b, o);
+  const int K = KingSq(b, c);
+  const int r = RelRank(pawn, c);
+  const int fileDistance = std::abs(FileOf(pawn) - FileOf(k));
+  const bool toMove = SideToMove(b) == c;
+  const bool runs = toMove ? (r >= RelRank(k, c) && fileDistance >= 8 - r)
+                           : (r >= RelRank(k, c) + 1 && fileDistance >= 9 - r);
+  if (runs) {
+    D += 450;
+  } else if (RelRank(K, c) > r && std::abs(FileOf(K) - FileOf(pawn)) <= 1) {
+    D += 32;
+    if (r < 6 && FileOf(K) == FileOf(pawn)) D += 32;
+  } else {
+    D -= PassedPawnBonus(r) / 2;
+  }
+  D += 10 - 8 * SquareDistance(K, pawn);
+  return D + A;
+}
+}  // namespace
+
+int EndgameFlag() { return g_endgame; }
+void SetEndgameFlag(int flag) { g_endgame = flag; }
+int LastHangingCount() { return g_hangingCount; }
+int LastTrappedFlag() { return g_trapped; }
+
+int SquareDistance(int a, int b) {
+  return std::abs(FileOf(a) - FileOf(b)) + std::abs(RowOf(a) - RowOf(b));
+}
+
+int EvaluateMaterial(const Board* b, int c) {
+  const int a = MaterialValue(b, c);
+  const int o = MaterialValue(b, 1 - c);
+  const int d = a - o;
+  if (std::abs(d) <= 128) return d;
+  // The side ahead gains by trading down. Several promotions with little traded can push the
+  // total past 10240; the bonus then stays 0 instead of turning into nonsense.
+  const int left = 10240 - a - o;
+  return d + (d > 0 ? 1 : -1) * (left > 0 ? left / 64 : 0);
+}
+
+int EvaluateMaterialToMove(const Board* b) { return EvaluateMaterial(b, SideToMove(b)); }
+
+int IsEndgame(const Board* b, int c) {
+  return MaterialValue(b, c) <= 2576 && MaterialValue(b, 1 - c) <= 2704;
+}
+
+int IsWinningEndgame(const Board* b, int c) {
+  const int a = MaterialValue(b, c);
+  const int o = MaterialValue(b, 1 - c);
+  return a - o >= 570 && a + o < 5000;
+}
+
+int EvaluatePosition(const Board* b) {
+  const int s = SideToMove(b);
+  const int o = 1 - s;
+  g_endgame = IsEndgame(b, s);
+  return (EvalPiecePlacement(b, s) - EvalPiecePlacement(b, o)) + (EvalPieces(b, s) - EvalPieces(b, o)) +
+         (EvalCastleStatus(b, s) - EvalCastleStatus(b, o)) + (EvalPawns(b, s) - EvalPawns(b, o)) +
+         (EvalKingSafety(b, s) - EvalKingSafety(b, o)) + EvalHangingPieces(b, s);
+}
+
+int EvalPiecePlacement(const Board* b, int c) {
+  if (g_endgame) return IsWinningEndgame(b, 1 - c) ? CentralisationTable[KingSq(b, c)] : 0;
+  int sum = 0;
+  for (int i = 0; i < 16; ++i) {
+    const int sq = SlotSquare(b, c, i);
+    if (sq < 0) continue;
+    switch (TypeAt(b, sq)) {
+      case PAWN: sum += PawnCentreTable[c == WHITE ? sq : 63 - sq]; break;
+      case KNIGHT: sum += KnightCentreTable[sq]; break;
+      case BISHOP: sum += ReachesCentre(b, sq, DiagonalCentreTarget, DiagonalCentreStep); break;
+      case ROOK: sum += ReachesCentre(b, sq, OrthogonalCentreTarget, OrthogonalCentreStep); break;
+      case QUEEN:
+        sum += ReachesCentre(b, sq, DiagonalCentreTarget, DiagonalCentreStep) +
+               ReachesCentre(b, sq, OrthogonalCentreTarget, OrthogonalCentreStep);
+        break;
+      default: break;
+    }
+  }
+  return sum;
+}
+
+int EvalPieces(const Board* b, int c) {
+  const int o = 1 - c;
+  const bool endgame = g_endgame != 0;
+  const int back = c == WHITE ? 8 : 1;  // the colour's back row
+  const int behind = c == WHITE ? 1 : -1;  // one row toward that back rank
+  int D = 0;
+  int A = 0;
+  if (PieceCount(b, c, BISHOP) >= 2) D += 8;
+  bool hasQueen = false;
+  bool queenAtHome = false;
+  for (int i = 0; i < 16; ++i) {
+    const int sq = SlotSquare(b, c, i);
+    if (sq < 0) continue;
+    const int type = TypeAt(b, sq);
+    if (type == PAWN) continue;
+    const int rank = RelRank(sq, c);
+    const int file = FileOf(sq);
+    const bool onBackRank = RowOf(sq) == back;
+    if (!endgame && (rank == 3 || rank == 4) && (file == 4 || file == 5)) {
+      const int one = SquareAt(file, RowOf(sq) + behind);
+      const int two = SquareAt(file, RowOf(sq) + 2 * behind);
+      if (HoldsPawn(b, one) || HoldsPawn(b, two)) D -= 5;
+    }
+    switch (type) {
+      case KNIGHT: {
+        if (onBackRank && !endgame) D -= 5;
+        if (file == 1 || file == 8) A -= 2;
+        if (!endgame) {
+          int targets[8];
+          const int n = KnightSquares(sq, targets);
+          for (int k = 0; k < n; ++k)
+            if (IsEmptyAt(b, targets[k]) && !PawnAttackedBy(b, targets[k], o)) D += 1;
+        }
+        break;
+      }
+      case BISHOP: {
+        const int count = BishopMobility(b, sq);
+        if (count == 0) A -= 4;
+        else if (count == 1) A -= 2;
+        else if (count > 3) A += 2 * (count / 3);
+        if (rank == file) A += 3;
+        if (onBackRank && !endgame) D -= 6;
+        break;
+      }
+      case ROOK: {
+        if (onBackRank && !endgame) {
+          int free = 0;
+          for (int f = file + 1; f <= 8 && IsEmptyAt(b, SquareAt(f, RowOf(sq))); ++f) ++free;
+          for (int f = file - 1; f >= 1 && IsEmptyAt(b, SquareAt(f, RowOf(sq))); --f) ++free;
+          if (free < 3) A -= 1;
+        }
+        if (rank == 7) A += 5;
+        if (PawnsOn(b, file, c) == 0) {
+          A += 2;
+          if (PawnsOn(b, file, o) == 0) {
+            A += 2;
+            if (RooksOn(b, file, c) >= 2) A += 3;
+          }
+        }
+        break;
+      }
+      case QUEEN:
+        hasQueen = true;
+        queenAtHome = onBackRank;
+        break;
+      default: break;
+    }
+  }
+  if (!endgame && hasQueen && !queenAtHome) {
+    const int status = CastleStatusOf(b, c);
+    if (D == 0 && (status == 3 || status == 4)) D += 2;
+    else D -= 6;
+  }
+  if (!endgame) return D + A;
+
+  const int K = KingSq(b, c);
+  if (SideToMove(b) != c) {
+    static constexpr int kFile[4] = {0, 0, 1, -1};
+    static constexpr int kRow[4] = {-1, 1, 0, 0};
+    for (int dir = 0; dir < 4; ++dir) {
+      const int f = FileOf(K) + 2 * kFile[dir];
+      const int r = RowOf(K) + 2 * kRow[dir];
+      if (f >= 1 && f <= 8 && r >= 1 && r <= 8 && TypeAt(b, SquareAt(f, r)) == KING) {
+        D += 12;
+        break;
+      }
+    }
+  }
+  int around[8];
+  if (IsWinningEndgame(b, c)) {
+    const int k = KingSq(b, o);
+    D += 4 * (5 - SquareDistance(K, k));
+    const bool fileEdge = FileOf(k) == 1 || FileOf(k) == 8;
+    const bool rowEdge = RowOf(k) == 1 || RowOf(k) == 8;
+    if (fileEdge || rowEdge) D += 4;
+    if (fileEdge && rowEdge) D += 4;
+    D += 24;
+    const int n = KingSquares(k, around);
+    for (int i = 0; i < n; ++i)
+      if (AttackCountOf(b, around[i], c) == 0) D -= 3;
+  } else if (Signature(b, c) == 0x8001 && OnlyKingLeft(b, o)) {
+    return KingPawnEnding(b, c, D, A);
+  } else {
+    D += CentralisationTable[K];
+    if (RelRank(K, c) > 4) D += 4;
+    const bool bare = OnlyKingLeft(b, c);
+    const int n = KingSquares(K, around);
+    for (int i = 0; i < n; ++i) {
+      const int p = around[i];
+      if (!HoldsPawn(b, p)) continue;
+      D += 1;
+      if (bare) {
+        D += 20 - 10 * (std::abs(FileOf(K) - FileOf(p)) + std::abs(RelRank(K, c) - RelRank(p, c)));
+        if (RelRank(K, o) > RelRank(p, o)) D += 8;
+      }
+    }
+  }
+  return D + A;
+}
+
+int IsPassedPawn(const Board* b, int square, int fromRank, int toRank, int searchColour,
+                 int frameColour) {
+  const int step = fromRank < toRank ? 1 : -1;
+  const int file = FileOf(square);
+  for (int rank = fromRank; rank != toRank; rank += step) {
+    for (int f : {file - 1, file + 1}) {
+      if (f < 1 || f > 8) continue;
+      const int sq = SquareOfRank(f, rank, frameColour);
+      if (TypeAt(b, sq) == PAWN && ColourAt(b, sq) == searchColour) return 1;
+    }
+  }
+  return 0;
+}
+
+int EvalPawns(const Board* b, int c) {
+  const int o = 1 - c;
+  const int toward = c == WHITE ? -1 : 1;  // row step toward the opponent
+  int v = 0;
+  for (int i = 0; i < 16; ++i) {
+    const int sq = SlotSquare(b, c, i);
+    if (sq < 0 || TypeAt(b, sq) != PAWN) continue;
+    const int r = RelRank(sq, c);
+    const int f = FileOf(sq);
+    if (r == 7) v += 4;
+    bool unsupported = false;
+    bool passed = false;
+    if (PawnsOn(b, f, o) == 0) {
+      unsupported = !IsPassedPawn(b, sq, r, 1, c, c);
+      passed = !IsPassedPawn(b, sq, r + 1, 8, o, c);
+    }
+    const bool isolated = PawnsOn(b, f - 1, c) == 0 && PawnsOn(b, f + 1, c) == 0;
+    if (unsupported && !isolated) v -= 6;
+    if (isolated) v -= (f <= 2 || f >= 7) ? 6 : 8;
+    if (!isolated && r > 2) {
+      bool backed = false;
+      for (int nf : {f - 1, f + 1}) {
+        if (nf < 1 || nf > 8) continue;
+        const int s = SquareAt(nf, RowOf(sq) - toward);
+        if (TypeAt(b, s) == PAWN && ColourAt(b, s) == c) backed = true;
+      }
+      if (!backed) v -= 1;
+    }
+    if (passed) {
+      const int bonus = PassedPawnBonus(r);
+      v += bonus;
+      if (f == 1 || f == 8) v -= 3;
+      for (int rank = r + 1; rank <= 8; ++rank) {
+        const int s = SquareOfRank(f, rank, c);
+        if (IsEmptyAt(b, s) || ColourAt(b, s) == c) continue;
+        v -= rank == r + 1 ? 2 * (bonus / 3) : bonus / 3;
+        break;
+      }
+      if (g_endgame) {
+        const int k = KingSq(b, o);
+        v += 2 * SquareDistance(k, sq);
+        if (RelRank(k, c) > r) v -= 7;
+      }
+      for (int rank = r - 1; rank >= 1; --rank) {
+        const int s = SquareOfRank(f, rank, c);
+        if (IsEmptyAt(b, s)) continue;
+        if (ColourAt(b, s) != c) break;
+        const int t = TypeAt(b, s);
+        if (t == ROOK || t == QUEEN) {
+          v += 3;
+          break;
+        }
+      }
+    }
+    if (r > 3 && f != 8) {
+      const int s = sq + 1;
+      if (TypeAt(b, s) == PAWN && ColourAt(b, s) == c) v += 4;
+    }
+  }
+  for (int f = 1; f <= 8; ++f) {
+    const int n = PawnsOn(b, f, c);
+    if (n == 2) v -= 18;
+    else if (n >= 3) v -= 24;
+  }
+  return v;
+}
+
+int EvalCastleStatus(const Board* b, int c) {
+  const int K = KingSq(b, c);
+  const int o = 1 - c;
+  // Squares on the king's row only: a king off its home square has no castling left anyway.
+  auto attacked = [&](int d1, int d2) {
+    for (int d : {d1, d2}) {
+      const int s = K + d;
+      if (s >= 0 && s < 64 && RowOf(s) == RowOf(K) && AttackCountOf(b, s, o) > 0) return true;
+    }
+    return false;
+  };
+  switch (CastleStatusOf(b, c)) {
+    case 0: return -2 - (attacked(-1, -2) ? 3 : 0) - (attacked(1, 2) ? 3 : 0);
+    case 1: return attacked(1, 2) ? -7 : -4;
+    case 2: return attacked(-1, -2) ? -9 : -6;
+    case 3: return 9;
+    case 4: return 6;
+    default: return -12;
+  }
+}
+
+int EvalKingSafety(const Board* b, int c) {
+  const int o = 1 - c;
+  const int K = KingSq(b, c);
+  int v = 0;
+  if (SideToMove(b) == c && AttackCountOf(b, K, o) > 0) v -= 5;
+  if (!g_endgame || IsWinningEndgame(b, o)) {
+    int around[8];
+    const int n = KingSquares(K, around);
+    for (int i = 0; i < n; ++i)
+      if (AttackCountOf(b, around[i], o) > 0) v -= 3;
+  }
+  if (g_endgame) return v;
+  if (RelRank(K, c) != 1) v -= 3;
+  const int f = FileOf(K);
+  const int front = RowOf(K) + (c == WHITE ? -1 : 1);
+  for (int nf = f - 1; nf <= f + 1; ++nf) {
+    if (nf < 1 || nf > 8) continue;
+    if (front >= 1 && front <= 8) {
+      const int s = SquareAt(nf, front);
+      if (TypeAt(b, s) == PAWN && ColourAt(b, s) == c) {
+        v += 2;
+        continue;
+      }
+    }
+    if (PawnsOn(b, nf, c) == 0 && PawnsOn(b, nf, o) == 0) v -= 1;
+  }
+  for (int i = 0; i < 16; ++i) {
+    const int sq = SlotSquare(b, o, i);
+    if (sq < 0) continue;
+    const int t = TypeAt(b, sq);
+    if ((t == ROOK || t == QUEEN) && std::abs(FileOf(sq) - f) <= 1) {
+      v -= 2;
+      break;
+    }
+  }
+  return v;
+}
+
+int IsHanging(const Board* b, int square, int pieceType) {
+  if (pieceType == PAWN) return 0;
+  const int m = SideToMove(b);
+  const int o = 1 - m;
+  if (AttackCountOf(b, square, o) == 0) return 0;
+  if (PawnAttackedBy(b, square, o)) {
+    g_hangingByPawn = 1;
+    return 1;
+  }
+  if (AttackCountOf(b, square, m) == 0) return 1;
+  return TypeValue(LeastValuableAttacker(b, square, o)) < TypeValue(pieceType);
+}
+
+int EvalHangingPieces(const Board* b, int c) {
+  g_hangingCount = 0;
+  g_trapped = 0;
+  g_hangingByPawn = 0;
+  int v = 0;
+  for (int i = 0; i < 16; ++i) {
+    const int sq = SlotSquare(b, c, i);
+    if (sq < 0) continue;
+    const int type = TypeAt(b, sq);
+    if (!IsHanging(b, sq, type)) continue;
+    v -= 6;
+    ++g_hangingCount;
+    // The first hanging piece without a safe square (or pinned) marks the side as having a
+    // trapped piece; once marked, later pieces are not examined for it.
+    if (g_trapped == 0) {
+      g_trapped = 1;
+      if (!IsPinnedAt(b, sq)) {
+        int targets[32];
+        const int n = TargetSquaresOf(b, sq, targets);
+        for (int k = 0; k < n; ++k) {
+          if (!IsHanging(b, targets[k], type)) {
+            g_trapped = 0;
+            break;
+          }
+        }
+      }
+    }
+  }
+  if (g_hangingCount > 1) v -= 10;
+  if (g_trapped) v -= 6;
+  return v;
+}

@@ -1,0 +1,433 @@
+// The committed resources against their inventory, and the default skin pack
+// as the board view will read it. The generator is not run here: these tests
+// check what is committed.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/image/jpeg_decode.h"
+#include "platform/image/pixel_image.h"
+#include "platform/res/resource_module.h"
+#include "platform/res/skin_pack.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kResources = KORV_RESOURCES_DIR;
+const fs::path kSkinDir = KORV_SKIN_DIR;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+struct Row {
+    std::string type, name, size, usedBy, status;
+};
+
+// The rows of the Markdown table in INVENTORY.md.
+std::vector<Row> ReadInventory() {
+    std::vector<Row> rows;
+    std::istringstream in(ReadFile(kResources / "INVENTORY.md"));
+    for (std::string line; std::getline(in, line);) {
+        if (line.size() < 2 || line[0] != '|' || line.rfind("| type", 0) == 0 || line.rfind("|---", 0) == 0)
+            continue;
+        std::vector<std::string> cells;
+        std::string cell;
+        for (std::size_t i = 1; i < line.size(); ++i) {
+            if (line[i] == '|') {
+                const auto b = cell.find_first_not_of(' ');
+                const auto e = cell.find_last_not_of(' ');
+                cells.push_back(b == std::string::npos ? "" : cell.substr(b, e - b + 1));
+                cell.clear();
+            } else {
+                cell += line[i];
+            }
+        }
+        if (cells.size() == 5) rows.push_back({cells[0], cells[1], cells[2], cells[3], cells[4]});
+    }
+    return rows;
+}
+
+// The file an inventory row names, or empty for types that have no file here.
+fs::path PathOf(const Row& row) {
+    static const std::map<std::string, std::string> ext = {
+        {"jpeg", "jpg"}, {"txt", "txt"}, {"wave", "wav"}, {"bitmap", "bmp"}};
+    std::string type = row.type;
+    fs::path base = kResources;
+    if (type.rfind("skin01/", 0) == 0) {
+        type = type.substr(7);
+        base = kResources / "skins" / "skin01";
+    }
+    const auto it = ext.find(type);
+    if (it == ext.end()) return {};
+    return base / type / (row.name + "." + it->second);
+}
+
+bool ParseSize(const std::string& s, int& w, int& h) {
+    char x = 0;
+    std::istringstream in(s);
+    return bool(in >> w >> x >> h) && x == 'x';
+}
+
+bool BmpSize(const std::string& bytes, int& w, int& h) {
+    if (bytes.size() < 26 || bytes.compare(0, 2, "BM") != 0) return false;
+    auto le32 = [&](std::size_t at) {
+        return std::int32_t(std::uint8_t(bytes[at]) | std::uint8_t(bytes[at + 1]) << 8 |
+                            std::uint8_t(bytes[at + 2]) << 16 | std::uint32_t(std::uint8_t(bytes[at + 3])) << 24);
+    };
+    w = le32(18);
+    h = le32(22);
+    return true;
+}
+
+TEST(Inventory, PresentRowsExistDecodeAndHaveTheirSize) {
+    const auto rows = ReadInventory();
+    ASSERT_GT(rows.size(), 100u);
+    int checked = 0;
+    for (const Row& row : rows) {
+        ASSERT_TRUE(row.status == "present" || row.status == "pending") << row.name << ": " << row.status;
+        if (row.status != "present") continue;
+        const fs::path path = PathOf(row);
+        ASSERT_FALSE(path.empty()) << row.type << " " << row.name << " is present but has no file type";
+        ASSERT_TRUE(fs::exists(path)) << path;
+        int w = 0, h = 0;
+        if (!ParseSize(row.size, w, h)) continue;
+        int gotW = 0, gotH = 0;
+        if (path.extension() == ".jpg") {
+            plat::PixelImage img;
+            std::string error;
+            ASSERT_TRUE(plat::DecodeJpegFile(path.string(), img, &error)) << path << ": " << error;
+            gotW = img.Width();
+            gotH = img.Height();
+        } else {
+            ASSERT_TRUE(BmpSize(ReadFile(path), gotW, gotH)) << path;
+        }
+        EXPECT_EQ(gotW, w) << path;
+        EXPECT_EQ(gotH, h) << path;
+        ++checked;
+    }
+    EXPECT_GT(checked, 100);
+}
+
+TEST(Inventory, EveryCommittedFileIsListedAsPresent) {
+    std::set<std::string> listed;
+    for (const Row& row : ReadInventory())
+        if (row.status == "present" && !PathOf(row).empty()) listed.insert(Lower(PathOf(row).lexically_normal().string()));
+    for (const auto& entry : fs::recursive_directory_iterator(kResources)) {
+        if (!entry.is_regular_file() || entry.path().filename() == "INVENTORY.md") continue;
+        EXPECT_TRUE(listed.count(Lower(entry.path().lexically_normal().string()))) << entry.path() << " is not in INVENTORY.md";
+    }
+}
+
+// Every JPEG that is not listed with a size still has to decode.
+TEST(Inventory, EveryJpegDecodes) {
+    int count = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(kResources)) {
+        if (entry.path().extension() != ".jpg") continue;
+        plat::PixelImage img;
+        std::string error;
+        EXPECT_TRUE(plat::DecodeJpegFile(entry.path().string(), img, &error)) << entry.path() << ": " << error;
+        ++count;
+    }
+    EXPECT_GT(count, 200);
+}
+
+// Layout scripts and tables are read line by line up to CR LF.
+TEST(TextResources, AreUtf8WithCrLfLineEnds) {
+    for (const auto& entry : fs::recursive_directory_iterator(kResources)) {
+        if (entry.path().extension() != ".txt") continue;
+        const std::string text = ReadFile(entry.path());
+        ASSERT_FALSE(text.empty()) << entry.path();
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\n') {
+                EXPECT_TRUE(i > 0 && text[i - 1] == '\r') << entry.path() << " bare LF at " << i;
+            }
+            if (text[i] == '\r') {
+                EXPECT_TRUE(i + 1 < text.size() && text[i + 1] == '\n') << entry.path();
+            }
+        }
+        // UTF-8: every lead byte is followed by the right number of continuations.
+        for (std::size_t i = 0; i < text.size();) {
+            const auto c = std::uint8_t(text[i]);
+            const int more = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+            ASSERT_GE(more, 0) << entry.path() << " at " << i;
+            for (int k = 1; k <= more; ++k)
+                ASSERT_EQ(std::uint8_t(text.at(i + k)) >> 6, 2) << entry.path() << " at " << i;
+            i += std::size_t(more) + 1;
+        }
+    }
+}
+
+TEST(Sounds, AreShortPcmWaves) {
+    for (const char* id : {"800", "997", "998"}) {
+        const std::string b = ReadFile(kResources / "wave" / (std::string(id) + ".wav"));
+        ASSERT_GE(b.size(), 44u) << id;
+        EXPECT_EQ(b.substr(0, 4), "RIFF") << id;
+        EXPECT_EQ(b.substr(8, 8), "WAVEfmt ") << id;
+        auto le16 = [&](std::size_t at) { return int(std::uint8_t(b[at]) | std::uint8_t(b[at + 1]) << 8); };
+        auto le32 = [&](std::size_t at) { return std::uint32_t(le16(at)) | std::uint32_t(le16(at + 2)) << 16; };
+        EXPECT_EQ(le16(20), 1) << id << ": not PCM";
+        const int channels = le16(22);
+        const std::uint32_t rate = le32(24);
+        const int bits = le16(34);
+        ASSERT_GT(rate, 0u);
+        const double seconds = double(b.size() - 44) / (rate * std::uint32_t(channels) * std::uint32_t(bits / 8));
+        EXPECT_GT(seconds, 0.05) << id;
+        EXPECT_LT(seconds, 1.0) << id << ": sounds queue up, so they must stay short";
+    }
+}
+
+bool JpegSize(const fs::path& path, int& w, int& h) {
+    plat::PixelImage img;
+    if (!plat::DecodeJpegFile(path.string(), img)) return false;
+    w = img.Width();
+    h = img.Height();
+    return true;
+}
+
+// Each image button needs NAME and NAME_ of one size inside the face, and the
+// script must make all six views.
+TEST(MainWindow, ButtonsScriptHasItsImagesAndViews) {
+    std::istringstream in(ReadFile(kResources / "txt" / "BUTTONS.txt"));
+    int faceW = 0, faceH = 0;
+    std::set<std::string> views;
+    int buttons = 0;
+    for (std::string line; std::getline(in, line);) {
+        const auto w = Words(line);
+        if (w.empty()) continue;
+        if (w[0] == "face") {
+            ASSERT_TRUE(JpegSize(kResources / "jpeg" / (w[1] + ".jpg"), faceW, faceH)) << w[1];
+        } else if (w[0] == "jbut") {
+            ASSERT_EQ(w.size(), 5u) << line;
+            int litW, litH, normW, normH;
+            ASSERT_TRUE(JpegSize(kResources / "jpeg" / (w[1] + ".jpg"), litW, litH)) << w[1];
+            ASSERT_TRUE(JpegSize(kResources / "jpeg" / (w[1] + "_.jpg"), normW, normH)) << w[1];
+            EXPECT_EQ(litW, normW) << w[1];
+            EXPECT_EQ(litH, normH) << w[1];
+            const int x = std::stoi(w[3]), y = std::stoi(w[4]);
+            EXPECT_LE(x + litW, faceW) << w[1];
+            EXPECT_LE(y + normH, faceH) << w[1];
+            ++buttons;
+        } else {
+            views.insert(w[0]);
+        }
+    }
+    EXPECT_EQ(faceW, 800);
+    EXPECT_EQ(faceH, 600);
+    EXPECT_EQ(buttons, 23);
+    EXPECT_EQ(views, (std::set<std::string>{"display", "log", "clock", "figs", "blink", "info"}));
+}
+
+TEST(MainWindow, DigitTableCoversTheStrip) {
+    const auto w = Words(ReadFile(kResources / "txt" / "DIGITS.txt"));
+    ASSERT_EQ(w.size(), 2u + 2 * 22);
+    int sw, sh, mw, mh;
+    ASSERT_TRUE(JpegSize(kResources / "jpeg" / (w[0] + ".jpg"), sw, sh));
+    ASSERT_TRUE(JpegSize(kResources / "jpeg" / (w[1] + ".jpg"), mw, mh));
+    EXPECT_EQ(sw, mw);
+    EXPECT_EQ(sh, mh);
+    int last = -1;
+    for (std::size_t i = 2; i < w.size(); i += 2) {
+        const int x = std::stoi(w[i + 1]);
+        EXPECT_GT(x, last) << w[i];
+        last = x;
+    }
+    EXPECT_LT(last + 1, sw);
+}
+
+// ------------------------------------------------------------ default skin pack
+
+class DefaultSkin : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        loaded = plat::LoadSkinPack((kSkinDir / "skin01.zip").string(), pack, &error);
+        loadError = error;
+    }
+
+    static std::string Text(const char* name) {
+        const auto bytes = pack.Find("txt", name);
+        return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+    }
+
+    static bool Image(const std::string& name, plat::PixelImage& out) {
+        const auto bytes = pack.Find("jpeg", name);
+        return bytes && plat::DecodeJpeg(*bytes, out);
+    }
+
+    static std::vector<std::string> Lines(const char* name) {
+        std::vector<std::string> out;
+        std::istringstream in(Text(name));
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!line.empty()) out.push_back(line);
+        }
+        return out;
+    }
+
+    static inline plat::ResourceModule pack;
+    static inline bool loaded = false;
+    static inline std::string loadError;
+};
+
+TEST_F(DefaultSkin, BoardGeometryFitsItsImages) {
+    ASSERT_TRUE(loaded) << loadError;
+    const auto lines = Lines("BOARD");
+    ASSERT_EQ(lines.size(), 69u);
+    const auto l1 = Words(lines[0]), l2 = Words(lines[1]), l3 = Words(lines[2]);
+    ASSERT_EQ(l1.size(), 12u);
+    ASSERT_EQ(l2.size(), 6u);
+    ASSERT_EQ(l3.size(), 9u);
+
+    plat::PixelImage b3d, b3dTurned, b2d, b2dTurned;
+    ASSERT_TRUE(Image(l1[1], b3d) && Image(l1[1] + "_", b3dTurned));
+    ASSERT_TRUE(Image(l2[1], b2d) && Image(l2[1] + "_", b2dTurned));
+    const int w = b2d.Width(), h = b2d.Height();
+    for (const auto* img : {&b3d, &b3dTurned, &b2dTurned}) {
+        EXPECT_EQ(img->Width(), w);
+        EXPECT_EQ(img->Height(), h);
+    }
+    // The view sits at (148, 11) on the face: left of the log, above the strips.
+    EXPECT_LE(148 + w, 659);
+    EXPECT_LE(11 + h, 548);
+
+    const int yFar = std::stoi(l1[3]), yNear = std::stoi(l1[7]);
+    EXPECT_LT(yFar, yNear);
+    for (int i : {2, 4, 6, 8}) {
+        EXPECT_GE(std::stoi(l1[i]), 0);
+        EXPECT_LE(std::stoi(l1[i]), w);
+    }
+    EXPECT_LT(std::stoi(l1[2]), std::stoi(l1[4]));  // far left < far right
+    EXPECT_LT(std::stoi(l1[6]), std::stoi(l1[8]));  // near left < near right
+    EXPECT_GT(std::stod(l1[10]), 0.0);
+    EXPECT_GT(std::stod(l1[11]), 0.0);
+
+    const int left = std::stoi(l2[2]), top = std::stoi(l2[3]), right = std::stoi(l2[4]), bottom = std::stoi(l2[5]);
+    EXPECT_TRUE(0 <= left && left < right && right <= w && 0 <= top && top < bottom && bottom <= h);
+    EXPECT_EQ((right - left) % 8, 0);
+    EXPECT_EQ((bottom - top) % 8, 0);
+    for (std::size_t i = 1; i < 9; i += 2) {
+        EXPECT_TRUE(std::stoi(l3[i]) >= 0 && std::stoi(l3[i]) < w) << lines[2];
+        EXPECT_TRUE(std::stoi(l3[i + 1]) >= 0 && std::stoi(l3[i + 1]) < h) << lines[2];
+    }
+
+    // 2D highlight: three sheets at least one cell large, cut through a one-cell mask.
+    const auto l4 = Words(lines[3]);
+    ASSERT_EQ(l4.size(), 5u);
+    plat::PixelImage mask2d;
+    ASSERT_TRUE(Image(l4[4], mask2d));
+    EXPECT_EQ(mask2d.Width(), (right - left) / 8);
+    EXPECT_EQ(mask2d.Height(), (bottom - top) / 8);
+    for (int i = 1; i <= 3; ++i) {
+        plat::PixelImage sheet;
+        ASSERT_TRUE(Image(l4[std::size_t(i)], sheet)) << l4[std::size_t(i)];
+        EXPECT_GE(sheet.Width(), mask2d.Width());
+        EXPECT_GE(sheet.Height(), mask2d.Height());
+    }
+    // 3D highlight: every cell mask lies inside the sheets and the board.
+    const auto l5 = Words(lines[4]);
+    ASSERT_EQ(l5.size(), 4u);
+    std::vector<plat::PixelImage> sheets(3);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(Image(l5[std::size_t(i) + 1], sheets[std::size_t(i)]));
+    int prevRowY = 1 << 30;
+    for (std::size_t k = 0; k < 64; ++k) {
+        const auto c = Words(lines[5 + k]);
+        ASSERT_EQ(c.size(), 3u) << lines[5 + k];
+        plat::PixelImage m;
+        ASSERT_TRUE(Image(c[0], m)) << c[0];
+        const int x = std::stoi(c[1]), y = std::stoi(c[2]);
+        for (const auto& s : sheets) {
+            EXPECT_LE(x + m.Width(), s.Width()) << c[0];
+            EXPECT_LE(y + m.Height(), s.Height()) << c[0];
+        }
+        EXPECT_GE(x, 0);
+        EXPECT_GE(y, yFar - 2) << c[0];
+        EXPECT_LE(y + m.Height(), yNear + 2) << c[0];
+        // Nearest row first: each new row of eight lies above the one before.
+        if (k % 8 == 0) {
+            EXPECT_LT(y, prevRowY) << c[0];
+            prevRowY = y;
+        }
+    }
+}
+
+TEST_F(DefaultSkin, SpritesNameImagesOfMatchingSizes) {
+    ASSERT_TRUE(loaded) << loadError;
+    const auto plain = Lines("PLAIN");
+    ASSERT_EQ(plain.size(), 12u);
+    for (const auto& line : plain) {
+        const auto t = Words(line);
+        ASSERT_EQ(t.size(), 3u) << line;
+        plat::PixelImage colour, mask;
+        ASSERT_TRUE(Image(t[1], colour) && Image(t[2], mask)) << line;
+        EXPECT_EQ(colour.Width(), mask.Width()) << line;
+        EXPECT_EQ(colour.Height(), mask.Height()) << line;
+    }
+    const auto volume = Lines("VOLUME");
+    ASSERT_EQ(volume.size(), 13u);
+    const auto scales = Words(volume[0]);
+    ASSERT_EQ(scales.size(), 2u);
+    EXPECT_GT(std::stod(scales[0]), std::stod(scales[1])) << "near pieces are drawn larger";
+    for (std::size_t i = 1; i < volume.size(); ++i) {
+        const auto t = Words(volume[i]);
+        ASSERT_EQ(t.size(), 12u) << volume[i];
+        plat::PixelImage piece, mask, refl, reflMask, shadow;
+        ASSERT_TRUE(Image(t[1], piece) && Image(t[2], mask) && Image(t[3], refl) && Image(t[4], reflMask) &&
+                    Image(t[5], shadow))
+            << volume[i];
+        EXPECT_TRUE(piece.Width() == mask.Width() && piece.Height() == mask.Height()) << volume[i];
+        EXPECT_TRUE(refl.Width() == reflMask.Width() && refl.Height() == reflMask.Height()) << volume[i];
+        const plat::PixelImage* layers[] = {&piece, &refl, &shadow};
+        for (int a = 0; a < 3; ++a) {
+            const int ax = std::stoi(t[6 + 2 * std::size_t(a)]), ay = std::stoi(t[7 + 2 * std::size_t(a)]);
+            EXPECT_TRUE(ax >= 0 && ax < layers[a]->Width() && ay >= 0 && ay < layers[a]->Height())
+                << volume[i] << " anchor " << a;
+        }
+    }
+}
+
+// The skins dialog composes previews from these names; the pieces of one
+// kind share their mask, so both colours of a type are the same size.
+TEST_F(DefaultSkin, HoldsThePreviewImages) {
+    ASSERT_TRUE(loaded) << loadError;
+    plat::PixelImage board;
+    ASSERT_TRUE(Image("BOARDPREVIEW", board));
+    EXPECT_LE(board.Width(), 357);
+    EXPECT_LE(board.Height(), 129);
+    for (const char* word : {"PESHKA", "HORSE", "SLON", "LADYA", "FERS", "KOROL"}) {
+        for (const char* kind : {"P", "V"}) {
+            plat::PixelImage b, w, m;
+            ASSERT_TRUE(Image(std::string("B") + kind + word, b)) << kind << word;
+            ASSERT_TRUE(Image(std::string("W") + kind + word, w)) << kind << word;
+            ASSERT_TRUE(Image(std::string("M") + kind + word, m)) << kind << word;
+            EXPECT_TRUE(b.Width() == m.Width() && w.Width() == m.Width() && b.Height() == m.Height() &&
+                        w.Height() == m.Height())
+                << kind << word;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+"""Dialog faces drawn from their layout scripts.
+
+For each look file tools/art/dialogs/<script>.json the generator reads the
+layout script resources/txt/<script>.txt, draws the face named on its first
+line (walnut panel, brass rim, title), marks every control's place on it
+(recessed fields under edits, statics, list boxes and views, labels beside
+check boxes and radio buttons) and cuts the button images (NAME, NAME_,
+NAMED, all one size) from the finished face, so a button drawn in its normal
+look sits seamlessly on the face.
+
+Look file keys (all optional except "size"):
+  size          [w, h] of the face
+  title         text centred at the top
+  buttons       {NAME: label}; a push button's caption, or a check/radio label
+  button_size   [w, h] of push buttons (default 96 x 24)
+  texts         [[x, y, text], ...] extra lettering on the face
+"""
+
+import json
+import os
+
+from PIL import Image, ImageDraw
+
+import common as C
+
+DIALOG_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "dialogs")
+PUSH_SIZE = (96, 24)
+TOGGLE_SIZE = (18, 18)
+
+
+def parse_script(text):
+    """Controls of a layout script: list of (keyword, fields) after the first
+    line, plus the face name and position of the first line."""
+    lines = [l for l in text.replace("\r\n", "\n").split("\n")]
+    first = lines[0].split()
+    face = (first[1], int(first[2]), int(first[3]))
+    controls = []
+    for line in lines[1:]:
+        words = line.split()
+        if not words:
+            continue
+        controls.append((words[0], words[1:]))
+    return face, controls
+
+
+def button_fields(words):
+    """[check|radio] [left|right|type] NAME id x y -> (kind, name, id, x, y)."""
+    kind = "push"
+    i = 0
+    while words[i] in ("check", "radio", "left", "right", "type"):
+        if words[i] in ("check", "radio"):
+            kind = words[i]
+        i += 1
+    return kind, words[i], int(words[i + 1]), int(words[i + 2]), int(words[i + 3])
+
+
+def face_background(size, seed, title):
+    w, h = size
+    img = C.wood(w, h, seed, dark=(24, 13, 7), mid=(56, 33, 18), light=(82, 50, 28))
+    C.brass_frame(img, (4, 4, w - 4, h - 4), width=3)
+    if title:
+        C.gold_text(img, (w // 2, 18), title, C.font("serif-bold", 17), anchor="mm", glow=0)
+        d = ImageDraw.Draw(img)
+        tw = C.text_size(title, C.font("serif-bold", 17))[0]
+        for x0, x1 in ((16, w // 2 - tw // 2 - 10), (w // 2 + tw // 2 + 10, w - 16)):
+            if x1 > x0:
+                d.line([(x0, 18), (x1, 18)], fill=C.BRASS_DARK)
+                d.line([(x0, 19), (x1, 19)], fill=(190, 150, 80))
+    return img
+
+
+def plate(size, lit, disabled):
+    """A brass-rimmed walnut push-button plate."""
+    w, h = size
+    if disabled:
+        top, bottom = (58, 44, 32), (36, 27, 20)
+    elif lit:
+        top, bottom = (150, 96, 40), (88, 50, 20)
+    else:
+        top, bottom = (92, 56, 30), (46, 27, 14)
+    img = C.vgradient(w, h, top, bottom)
+    d = ImageDraw.Draw(img)
+    rim_hi = (120, 100, 80) if disabled else C.BRASS_LIGHT
+    rim_lo = (60, 50, 40) if disabled else C.BRASS_DARK
+    d.rectangle([0, 0, w - 1, h - 1], outline=rim_lo)
+    d.line([(1, 1), (w - 2, 1)], fill=rim_hi)
+    d.line([(1, 1), (1, h - 2)], fill=rim_hi)
+    d.line([(1, h - 2), (w - 2, h - 2)], fill=rim_lo)
+    d.line([(w - 2, 1), (w - 2, h - 2)], fill=rim_lo)
+    return img
+
+
+def push_images(label, size):
+    fnt = C.font("serif-bold", max(10, min(15, size[1] - 9)))
+    out = []
+    for lit, disabled in ((True, False), (False, False), (False, True)):
+        img = plate(size, lit, disabled)
+        colour = (110, 96, 80) if disabled else (C.GOLD_LIT if lit else C.GOLD)
+        C.gold_text(img, (size[0] // 2, size[1] // 2), label, fnt, anchor="mm", colour=colour,
+                    glow=2 if lit else 0, gradient=not disabled)
+        out.append(img)
+    return out        # NAME (lit/pressed), NAME_ (normal), NAMED (disabled)
+
+
+def toggle_images(face, x, y, kind):
+    """Check box or radio button: NAME is the ticked look, NAME_ the empty one."""
+    w, h = TOGGLE_SIZE
+    base = face.crop((x, y, x + w, y + h))
+    out = []
+    for on, disabled in ((True, False), (False, False), (False, True)):
+        img = base.copy()
+        d = ImageDraw.Draw(img)
+        rim = (90, 76, 60) if disabled else C.BRASS
+        if kind == "radio":
+            d.ellipse([1, 1, w - 2, h - 2], fill=(14, 8, 4), outline=rim, width=2)
+            if on:
+                d.ellipse([5, 5, w - 6, h - 6], fill=C.GOLD_LIT)
+        else:
+            d.rectangle([1, 1, w - 2, h - 2], fill=(14, 8, 4), outline=rim, width=2)
+            if on:
+                d.line([(4, h // 2), (w // 2 - 1, h - 5), (w - 4, 4)], fill=C.GOLD_LIT, width=3)
+        out.append(img)
+    return out
+
+
+def draw_face(look, face_name, controls):
+    size = tuple(look["size"])
+    img = face_background(size, sum(map(ord, face_name)), look.get("title"))
+    labels = look.get("buttons", {})
+    for kw, words in controls:
+        try:
+            if kw == "edit":
+                l, t, r, b = (int(v) for v in words[2:6])
+                bg = tuple(int(v) for v in words[9:12])
+                ImageDraw.Draw(img).rectangle([l, t, r - 1, b - 1], fill=bg)
+                C.brass_frame(img, (l, t, r, b), width=2)
+            elif kw in ("static",):
+                l, t, r, b = (int(v) for v in words[1:5])
+                C.recess(img, (l, t, r, max(b, t + 20)), seed=l + t)
+            elif kw == "listbox":
+                l, t, r, b = (int(v) for v in words[0:4])
+                bg = tuple(int(v) for v in words[4:7])
+                ImageDraw.Draw(img).rectangle([l, t, r - 1, b - 1], fill=bg)
+                C.brass_frame(img, (l, t, r, b), width=2)
+                sl, st, sr, sb = (int(v) for v in words[17:21])
+                ImageDraw.Draw(img).rectangle([sl, st, sr - 1, sb - 1], fill=(10, 6, 3))
+                C.brass_frame(img, (sl, st, sr, sb), width=1)
+            elif kw == "view":
+                rect = words[0:4] if words and words[0].lstrip("-").isdigit() else words[1:5]
+                l, t, r, b = (int(v) for v in rect)
+                C.recess(img, (l, t, r, b), seed=r + b)
+                C.brass_frame(img, (l, t, r, b), width=2)
+            elif kw in ("jbut", "jbutd"):
+                kind, name, _, x, y = button_fields(words)
+                if kind != "push" and name in labels:
+                    C.gold_text(img, (x + TOGGLE_SIZE[0] + 6, y + TOGGLE_SIZE[1] // 2), labels[name],
+                                C.font("serif-bold", 13), anchor="lm")
+        except (ValueError, IndexError):
+            continue           # a line this drawer does not understand marks nothing
+    for x, y, text in look.get("texts", []):
+        C.gold_text(img, (x, y), text, C.font("serif-bold", 13), anchor="lm")
+    return img
+
+
+def generate_one(script_name):
+    with open(os.path.join(DIALOG_DIR, script_name + ".json"), encoding="utf-8") as f:
+        look = json.load(f)
+    with open(os.path.join(C.RES, "txt", script_name + ".txt"), "rb") as f:
+        text = f.read().decode("utf-8")
+    (face_name, _, _), controls = parse_script(text)
+    face = draw_face(look, face_name, controls)
+    labels = look.get("buttons", {})
+    push = tuple(look.get("button_size", PUSH_SIZE))
+    for kw, words in controls:
+        if kw not in ("jbut", "jbutd"):
+            continue
+        kind, name, _, x, y = button_fields(words)
+        if kind == "push":
+            images = push_images(labels.get(name, name), push)
+        else:
+            images = toggle_images(face, x, y, kind)
+        for suffix, img in zip(("", "_", "D"), images):
+            C.save_jpeg(img, "jpeg/%s%s.jpg" % (name, suffix))
+    C.save_jpeg(face, "jpeg/%s.jpg" % face_name)
+    C.record("txt/%s.txt" % script_name)
+    return face
+
+
+def generate():
+    names = sorted(n[:-5] for n in os.listdir(DIALOG_DIR) if n.endswith(".json"))
+    return {n: generate_one(n) for n in names}
