@@ -9,14 +9,14 @@
 
 #include "platform/wnd/window.h"
 #include "skinui/img_view.h"
+#include "skinui/scroll_selector_base.h"
 #include "skinui/skin_button.h"
 
-class CScrollSelector {
+// A window object only so that the dialog can keep it with its controls; it shows nothing itself.
+class CScrollSelector : public CScrollSelectorBase {
 public:
     CScrollSelector() = default;
-    virtual ~CScrollSelector();
-    CScrollSelector(const CScrollSelector&) = delete;
-    CScrollSelector& operator=(const CScrollSelector&) = delete;
+    ~CScrollSelector() override;
 
     // Reads the block (lines "but ...", "jbut ...", "image <jpeg id> <x> <y>", "scrollsize <n>"
     // followed by n item lines; anything else is skipped) and creates its buttons and pictures
@@ -26,10 +26,12 @@ public:
     void SetItems(std::vector<std::string> items);
 
     // True when id is one of the navigation buttons'; the index and the pictures follow.
+    using plat::Window::OnCommand;
     bool OnCommand(int id);
-    int GetIndex() const { return m_index; }
+    bool OnSelectorCommand(unsigned id) override { return OnCommand(int(id)); }
+    int GetIndex() const override { return m_index; }
     // Clamped to the items (0 when there are none); the pictures follow.
-    void SetIndex(int index);
+    void SetIndex(int index) override;
     // The current item's first word and what follows its first blank.
     void SplitItem(std::string& kind, std::string& rest) const;
     // An item's first word; empty outside the list.
