@@ -63,12 +63,6 @@ char32_t Upper(char32_t c) {
 
 }  // namespace
 
-std::u32string DecodeUtf8(std::string_view text) {
-    std::u32string out;
-    for (std::size_t i = 0; i < text.size();) out += DecodeOne(text, i);
-    return out;
-}
-
 std::optional<DigitGlyphs::Source> DigitGlyphs::Parse(std::string_view text) {
     Source source;
     std::string_view header = NextLine(text);

@@ -55,6 +55,3 @@ private:
     std::vector<uint16_t> m_starts;  // one more than m_characters: the strip width closes the table
     std::vector<uint16_t> m_characters;
 };
-
-// The characters of UTF-8 text, one per code point; a malformed byte reads as U+FFFD.
-std::u32string DecodeUtf8(std::string_view text);
