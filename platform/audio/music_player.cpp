@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "platform/res/fold_case.h"
@@ -11,11 +12,22 @@ namespace plat {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::optional<std::string> FindFolder(std::string_view folder, const std::string& base) {
+    auto root = ResolvePath(folder.empty() ? std::string_view(".") : folder, base);
+    std::error_code ec;
+    if (!root || !fs::is_directory(*root, ec)) return std::nullopt;
+    return root;
+}
+
+}  // namespace
+
 std::vector<std::string> ListMusicFiles(std::string_view folder, const std::string& base) {
     std::vector<std::string> files;
-    const auto root = ResolvePath(folder.empty() ? std::string_view(".") : folder, base);
+    const auto root = FindFolder(folder, base);
+    if (!root) return files;
     std::error_code ec;
-    if (!root || !fs::is_directory(*root, ec)) return files;
     // Folder links are not followed, so a link loop cannot make the walk endless.
     fs::recursive_directory_iterator it(*root, fs::directory_options::skip_permission_denied, ec);
     for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
@@ -36,7 +48,9 @@ void MusicPlayer::SetTracks(std::vector<std::string> tracks) {
 
 MusicStatus MusicPlayer::PlayFolder(std::string_view folder, const std::string& base) {
     SetTracks(ListMusicFiles(folder, base));
-    return PlayRandomTrack();
+    const MusicStatus status = PlayRandomTrack();
+    if (status == MusicStatus::NoTracks && !FindFolder(folder, base)) return m_status = MusicStatus::NoFolder;
+    return status;
 }
 
 MusicStatus MusicPlayer::PlayRandomTrack() {

@@ -21,7 +21,8 @@ enum class MusicStatus {
     Stopped,  // nothing asked to play, or stopped
     Playing,
     NoDevice,    // no audio device: silent
-    NoTracks,    // the folder is missing or holds no MP3 file: silent
+    NoFolder,    // the music folder cannot be found: silent
+    NoTracks,    // no MP3 file to play: silent
     Unplayable,  // every track failed to open or play: silent until new tracks come
 };
 
@@ -40,7 +41,8 @@ public:
 
     // Replaces the list of tracks; what plays goes on until the next choice.
     void SetTracks(std::vector<std::string> tracks);
-    // ListMusicFiles(folder, base) as the new list, then a random track.
+    // ListMusicFiles(folder, base) as the new list, then a random track;
+    // NoFolder (and silence) when the folder cannot be found.
     MusicStatus PlayFolder(std::string_view folder, const std::string& base);
     // Track random() % count replaces what plays. A track that fails is
     // followed by the next ones of the list, each tried once.

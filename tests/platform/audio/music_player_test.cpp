@@ -123,7 +123,13 @@ TEST_F(MusicPlayerTest, ABrokenTrackIsSkippedAndAllBrokenMeansSilence) {
 
 TEST_F(MusicPlayerTest, NoDeviceOrNoTracksIsSilentWithAStatus) {
     EXPECT_EQ(m_player.PlayRandomTrack(), plat::MusicStatus::NoTracks);
-    EXPECT_EQ(m_player.PlayFolder("no/such/folder", "/nonexistent-korv"), plat::MusicStatus::NoTracks);
+    EXPECT_EQ(m_player.PlayFolder("no/such/folder", "/nonexistent-korv"), plat::MusicStatus::NoFolder);
+    EXPECT_EQ(m_player.Status(), plat::MusicStatus::NoFolder);
+    const fs::path empty = fs::temp_directory_path() / ("korv-silence-" + std::to_string(::getpid()));
+    fs::create_directories(empty / "MP3");
+    std::ofstream(empty / "MP3/readme.txt") << "x";
+    EXPECT_EQ(m_player.PlayFolder("mp3", empty.string()), plat::MusicStatus::NoTracks);
+    fs::remove_all(empty);
     m_backend->available = false;
     m_player.SetTracks({"a.mp3"});
     EXPECT_EQ(m_player.PlayRandomTrack(), plat::MusicStatus::NoDevice);
