@@ -80,12 +80,23 @@ def save_text(rel, lines, crlf=True):
     return path
 
 
+_DIGESTS = {}
+
+
 def record(rel, size=None):
-    """Notes a written file; two files of one resource key (names compare
-    without regard to case) would shadow each other, so that is an error."""
+    """Notes a written file. Two different files of one resource key (names
+    compare without regard to case) would shadow each other, so that is an
+    error; writing the very same bytes again (a button that several dialogs
+    share) is not."""
+    import hashlib
     key = rel.lower()
-    if any(r.lower() == key for r, _ in WRITTEN):
-        raise RuntimeError("resource written twice: " + rel)
+    with open(os.path.join(RES, rel), "rb") as f:
+        digest = hashlib.sha256(f.read()).hexdigest()
+    if key in _DIGESTS:
+        if _DIGESTS[key] != digest:
+            raise RuntimeError("resource written twice with different contents: " + rel)
+        return
+    _DIGESTS[key] = digest
     WRITTEN.append((rel, size))
 
 

@@ -63,7 +63,7 @@ DIGIT_TABLE = [
 ]
 DIGIT_STRIP_W, DIGIT_H = 196, 16
 
-MESSAGE_SIZE = (360, 28)
+MESSAGE_SIZE = (360, 32)
 
 
 def buttons_script():
@@ -300,8 +300,13 @@ def make_player(white, label, kind):
 
 def make_message_face():
     w, h = MESSAGE_SIZE
+    # The static's text runs from y 8 to about 24: keep the rim clear of it.
     img = C.wood(w, h, 51, dark=(10, 6, 3), mid=(30, 18, 10), light=(46, 28, 16))
-    C.brass_frame(img, (3, 3, w - 3, h - 3), width=3)
+    C.brass_frame(img, (2, 2, w - 2, h - 2), width=2)
+    d = ImageDraw.Draw(img)
+    for x in (12, w - 13):
+        d.polygon([(x - 4, h // 2), (x, h // 2 - 4), (x + 4, h // 2), (x, h // 2 + 4)],
+                  fill=C.BRASS, outline=C.BRASS_DARK)
     return img
 
 
