@@ -9,8 +9,6 @@
 #include "platform/wnd/backend.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 struct SDL_Cursor;
 
 namespace plat {
@@ -41,8 +39,6 @@ public:
 private:
     SdlBackend() = default;
     SDL_Window* m_window = nullptr;
-    SDL_Renderer* m_renderer = nullptr;
-    SDL_Texture* m_texture = nullptr;
     SDL_Cursor* m_cursors[2] = {nullptr, nullptr};
     Size m_size;
     unsigned m_buttonsHeld = 0;
