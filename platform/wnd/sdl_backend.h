@@ -31,7 +31,7 @@ public:
     void SetDragArea(const Rect& area) override;
     void SetClipboardText(const std::string& utf8) override;
     std::string ClipboardText() override;
-    // Beeps are sounds; the sound layer plays them.
+    // Beeps are sounds; the sound layer plays them (Desktop::SetBeepPlayer).
     void Beep() override {}
 
     SDL_Window* NativeWindow() const { return m_window; }
