@@ -206,7 +206,24 @@ template <typename Visit>
 
 template <int Sign>
 void AttackTable::Touch(const Board& board, Square square, int colour) {
-    const uint32_t inc = AttackWord::Increment(board.At(square).Type());
+    const Piece piece = board.At(square);
+    const int type = piece.Type();
+    const uint32_t inc = AttackWord::Increment(type);
+    if (!piece.IsSlider()) {
+        // Fixed-length lists: no loop exit to mispredict on the hottest path of make and unmake.
+        const uint8_t* t = PaddedLeaperAttackList(type, piece.Colour(), square.Index());
+        auto apply = [&](int i) {
+            if constexpr (Sign > 0)
+                m_words[t[i]][colour] += inc;
+            else
+                m_words[t[i]][colour] -= inc;
+        };
+        apply(0);
+        apply(1);
+        if (type == PAWN) return;
+        for (int i = 2; i < 8; ++i) apply(i);
+        return;
+    }
     board.ForEachAttackedSquare(square, [&](Square t) {
         if constexpr (Sign > 0)
             m_words[t.Index()][colour] += inc;
@@ -244,7 +261,7 @@ constexpr int Reverse(int direction) {
 // line's kind (and the stop square does not come first), its attacks on the squares of the
 // opposite ray, up to the first occupied square or the stop square, are added or removed.
 template <int Sign, bool Orthogonal, int D>
-[[gnu::always_inline]] inline void RelinkLine(uint32_t (&words)[64][2], const Board& board, int c, uint64_t sliders,
+[[gnu::always_inline]] inline void RelinkLine(uint32_t (&words)[65][2], const Board& board, int c, uint64_t sliders,
                                               uint64_t walls) {
     const uint64_t mask = RayMask<Orthogonal>(c, D);
     if (!(mask & sliders)) return;
