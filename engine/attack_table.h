@@ -42,6 +42,8 @@ public:
     constexpr bool operator==(const AttackWord&) const = default;
 
     static constexpr int kTotalShift = 17;
+    // The bits of one type's count field.
+    static constexpr uint32_t FieldMask(int type) { return kMask[type & 7] << kShift[type & 7]; }
     static constexpr uint32_t Increment(int type) { return kIncrement[type & 7]; }
 
 private:

@@ -292,13 +292,18 @@ void AttackTable::Relink(const Board& board, Square changed, Square stop) {
     // The stop square is never a slider to be linked through, so it leaves the slider sets.
     const uint64_t orthogonal = board.OrthogonalSliders() & ~stopBit;
     const uint64_t diagonal = board.DiagonalSliders() & ~stopBit;
-    if (orthogonal & OrthogonalLines(c)) {
+    // Only sliders that reach the square can be linked through it, and the table already knows
+    // whether any do: most squares are seen by none, or by none of one kind.
+    const uint32_t seen = m_words[c][0] | m_words[c][1];
+    constexpr uint32_t kOrthogonalSeen = AttackWord::FieldMask(ROOK) | AttackWord::FieldMask(QUEEN);
+    constexpr uint32_t kDiagonalSeen = AttackWord::FieldMask(BISHOP) | AttackWord::FieldMask(QUEEN);
+    if (seen & kOrthogonalSeen) {
         RelinkLine<Sign, true, 0>(m_words, board, c, orthogonal, walls);
         RelinkLine<Sign, true, 1>(m_words, board, c, orthogonal, walls);
         RelinkLine<Sign, true, 2>(m_words, board, c, orthogonal, walls);
         RelinkLine<Sign, true, 3>(m_words, board, c, orthogonal, walls);
     }
-    if (diagonal & DiagonalLines(c)) {
+    if (seen & kDiagonalSeen) {
         RelinkLine<Sign, false, 0>(m_words, board, c, diagonal, walls);
         RelinkLine<Sign, false, 1>(m_words, board, c, diagonal, walls);
         RelinkLine<Sign, false, 2>(m_words, board, c, diagonal, walls);
