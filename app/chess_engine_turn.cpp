@@ -94,8 +94,11 @@ void Chess::OnPonder() {
     if (PassGuard(ID_PONDER)) return;
     // Only on the user's time in a game against the engine that goes on.
     if (!g_pOptions || !g_pOptions->GetThinkWhenIdle() || m_nGameMode != MODE_VS_COMPUTER || m_bGameOver ||
-        !m_bHumanToMove || GetSideToMove() == m_nEngineColour)
+        !m_bHumanToMove || GetSideToMove() == m_nEngineColour) {
+        // Stale (queued behind a move): whoever is to move now gets the turn.
+        EnsureSomeoneToMove();
         return;
+    }
     TimeControlState state;
     state.SetLimit(SearchLimit(LIMIT_PLIES, kPonderPlies, 0));
     SearchResult result;
