@@ -1,5 +1,7 @@
 #include "controller_fixture.h"
 
+#include <algorithm>
+
 #include "engine/movegen.h"
 
 namespace controller_test {
@@ -65,6 +67,7 @@ PumpResult Harness::PumpOne() {
 
 void Harness::Dispatch(const Posted& posted) {
     ++dispatched;
+    trace.emplace_back(posted.id, SearchEngine::ActiveSearches());
     const bool handled = chess->OnCommand({posted.id});
     if (!handled) {
         unhandled.push_back(posted.id);
@@ -115,6 +118,13 @@ void Harness::ExpectConsistent() const {
     }
     EXPECT_EQ(GetFen(replay), GetFen(chess->GetBoard()));
     EXPECT_EQ(replay.Hash(), chess->GetBoard().Hash());
+}
+
+int Harness::Count(int id) const {
+    return int(std::count_if(trace.begin(), trace.end(), [id](const auto& t) { return t.first == id; }));
+}
+int Harness::CountNested(int id) const {
+    return int(std::count_if(trace.begin(), trace.end(), [id](const auto& t) { return t.first == id && t.second > 0; }));
 }
 
 Move BestMove(const Board& board, const GameHistory& history, int plies) {

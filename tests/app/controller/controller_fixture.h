@@ -161,6 +161,10 @@ public:
     std::vector<int> sounds;
     std::vector<int> unhandled;  // commands nothing in the document handled
     int dispatched = 0;
+    // Every dispatched id with the number of searches running below it.
+    std::vector<std::pair<int, int>> trace;
+    int Count(int id) const;
+    int CountNested(int id) const;
 };
 
 // A depth-limited search for the side the tests play.
