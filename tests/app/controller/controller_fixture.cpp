@@ -66,6 +66,11 @@ PumpResult Harness::PumpOne() {
 }
 
 void Harness::Dispatch(const Posted& posted) {
+    if (posted.id == 0) {
+        clock.FireTimers();
+        ExpectConsistent();
+        return;
+    }
     ++dispatched;
     trace.emplace_back(posted.id, SearchEngine::ActiveSearches());
     const bool handled = chess->OnCommand({posted.id});

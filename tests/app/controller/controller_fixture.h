@@ -65,7 +65,8 @@ private:
     ClockModel m_model;
 };
 
-// Commands as they were posted, with the window they were posted to.
+// Commands as they were posted, with the window they were posted to. Id 0 stands for the
+// clock window's timers coming due (one second of each).
 struct Posted {
     int id;
     bool toFrame;

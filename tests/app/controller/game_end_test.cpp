@@ -114,5 +114,37 @@ TEST_F(Harness, ThreefoldRepetitionInTwoPlayersIsADraw) {
     EXPECT_EQ(chess->GetLog().GetCursor(), 9);
 }
 
+// A whole game in one minute each; the engine (Black) has one second left.
+TEST_F(Harness, EnginesFlagFallsDuringItsSearch) {
+    SetLimit(LIMIT_GAME, 0, 1);
+    clock.SetLimit(1, BLACK);
+    onPump = [&](int) {
+        // A second passes with every searched move; the search's own timer ticks the clock.
+        seconds.now += 1;
+        queue.push_front({0, false});
+    };
+    DropAndRun("e2e4");
+    EXPECT_EQ(frame.messages, std::vector<std::string>{"Black loses on time!"});
+    EXPECT_EQ(chess->GetLog().GetCursor(), 1);  // the engine's move of that search is not applied
+    EXPECT_TRUE(clock.HasExpired());
+    EXPECT_FALSE(clock.IsRunning());
+    EXPECT_TRUE(chess->IsGameOver());
+    EXPECT_FALSE(chess->IsHumanToMove());
+    EXPECT_EQ(CountNested(ID_LOSS_ON_TIME), 0);  // sent inside the search, re-posted after it
+    EXPECT_EQ(Count(ID_LOSS_ON_TIME), 1);
+}
+
+TEST_F(Harness, UsersFlagFallsBetweenMoves) {
+    SetLimit(LIMIT_TOURNAMENT, 40, 1);
+    clock.SetLimit(1, WHITE);
+    seconds.now += 2;
+    clock.FireTimers();
+    EXPECT_EQ(frame.messages, std::vector<std::string>{"White loses on time!"});
+    EXPECT_TRUE(chess->IsGameOver());
+    DropAndRun("e2e4");
+    EXPECT_EQ(chess->GetLog().GetCursor(), 0);
+    EXPECT_FALSE(clock.IsRunning());
+}
+
 }  // namespace
 }  // namespace controller_test

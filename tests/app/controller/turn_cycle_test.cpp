@@ -134,6 +134,39 @@ TEST_F(TurnCycle, NewGameStartsOverFromTheStartPosition) {
     EXPECT_EQ(clock.GetRunningColour(), WHITE);
 }
 
+struct PromotionCase {
+    int radio;  // the promotion dialog's selected radio button, 0 for none
+    const char* san;
+};
+
+class Promotion : public Harness, public ::testing::WithParamInterface<PromotionCase> {};
+
+TEST_P(Promotion, DialogChoiceIsPlayedLoggedAndRecorded) {
+    StartFrom("8/P6k/8/8/8/8/8/K7 w - - 0 1", MODE_TWO_PLAYERS);
+    frame.promotionRadio = GetParam().radio;
+    DropAndRun("a7a8");
+    EXPECT_EQ(frame.promotionAsked, std::vector<bool>{true});
+    EXPECT_EQ(LoggedSan(), std::vector<std::string>{GetParam().san});
+    EXPECT_EQ(chess->GetSan(), GetParam().san);
+    EXPECT_EQ(chess->GetMove().Promotion(), chess->GetLog().GetEntry(0)->Promotion());
+    EXPECT_EQ(std::string(1, "?PNBRQK?"[chess->GetBoard().At(Square(0)).Type()]), std::string(1, GetParam().san[3]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, Promotion,
+                         ::testing::Values(PromotionCase{2001, "a8=Q"}, PromotionCase{2002, "a8=R"},
+                                           PromotionCase{2003, "a8=N"}, PromotionCase{2004, "a8=B"},
+                                           PromotionCase{0, "a8=Q"}, PromotionCase{2005, "a8=Q"}));
+
+TEST_F(TurnCycle, BlackPromotesAgainstTheEngineThroughItsOwnDialog) {
+    // White engine: Kh1; Black user: Ka8 with a pawn on b2.
+    StartFrom("k7/8/8/8/8/8/1p6/7K b - - 0 1", MODE_VS_COMPUTER);
+    frame.promotionRadio = 2002;
+    DropAndRun("b2b1");
+    EXPECT_EQ(frame.promotionAsked, std::vector<bool>{false});
+    ASSERT_GE(chess->GetLog().GetCursor(), 2);
+    EXPECT_EQ(LoggedSan()[0], "b1=R");
+}
+
 #ifdef KORV_BOOK_DIR
 std::vector<uint8_t> ReadBook(const char* name) {
     std::ifstream in(std::string(KORV_BOOK_DIR) + "/" + name, std::ios::binary);
