@@ -177,5 +177,5 @@ private:
     int m_nEngineColour = 0;
     std::unique_ptr<OpeningBook> m_pBook;
     bool m_bGameOver = false;
-    bool m_bGoPending = false;      // an ID_GO is queued
+    bool m_bGoPending = false;  // an ID_GO is queued
 };
