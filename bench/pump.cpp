@@ -23,8 +23,9 @@ int main() {
     int dispatched = 0;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kCalls; ++i) dispatched += desktop.PumpOne(true) != PumpResult::Idle;
-    const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-    std::printf("idle engine pump: %.1f ns per call (goal < 50 ns), %d dispatched, %d system polls\n", ns / kCalls,
-                dispatched, backend.Polls());
+    const double ns =
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    std::printf("idle engine pump: %.1f ns per call (goal < 50 ns), %d dispatched, %d system polls\n",
+                ns / kCalls, dispatched, backend.Polls());
     return 0;
 }

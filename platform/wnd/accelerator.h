@@ -11,10 +11,12 @@ namespace plat {
 struct Accelerator {
     bool character = false;  // true: matches a typed character (key holds it); false: a key code
     int key = 0;
-    unsigned mods = 0;       // key codes only: the modifiers that must be held, exactly
+    unsigned mods = 0;  // key codes only: the modifiers that must be held, exactly
     int command = 0;
 
-    static Accelerator Key(int keyCode, unsigned modifiers, int command) { return {false, keyCode, modifiers, command}; }
+    static Accelerator Key(int keyCode, unsigned modifiers, int command) {
+        return {false, keyCode, modifiers, command};
+    }
     static Accelerator Char(char32_t ch, int command) { return {true, int(ch), 0, command}; }
 };
 

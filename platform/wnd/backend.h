@@ -31,6 +31,8 @@ public:
     // The screen as shown (for screenshots); false when it cannot be read.
     virtual bool ReadScreen(Surface& out) = 0;
     virtual void SetCursor(CursorShape shape) = 0;
+    // Presses in this desktop rectangle move the desktop's own window (empty: none).
+    virtual void SetDragArea(const Rect& area) = 0;
     virtual void SetClipboardText(const std::string& utf8) = 0;
     virtual std::string ClipboardText() = 0;
     virtual void Beep() = 0;

@@ -13,7 +13,8 @@ constexpr std::size_t kMaxDirty = 24;
 void CopyRows(Surface& target, Point targetTopLeft, const Surface& src, const Rect& srcRect) {
     const std::size_t bytes = std::size_t(srcRect.Width()) * sizeof(Pixel);
     for (int y = srcRect.top; y < srcRect.bottom; ++y) {
-        std::memcpy(target.Row(targetTopLeft.y + y - srcRect.top) + targetTopLeft.x, src.Row(y) + srcRect.left, bytes);
+        std::memcpy(target.Row(targetTopLeft.y + y - srcRect.top) + targetTopLeft.x,
+                    src.Row(y) + srcRect.left, bytes);
     }
 }
 
@@ -72,10 +73,12 @@ void Compositor::MarkDirty(const Rect& rect) {
 }
 
 void Compositor::Composite(Surface& screen, std::span<const Layer> layers, Pixel background) const {
-    for (const Rect& d : m_dirty) CompositeInto(screen, {0, 0}, d.Intersect(screen.Bounds()), layers, background);
+    for (const Rect& d : m_dirty)
+        CompositeInto(screen, {0, 0}, d.Intersect(screen.Bounds()), layers, background);
 }
 
-void Compositor::CompositeArea(Surface& target, const Rect& area, std::span<const Layer> layers, Pixel background) {
+void Compositor::CompositeArea(Surface& target, const Rect& area, std::span<const Layer> layers,
+                               Pixel background) {
     const Rect clipped = area.Intersect(Rect::FromSize(area.left, area.top, target.Width(), target.Height()));
     if (clipped.IsEmpty()) return;
     CompositeInto(target, area.TopLeft(), clipped, layers, background);

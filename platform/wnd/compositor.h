@@ -29,7 +29,8 @@ public:
     // Recomposites every dirty rectangle of screen (which covers the bounds).
     void Composite(Surface& screen, std::span<const Layer> layers, Pixel background) const;
     // Composites area (desktop coordinates) into target, whose (0, 0) is area's top-left.
-    static void CompositeArea(Surface& target, const Rect& area, std::span<const Layer> layers, Pixel background);
+    static void CompositeArea(Surface& target, const Rect& area, std::span<const Layer> layers,
+                              Pixel background);
 
 private:
     Rect m_bounds;

@@ -21,10 +21,14 @@ constexpr int kMaxWaitWithHooksMs = 10;
 
 unsigned ButtonBit(MouseButton b) {
     switch (b) {
-    case MouseButton::Left: return kButtonLeft;
-    case MouseButton::Right: return kButtonRight;
-    case MouseButton::Middle: return kButtonMiddle;
-    default: return 0;
+        case MouseButton::Left:
+            return kButtonLeft;
+        case MouseButton::Right:
+            return kButtonRight;
+        case MouseButton::Middle:
+            return kButtonMiddle;
+        default:
+            return 0;
     }
 }
 
@@ -80,9 +84,13 @@ void Desktop::Forget(Window& window) {
     }
 }
 
-void Desktop::SetMainWindow(Window* window) { m_main = window && window->IsLive() ? window->m_serial : 0; }
+void Desktop::SetMainWindow(Window* window) {
+    m_main = window && window->IsLive() ? window->m_serial : 0;
+}
 
-Window* Desktop::MainWindow() const { return Find(m_main); }
+Window* Desktop::MainWindow() const {
+    return Find(m_main);
+}
 
 Window* Desktop::Own(std::unique_ptr<Window> window) {
     Window* raw = window.get();
@@ -96,10 +104,13 @@ void Desktop::DeleteLater(std::unique_ptr<Window> window) {
     FreeLater(std::move(window));
 }
 
-void Desktop::FreeLater(std::unique_ptr<Window> window) { m_graveyard.push_back(std::move(window)); }
+void Desktop::FreeLater(std::unique_ptr<Window> window) {
+    m_graveyard.push_back(std::move(window));
+}
 
 std::unique_ptr<Window> Desktop::TakeOwned(Window& window) {
-    std::vector<std::unique_ptr<Window>>& owners = window.m_parent ? window.m_parent->m_owned : m_ownedTopLevels;
+    std::vector<std::unique_ptr<Window>>& owners =
+        window.m_parent ? window.m_parent->m_owned : m_ownedTopLevels;
     for (auto it = owners.begin(); it != owners.end(); ++it) {
         if (it->get() == &window) {
             std::unique_ptr<Window> taken = std::move(*it);
@@ -177,7 +188,7 @@ void Desktop::RequestQuit(int code) {
 }
 
 int Desktop::RunModal(Window& window) {
-    if (!window.IsLive()) return -1;
+    if (!window.IsLive() || IsModal(window)) return -1;
     const std::uint64_t serial = window.m_serial;
     const std::uint64_t previousFocus = m_focus;
     // A modal window takes the mouse away from whoever held it.
@@ -188,7 +199,8 @@ int Desktop::RunModal(Window& window) {
     if (Window* f = Focus(); !f || !f->IsSelfOrDescendantOf(&window)) SetFocusTo(&window);
 
     auto entry = [&]() {
-        return std::find_if(m_modal.begin(), m_modal.end(), [&](const ModalEntry& e) { return e.window == serial; });
+        return std::find_if(m_modal.begin(), m_modal.end(),
+                            [&](const ModalEntry& e) { return e.window == serial; });
     };
     while (!entry()->ended && Find(serial) && !m_quit) {
         if (PumpOne() == PumpResult::Idle) WaitForWork();
@@ -215,8 +227,8 @@ void Desktop::EndModal(Window& window, int result) {
 }
 
 bool Desktop::IsModal(const Window& window) const {
-    return window.IsLive() &&
-           std::any_of(m_modal.begin(), m_modal.end(), [&](const ModalEntry& e) { return e.window == window.m_serial; });
+    return window.IsLive() && std::any_of(m_modal.begin(), m_modal.end(),
+                                          [&](const ModalEntry& e) { return e.window == window.m_serial; });
 }
 
 PumpResult Desktop::PumpOne(bool reportClose) {
@@ -296,7 +308,8 @@ void Desktop::PollSystem(std::uint64_t now) {
     }
     if (!fds.empty() && ::poll(fds.data(), fds.size(), 0) <= 0) fds.clear();
     for (int handle : handles) {
-        auto it = std::find_if(m_pollHooks.begin(), m_pollHooks.end(), [&](const PollHook& h) { return h.handle == handle; });
+        auto it = std::find_if(m_pollHooks.begin(), m_pollHooks.end(),
+                               [&](const PollHook& h) { return h.handle == handle; });
         if (it == m_pollHooks.end()) continue;
         if (it->fd < 0) {
             auto hook = it->hook;
@@ -304,7 +317,8 @@ void Desktop::PollSystem(std::uint64_t now) {
             continue;
         }
         const int fd = it->fd;
-        auto ready = std::find_if(fds.begin(), fds.end(), [&](const pollfd& p) { return p.fd == fd && p.revents != 0; });
+        auto ready = std::find_if(fds.begin(), fds.end(),
+                                  [&](const pollfd& p) { return p.fd == fd && p.revents != 0; });
         if (ready == fds.end()) continue;
         const short revents = ready->revents;
         ready->revents = 0;
@@ -315,7 +329,9 @@ void Desktop::PollSystem(std::uint64_t now) {
 
 // ---- queue --------------------------------------------------------------------------------
 
-void Desktop::Post(Posted message) { m_posted.push_back(std::move(message)); }
+void Desktop::Post(Posted message) {
+    m_posted.push_back(std::move(message));
+}
 
 void Desktop::PostFromThread(std::function<void()> call) {
     {
@@ -344,17 +360,17 @@ bool Desktop::DispatchPosted(Posted& message) {
     Window* w = Find(message.target);
     if (!w) return false;
     switch (message.kind) {
-    case Posted::Kind::Command:
-        return w->SendCommand(message.command.id, message.command.code);
-    case Posted::Kind::Message:
-        return w->SendMessage(message.message);
-    case Posted::Kind::Close: {
-        DispatchGuard guard(*w);
-        w->OnClose();
-        return true;
-    }
-    case Posted::Kind::Call:
-        break;
+        case Posted::Kind::Command:
+            return w->SendCommand(message.command.id, message.command.code);
+        case Posted::Kind::Message:
+            return w->SendMessage(message.message);
+        case Posted::Kind::Close: {
+            DispatchGuard guard(*w);
+            w->OnClose();
+            return true;
+        }
+        case Posted::Kind::Call:
+            break;
     }
     return false;
 }
@@ -377,7 +393,9 @@ void Desktop::FireTimer(std::uint64_t now) {
 
 // ---- input --------------------------------------------------------------------------------
 
-void Desktop::InjectInput(InputEvent event) { m_input.push_back(std::move(event)); }
+void Desktop::InjectInput(InputEvent event) {
+    m_input.push_back(std::move(event));
+}
 
 void Desktop::SetCursor(CursorShape shape) {
     m_cursor = shape;
@@ -386,33 +404,33 @@ void Desktop::SetCursor(CursorShape shape) {
 
 void Desktop::DispatchInput(InputEvent& event) {
     switch (event.type) {
-    case EventType::CloseRequest:
-        if (Window* main = MainWindow()) {
-            main->PostClose();
-        } else {
-            RequestQuit(0);
-        }
-        return;
-    case EventType::Exposed:
-    case EventType::FocusLost: {
-        const bool active = event.type == EventType::Exposed;
-        if (active) {
-            MarkDirty(m_screen.Bounds());
-        } else {
-            SetCaptureTo(nullptr);
-        }
-        std::vector<std::uint64_t> tops;
-        for (Window* w : m_topLevels) tops.push_back(w->m_serial);
-        for (std::uint64_t serial : tops) {
-            if (Window* w = Find(serial)) {
-                DispatchGuard guard(*w);
-                w->OnActivateApp(active);
+        case EventType::CloseRequest:
+            if (Window* main = MainWindow()) {
+                main->PostClose();
+            } else {
+                RequestQuit(0);
             }
+            return;
+        case EventType::Exposed:
+        case EventType::FocusLost: {
+            const bool active = event.type == EventType::Exposed;
+            if (active) {
+                MarkDirty(m_screen.Bounds());
+            } else {
+                SetCaptureTo(nullptr);
+            }
+            std::vector<std::uint64_t> tops;
+            for (Window* w : m_topLevels) tops.push_back(w->m_serial);
+            for (std::uint64_t serial : tops) {
+                if (Window* w = Find(serial)) {
+                    DispatchGuard guard(*w);
+                    w->OnActivateApp(active);
+                }
+            }
+            return;
         }
-        return;
-    }
-    default:
-        break;
+        default:
+            break;
     }
     if (event.IsMouse()) {
         DispatchMouse(event);
@@ -448,26 +466,28 @@ void Desktop::DispatchMouse(InputEvent& event) {
             m_lastDownPos = event.pos;
         }
     }
+    const std::uint64_t serial = target->m_serial;
+    if (event.type == EventType::MouseDown || event.type == EventType::MouseDoubleClick) {
+        // A press in another top-level window activates it: the focus goes back
+        // to where it was in that window, before the press is delivered.
+        Window* top = target->TopLevel();
+        if (Window* f = Focus(); !f || f->TopLevel() != top) {
+            Window* last = Find(top->m_lastFocus);
+            SetFocusTo(last && last->IsSelfOrDescendantOf(top) && AcceptsInput(*last) ? last : top);
+            target = Find(serial);
+            if (!target) return;
+        }
+    }
     InputEvent local = event;
     local.pos = target->FromDesktop(event.pos);
-    const std::uint64_t serial = target->m_serial;
     if (PreTranslate(*target, local)) return;
-    target = Find(serial);
-    if (!target) return;
-    DispatchGuard guard(*target);
-    switch (local.type) {
-    case EventType::MouseDown: target->OnMouseDown(local); break;
-    case EventType::MouseUp: target->OnMouseUp(local); break;
-    case EventType::MouseDoubleClick: target->OnDoubleClick(local); break;
-    case EventType::MouseMove: target->OnMouseMove(local); break;
-    case EventType::MouseWheel: target->OnMouseWheel(local); break;
-    default: break;
-    }
+    Deliver(serial, local);
 }
 
 void Desktop::DispatchKey(InputEvent& event) {
     Window* target = Focus();
-    if (Window* modal = ModalWindow(); modal && (!target || !target->IsSelfOrDescendantOf(modal))) target = modal;
+    if (Window* modal = ModalWindow(); modal && (!target || !target->IsSelfOrDescendantOf(modal)))
+        target = modal;
     if (!target) target = MainWindow();
     if (!target || !target->IsShown() || !target->IsEnabledInTree()) return;
     const std::uint64_t serial = target->m_serial;
@@ -475,17 +495,44 @@ void Desktop::DispatchKey(InputEvent& event) {
     // The characters a key types follow it, unless something above ate the key.
     if (event.type == EventType::KeyDown && !event.text.empty()) {
         std::vector<InputEvent> chars;
-        for (std::size_t pos = 0; pos < event.text.size();) chars.push_back(InputEvent::Character(NextCodePoint(event.text, pos), event.mods));
+        for (std::size_t pos = 0; pos < event.text.size();)
+            chars.push_back(InputEvent::Character(NextCodePoint(event.text, pos), event.mods));
         for (auto it = chars.rbegin(); it != chars.rend(); ++it) m_input.push_front(std::move(*it));
     }
-    target = Find(serial);
+    Deliver(serial, event);
+}
+
+void Desktop::Deliver(std::uint64_t serial, const InputEvent& event) {
+    Window* target = Find(serial);
     if (!target) return;
     DispatchGuard guard(*target);
     switch (event.type) {
-    case EventType::KeyDown: target->OnKeyDown(event); break;
-    case EventType::KeyUp: target->OnKeyUp(event); break;
-    case EventType::Char: target->OnChar(event); break;
-    default: break;
+        case EventType::MouseDown:
+            target->OnMouseDown(event);
+            break;
+        case EventType::MouseUp:
+            target->OnMouseUp(event);
+            break;
+        case EventType::MouseDoubleClick:
+            target->OnDoubleClick(event);
+            break;
+        case EventType::MouseMove:
+            target->OnMouseMove(event);
+            break;
+        case EventType::MouseWheel:
+            target->OnMouseWheel(event);
+            break;
+        case EventType::KeyDown:
+            target->OnKeyDown(event);
+            break;
+        case EventType::KeyUp:
+            target->OnKeyUp(event);
+            break;
+        case EventType::Char:
+            target->OnChar(event);
+            break;
+        default:
+            break;
     }
 }
 
@@ -514,6 +561,7 @@ void Desktop::SetFocusTo(Window* window) {
     if (serial == m_focus) return;
     Window* previous = Focus();
     m_focus = serial;
+    if (window) window->TopLevel()->m_lastFocus = serial;
     if (previous) {
         DispatchGuard guard(*previous);
         previous->OnKillFocus(window);
@@ -585,7 +633,8 @@ void Desktop::PaintTree(Window& window) {
             if (!child->m_visible) continue;
             const Rect over = area.Intersect(child->m_rect);
             if (!over.IsEmpty()) {
-                child->m_invalid = child->m_invalid.Union(over.Offset(-child->m_rect.left, -child->m_rect.top));
+                child->m_invalid =
+                    child->m_invalid.Union(over.Offset(-child->m_rect.left, -child->m_rect.top));
             }
         }
     }

@@ -7,12 +7,12 @@
 // (every invalid window, then what changed is shown); then one due timer.
 // Paint and timer messages are therefore merged: at most one per timer waits.
 
-#include <cstdint>
 #include <atomic>
+#include <cstdint>
 #include <deque>
-#include <mutex>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -100,8 +100,18 @@ public:
     void SetDoubleClickTime(unsigned ms) { m_doubleClickMs = ms; }
     Point MousePosition() const { return m_mousePos; }
     void SetCursor(CursorShape shape);
+    // Presses there drag the desktop's own window about (a caption strip).
+    void SetDragArea(const Rect& area) { m_backend.SetDragArea(area); }
     CursorShape Cursor() const { return m_cursor; }
-    void Beep() { m_backend.Beep(); }
+    // The sound layer plays beeps when it has set a player; otherwise the back-end gets them.
+    void SetBeepPlayer(std::function<void()> player) { m_beepPlayer = std::move(player); }
+    void Beep() {
+        if (m_beepPlayer) {
+            m_beepPlayer();
+        } else {
+            m_backend.Beep();
+        }
+    }
     void SetClipboardText(const std::string& utf8) { m_backend.SetClipboardText(utf8); }
     std::string ClipboardText() { return m_backend.ClipboardText(); }
 
@@ -163,6 +173,8 @@ private:
     void DispatchInput(InputEvent& event);
     void DispatchMouse(InputEvent& event);
     void DispatchKey(InputEvent& event);
+    // Hands an input event to the window's handler, if the window is still there.
+    void Deliver(std::uint64_t serial, const InputEvent& event);
     // Runs the pre-translation walk from target up; true when something ate the event.
     bool PreTranslate(Window& target, const InputEvent& event);
     bool AcceptsInput(const Window& window) const;
@@ -221,6 +233,7 @@ private:
     std::uint64_t m_lastDownTime = 0;
     Point m_lastDownPos;
     CursorShape m_cursor = CursorShape::Arrow;
+    std::function<void()> m_beepPlayer;
 };
 
 // Shows the wait cursor while it lives.

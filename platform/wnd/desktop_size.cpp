@@ -32,6 +32,8 @@ bool ParseDesktopSize(const char* text, Size& out) {
     return true;
 }
 
-bool DesktopSizeFromEnvironment(Size& out) { return ParseDesktopSize(std::getenv("KORVENDAL_DESKTOP"), out); }
+bool DesktopSizeFromEnvironment(Size& out) {
+    return ParseDesktopSize(std::getenv("KORVENDAL_DESKTOP"), out);
+}
 
 }  // namespace plat

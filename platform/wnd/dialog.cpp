@@ -97,18 +97,18 @@ bool Dialog::OnCommand(const Command& command) {
 bool Dialog::PreTranslate(const InputEvent& event) {
     if (event.type != EventType::KeyDown || (event.mods & kModAlt)) return false;
     switch (event.key) {
-    case key::Tab:
-        FocusNextTabStop((event.mods & kModShift) != 0);
-        return true;
-    case key::Return:
-        SendCommand(kIdOk);
-        return true;
-    case key::Escape:
-    case key::Cancel:
-        SendCommand(kIdCancel);
-        return true;
-    default:
-        return false;
+        case key::Tab:
+            FocusNextTabStop((event.mods & kModShift) != 0);
+            return true;
+        case key::Return:
+            SendCommand(kIdOk);
+            return true;
+        case key::Escape:
+        case key::Cancel:
+            SendCommand(kIdCancel);
+            return true;
+        default:
+            return false;
     }
 }
 

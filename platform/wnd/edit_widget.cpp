@@ -20,7 +20,9 @@ std::u32string FromUtf8(std::string_view text) {
     return out;
 }
 
-bool IsWordChar(char32_t ch) { return ch != U' ' && ch != U'\t'; }
+bool IsWordChar(char32_t ch) {
+    return ch != U' ' && ch != U'\t';
+}
 
 // Control characters an edit receives from the keyboard.
 constexpr char32_t kCtrlA = 1, kCtrlC = 3, kBackspace = 8, kCtrlV = 22, kCtrlX = 24, kCtrlZ = 26, kDel = 127;
@@ -32,7 +34,9 @@ EditWidget::EditWidget() {
     SetWantsDoubleClicks(true);
 }
 
-std::string EditWidget::Text() const { return ToUtf8(m_chars); }
+std::string EditWidget::Text() const {
+    return ToUtf8(m_chars);
+}
 
 void EditWidget::SetText(std::string utf8) {
     m_chars = FromUtf8(utf8);
@@ -64,7 +68,8 @@ void EditWidget::SetFont(std::shared_ptr<Font> font) {
 }
 
 std::string EditWidget::SelectedText() const {
-    return ToUtf8(std::u32string_view(m_chars).substr(std::size_t(SelectionStart()), std::size_t(SelectionEnd() - SelectionStart())));
+    return ToUtf8(std::u32string_view(m_chars).substr(std::size_t(SelectionStart()),
+                                                      std::size_t(SelectionEnd() - SelectionStart())));
 }
 
 void EditWidget::SetSelection(int start, int end) {
@@ -133,7 +138,8 @@ bool EditWidget::ReplaceSelection(std::string_view utf8) {
     for (char32_t ch : typed) {
         std::u32string next = m_chars;
         next.insert(next.begin() + m_caret, ch);
-        if (m_limitToWidth && Width(m_passwordChar ? std::u32string(next.size(), m_passwordChar) : next) > room) {
+        if (m_limitToWidth &&
+            Width(m_passwordChar ? std::u32string(next.size(), m_passwordChar) : next) > room) {
             all = false;
             break;
         }
@@ -202,41 +208,56 @@ void EditWidget::MoveCaret(int to, bool extend) {
 void EditWidget::OnKeyDown(const InputEvent& event) {
     const bool shift = (event.mods & kModShift) != 0;
     switch (event.key) {
-    case key::Left:
-        MoveCaret(!shift && HasSelection() ? SelectionStart() : m_caret - 1, shift);
-        break;
-    case key::Right:
-        MoveCaret(!shift && HasSelection() ? SelectionEnd() : m_caret + 1, shift);
-        break;
-    case key::Home: MoveCaret(0, shift); break;
-    case key::End: MoveCaret(Length(), shift); break;
-    case key::Delete:
-        if (shift) {
-            Cut();
-        } else {
-            Erase(+1);
-        }
-        break;
-    case key::Insert:
-        if (event.mods & kModCtrl) Copy();
-        if (shift) Paste();
-        break;
-    default:
-        break;
+        case key::Left:
+            MoveCaret(!shift && HasSelection() ? SelectionStart() : m_caret - 1, shift);
+            break;
+        case key::Right:
+            MoveCaret(!shift && HasSelection() ? SelectionEnd() : m_caret + 1, shift);
+            break;
+        case key::Home:
+            MoveCaret(0, shift);
+            break;
+        case key::End:
+            MoveCaret(Length(), shift);
+            break;
+        case key::Delete:
+            if (shift) {
+                Cut();
+            } else {
+                Erase(+1);
+            }
+            break;
+        case key::Insert:
+            if (event.mods & kModCtrl) Copy();
+            if (shift) Paste();
+            break;
+        default:
+            break;
     }
 }
 
 void EditWidget::OnChar(const InputEvent& event) {
     switch (event.ch) {
-    case kBackspace:
-        Erase(-1);
-        return;
-    case kCtrlA: SelectAll(); return;
-    case kCtrlC: Copy(); return;
-    case kCtrlX: Cut(); return;
-    case kCtrlV: Paste(); return;
-    case kCtrlZ: Undo(); return;
-    default: break;
+        case kBackspace:
+            Erase(-1);
+            return;
+        case kCtrlA:
+            SelectAll();
+            return;
+        case kCtrlC:
+            Copy();
+            return;
+        case kCtrlX:
+            Cut();
+            return;
+        case kCtrlV:
+            Paste();
+            return;
+        case kCtrlZ:
+            Undo();
+            return;
+        default:
+            break;
     }
     if (event.ch < 32 || event.ch == kDel) return;
     ReplaceSelection(EncodeUtf8(event.ch));
@@ -269,7 +290,9 @@ void EditWidget::OnDoubleClick(const InputEvent& event) {
     SetSelection(start, end);
 }
 
-void EditWidget::OnSetFocus(Window*) { RestartBlink(); }
+void EditWidget::OnSetFocus(Window*) {
+    RestartBlink();
+}
 
 void EditWidget::OnKillFocus(Window*) {
     KillTimer(kBlinkTimer);

@@ -13,7 +13,8 @@ void HeadlessBackend::Present(const Surface& desktop, std::span<const Rect> dirt
         const Rect r = d.Intersect(m_screen.Bounds()).Intersect(desktop.Bounds());
         if (r.IsEmpty()) continue;
         for (int y = r.top; y < r.bottom; ++y) {
-            std::memcpy(m_screen.Row(y) + r.left, desktop.Row(y) + r.left, std::size_t(r.Width()) * sizeof(Pixel));
+            std::memcpy(m_screen.Row(y) + r.left, desktop.Row(y) + r.left,
+                        std::size_t(r.Width()) * sizeof(Pixel));
         }
         m_presented.push_back(r);
     }

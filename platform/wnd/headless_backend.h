@@ -40,6 +40,8 @@ public:
     void Wake() override {}
     bool ReadScreen(Surface& out) override;
     void SetCursor(CursorShape shape) override { m_cursor = shape; }
+    void SetDragArea(const Rect& area) override { m_dragArea = area; }
+    Rect DragArea() const { return m_dragArea; }
     void SetClipboardText(const std::string& utf8) override { m_clipboard = utf8; }
     std::string ClipboardText() override { return m_clipboard; }
     void Beep() override { ++m_beeps; }
@@ -57,6 +59,7 @@ private:
     std::string m_clipboard;
     int m_beeps = 0;
     int m_polls = 0;
+    Rect m_dragArea;
 };
 
 }  // namespace plat

@@ -36,13 +36,13 @@ std::string ControlText(int keyCode, unsigned mods) {
         if (keyCode == key::Backspace) return "\x7F";
     }
     switch (keyCode) {
-    case key::Backspace:
-    case key::Tab:
-    case key::Return:
-    case key::Escape:
-        return std::string(1, char(keyCode));
-    default:
-        return {};
+        case key::Backspace:
+        case key::Tab:
+        case key::Return:
+        case key::Escape:
+            return std::string(1, char(keyCode));
+        default:
+            return {};
     }
 }
 

@@ -61,15 +61,15 @@ enum class EventType {
     MouseWheel,
     KeyDown,
     KeyUp,
-    Char,         // one character, ch; made from KeyDown's text or sent alone
-    CloseRequest, // the user closed the desktop's own window
-    Exposed,      // the desktop's window was shown again or regained the focus
-    FocusLost,    // the desktop's window lost the keyboard focus
+    Char,          // one character, ch; made from KeyDown's text or sent alone
+    CloseRequest,  // the user closed the desktop's own window
+    Exposed,       // the desktop's window was shown again or regained the focus
+    FocusLost,     // the desktop's window lost the keyboard focus
 };
 
 struct InputEvent {
     EventType type = EventType::MouseMove;
-    Point pos;             // desktop coordinates when queued; the target's own when delivered
+    Point pos;  // desktop coordinates when queued; the target's own when delivered
     MouseButton button = MouseButton::None;
     unsigned buttons = 0;  // ButtonState bits held
     unsigned mods = 0;     // Modifier bits
@@ -79,9 +79,12 @@ struct InputEvent {
     int wheel = 0;         // MouseWheel: positive away from the user
 
     bool IsMouse() const { return type <= EventType::MouseWheel; }
-    bool IsKey() const { return type == EventType::KeyDown || type == EventType::KeyUp || type == EventType::Char; }
+    bool IsKey() const {
+        return type == EventType::KeyDown || type == EventType::KeyUp || type == EventType::Char;
+    }
 
-    static InputEvent Mouse(EventType type, Point pos, MouseButton button = MouseButton::Left, unsigned mods = 0);
+    static InputEvent Mouse(EventType type, Point pos, MouseButton button = MouseButton::Left,
+                            unsigned mods = 0);
     // A key press; text is what it types (control characters included, see ControlText).
     static InputEvent Key(EventType type, int keyCode, unsigned mods = 0, std::string text = {});
     static InputEvent Character(char32_t ch, unsigned mods = 0);

@@ -31,16 +31,21 @@ void ListWidget::ApplyIntegralHeight() {
     if (!m_integralHeight) return;
     const Rect r = GetRect();
     const int whole = r.Height() / m_itemHeight;
-    if (whole >= 1 && whole * m_itemHeight != r.Height()) SetRect({r.left, r.top, r.right, r.top + whole * m_itemHeight});
+    if (whole >= 1 && whole * m_itemHeight != r.Height())
+        SetRect({r.left, r.top, r.right, r.top + whole * m_itemHeight});
 }
 
-int ListWidget::VisibleCount() const { return std::max(0, ClientRect().Height() / m_itemHeight); }
+int ListWidget::VisibleCount() const {
+    return std::max(0, ClientRect().Height() / m_itemHeight);
+}
 
 int ListWidget::ClampTop(int top) const {
     return std::clamp(top, 0, std::max(0, Count() - std::max(1, VisibleCount())));
 }
 
-int ListWidget::AddString(std::string text) { return InsertString(-1, std::move(text)); }
+int ListWidget::AddString(std::string text) {
+    return InsertString(-1, std::move(text));
+}
 
 int ListWidget::InsertString(int index, std::string text) {
     if (index < 0 || index > Count()) index = Count();
@@ -130,18 +135,21 @@ void ListWidget::OnPaint(Canvas& canvas) {
         const Rect r = *GetItemRect(i);
         CanvasSave save(canvas);
         canvas.IntersectClip(r);
-        DrawItem(canvas, {i, DrawItemInfo::Action::DrawEntire, i == m_selected, i == m_selected && HasFocus(), r});
+        DrawItem(canvas,
+                 {i, DrawItemInfo::Action::DrawEntire, i == m_selected, i == m_selected && HasFocus(), r});
     }
 }
 
 void ListWidget::RequestDraw(int index, DrawItemInfo::Action action) {
     if (!IsShown()) return;
     std::optional<Rect> r = GetItemRect(index);
-    if (Count() == 0 && action == DrawItemInfo::Action::Focus) r = Rect{0, 0, ClientRect().Width(), m_itemHeight};
+    if (Count() == 0 && action == DrawItemInfo::Action::Focus)
+        r = Rect{0, 0, ClientRect().Width(), m_itemHeight};
     if (!r || r->Intersect(ClientRect()).IsEmpty()) return;
     WindowCanvas dc(*this);
     dc.Get().IntersectClip(*r);
-    DrawItem(dc.Get(), {Count() == 0 ? -1 : index, action, index >= 0 && index == m_selected, HasFocus(), *r});
+    DrawItem(dc.Get(),
+             {Count() == 0 ? -1 : index, action, index >= 0 && index == m_selected, HasFocus(), *r});
 }
 
 void ListWidget::SelectFromUser(int index) {
@@ -156,20 +164,44 @@ void ListWidget::OnMouseDown(const InputEvent& event) {
 }
 
 void ListWidget::OnMouseMove(const InputEvent& event) {
-    if (!m_dragging || !HasCapture()) return;
-    // Dragging past an edge scrolls one item at a time.
-    if (event.pos.y < 0) {
+    if (m_dragging && HasCapture()) DragTo(event.pos.y);
+}
+
+void ListWidget::DragTo(int y) {
+    m_dragY = y;
+    const bool outside = y < 0 || y >= ClientRect().Height();
+    if (y < 0) {
         SelectFromUser(std::max(0, m_top - 1));
-    } else if (event.pos.y >= ClientRect().Height()) {
+    } else if (y >= ClientRect().Height()) {
         SelectFromUser(std::min(Count() - 1, m_top + VisibleCount()));
     } else {
-        SelectFromUser(ItemAt({std::clamp(event.pos.x, 0, ClientRect().Width() - 1), event.pos.y}));
+        SelectFromUser(ItemAt({0, y}));
+    }
+    if (outside) {
+        SetTimer(kAutoScrollTimer, kAutoScrollMs);
+    } else {
+        KillTimer(kAutoScrollTimer);
+    }
+}
+
+void ListWidget::OnTimer(int id) {
+    if (id != kAutoScrollTimer) return;
+    if (m_dragging && HasCapture()) {
+        DragTo(m_dragY);
+    } else {
+        KillTimer(kAutoScrollTimer);
     }
 }
 
 void ListWidget::OnMouseUp(const InputEvent&) {
     m_dragging = false;
+    KillTimer(kAutoScrollTimer);
     ReleaseCapture();
+}
+
+void ListWidget::OnCaptureLost() {
+    m_dragging = false;
+    KillTimer(kAutoScrollTimer);
 }
 
 void ListWidget::OnMouseWheel(const InputEvent& event) {
@@ -178,11 +210,20 @@ void ListWidget::OnMouseWheel(const InputEvent& event) {
 
 void ListWidget::OnKeyDown(const InputEvent& event) {
     switch (event.key) {
-    case key::Up: SetCurSel(m_selected <= 0 ? 0 : m_selected - 1); break;
-    case key::Down: SetCurSel(std::min(Count() - 1, m_selected + 1)); break;
-    case key::Home: SetCurSel(0); break;
-    case key::End: SetCurSel(Count() - 1); break;
-    default: break;
+        case key::Up:
+            SetCurSel(m_selected <= 0 ? 0 : m_selected - 1);
+            break;
+        case key::Down:
+            SetCurSel(std::min(Count() - 1, m_selected + 1));
+            break;
+        case key::Home:
+            SetCurSel(0);
+            break;
+        case key::End:
+            SetCurSel(Count() - 1);
+            break;
+        default:
+            break;
     }
 }
 

@@ -23,6 +23,10 @@ struct DrawItemInfo {
 
 class ListWidget : public Window {
 public:
+    // While a drag holds the pointer past an edge, the list scrolls one item per tick.
+    static constexpr int kAutoScrollTimer = 0x7E02;
+    static constexpr unsigned kAutoScrollMs = 50;
+
     ListWidget();
 
     // Index of the new item.
@@ -49,7 +53,8 @@ public:
     void SetIntegralHeight(bool on) { m_integralHeight = on; }
     // Items that fit wholly in the client area.
     int VisibleCount() const;
-    // (0, (index - top) * h, width, (index - top + 1) * h); nothing for an empty list or an index out of range.
+    // (0, (index - top) * h, width, (index - top + 1) * h); nothing for an empty list or an index out of
+    // range.
     std::optional<Rect> GetItemRect(int index) const;
     // The item under a client point, or -1.
     int ItemAt(Point p) const;
@@ -66,7 +71,8 @@ protected:
     void OnMouseDown(const InputEvent& event) override;
     void OnMouseMove(const InputEvent& event) override;
     void OnMouseUp(const InputEvent& event) override;
-    void OnCaptureLost() override { m_dragging = false; }
+    void OnCaptureLost() override;
+    void OnTimer(int id) override;
     void OnMouseWheel(const InputEvent& event) override;
     void OnKeyDown(const InputEvent& event) override;
     void OnSetFocus(Window*) override { RequestDraw(m_selected, DrawItemInfo::Action::Focus); }
@@ -79,6 +85,8 @@ private:
     void ApplyIntegralHeight();
     void SelectFromUser(int index);
     int ClampTop(int top) const;
+    // Selects the item under a client y while dragging; past an edge, the next item beyond it.
+    void DragTo(int y);
 
     std::vector<std::string> m_items;
     int m_selected = -1;
@@ -86,6 +94,7 @@ private:
     int m_itemHeight = 16;
     bool m_integralHeight = true;
     bool m_dragging = false;
+    int m_dragY = 0;
 };
 
 }  // namespace plat

@@ -123,9 +123,15 @@ protected:
         };
         std::vector<Choice> choices;
         switch (m_buttons) {
-        case MessageBoxButtons::Ok: choices = {{kIdOk, "OK"}}; break;
-        case MessageBoxButtons::OkCancel: choices = {{kIdOk, "OK"}, {kIdCancel, "Cancel"}}; break;
-        case MessageBoxButtons::YesNo: choices = {{kIdYes, "Yes"}, {kIdNo, "No"}}; break;
+            case MessageBoxButtons::Ok:
+                choices = {{kIdOk, "OK"}};
+                break;
+            case MessageBoxButtons::OkCancel:
+                choices = {{kIdOk, "OK"}, {kIdCancel, "Cancel"}};
+                break;
+            case MessageBoxButtons::YesNo:
+                choices = {{kIdYes, "Yes"}, {kIdNo, "No"}};
+                break;
         }
         const Rect r = ClientRect();
         int x = (r.Width() - ButtonRowWidth()) / 2;
@@ -149,7 +155,8 @@ protected:
     void OnPaint(Canvas& c) override {
         c.SetBkMode(BkMode::Transparent);
         c.SetTextColor(kLight);
-        c.DrawText(m_title, {6, 2, ClientRect().right - 2, kTitleHeight}, kTextLeft | kTextVCenter | kTextSingleLine);
+        c.DrawText(m_title, {6, 2, ClientRect().right - 2, kTitleHeight},
+                   kTextLeft | kTextVCenter | kTextSingleLine);
         c.SetTextColor(kInk);
         const int lineHeight = c.CurrentFont() ? c.CurrentFont()->Height() : 16;
         int y = kTitleHeight + kPad;
@@ -188,7 +195,8 @@ private:
 
 }  // namespace
 
-int ShowMessageBox(Desktop& desktop, std::string_view text, std::string_view title, MessageBoxButtons buttons) {
+int ShowMessageBox(Desktop& desktop, std::string_view text, std::string_view title,
+                   MessageBoxButtons buttons) {
     MessageBoxDialog box(text, title, buttons);
     const Size size = box.Measure();
     const Size screen = desktop.ScreenSize();

@@ -8,38 +8,63 @@ namespace plat {
 
 namespace {
 
-// Keys are mapped once here; everything above sees only our codes.
-int MapKey(SDL_Keycode k, unsigned mods) {
+// Keys are mapped once here; everything above sees only our codes. Letter
+// keys keep their Latin codes under any keyboard layout (Ctrl+R is Ctrl+R on
+// a Russian layout too); what they type comes from the text events.
+int MapKey(SDL_Keycode k, SDL_Scancode scan, unsigned mods) {
     if (k >= SDLK_a && k <= SDLK_z) return 'A' + int(k - SDLK_a);
+    if (scan >= SDL_SCANCODE_A && scan <= SDL_SCANCODE_Z && (k < 0 || k >= 0x80))
+        return 'A' + int(scan - SDL_SCANCODE_A);
     if (k >= SDLK_0 && k <= SDLK_9) return int(k);
     if (k >= SDLK_F1 && k <= SDLK_F12) return key::F1 + int(k - SDLK_F1);
     switch (k) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return key::Return;
-    case SDLK_ESCAPE: return key::Escape;
-    case SDLK_TAB: return key::Tab;
-    case SDLK_BACKSPACE: return key::Backspace;
-    case SDLK_SPACE: return key::Space;
-    case SDLK_LEFT: return key::Left;
-    case SDLK_RIGHT: return key::Right;
-    case SDLK_UP: return key::Up;
-    case SDLK_DOWN: return key::Down;
-    case SDLK_HOME: return key::Home;
-    case SDLK_END: return key::End;
-    case SDLK_PAGEUP: return key::PageUp;
-    case SDLK_PAGEDOWN: return key::PageDown;
-    case SDLK_INSERT: return key::Insert;
-    case SDLK_DELETE: return key::Delete;
-    case SDLK_CANCEL: return key::Cancel;
-    // Ctrl+Pause is the break key.
-    case SDLK_PAUSE: return (mods & kModCtrl) ? key::Cancel : key::Pause;
-    case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return key::Shift;
-    case SDLK_LCTRL:
-    case SDLK_RCTRL: return key::Control;
-    case SDLK_LALT:
-    case SDLK_RALT: return key::Alt;
-    default: return k > 0 && k < 0x80 ? int(k) : 0;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return key::Return;
+        case SDLK_ESCAPE:
+            return key::Escape;
+        case SDLK_TAB:
+            return key::Tab;
+        case SDLK_BACKSPACE:
+            return key::Backspace;
+        case SDLK_SPACE:
+            return key::Space;
+        case SDLK_LEFT:
+            return key::Left;
+        case SDLK_RIGHT:
+            return key::Right;
+        case SDLK_UP:
+            return key::Up;
+        case SDLK_DOWN:
+            return key::Down;
+        case SDLK_HOME:
+            return key::Home;
+        case SDLK_END:
+            return key::End;
+        case SDLK_PAGEUP:
+            return key::PageUp;
+        case SDLK_PAGEDOWN:
+            return key::PageDown;
+        case SDLK_INSERT:
+            return key::Insert;
+        case SDLK_DELETE:
+            return key::Delete;
+        case SDLK_CANCEL:
+            return key::Cancel;
+        // Ctrl+Pause is the break key.
+        case SDLK_PAUSE:
+            return (mods & kModCtrl) ? key::Cancel : key::Pause;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return key::Shift;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+            return key::Control;
+        case SDLK_LALT:
+        case SDLK_RALT:
+            return key::Alt;
+        default:
+            return k > 0 && k < 0x80 ? int(k) : 0;
     }
 }
 
@@ -53,10 +78,14 @@ unsigned MapMods(Uint16 m) {
 
 MouseButton MapButton(Uint8 b) {
     switch (b) {
-    case SDL_BUTTON_LEFT: return MouseButton::Left;
-    case SDL_BUTTON_RIGHT: return MouseButton::Right;
-    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
-    default: return MouseButton::None;
+        case SDL_BUTTON_LEFT:
+            return MouseButton::Left;
+        case SDL_BUTTON_RIGHT:
+            return MouseButton::Right;
+        case SDL_BUTTON_MIDDLE:
+            return MouseButton::Middle;
+        default:
+            return MouseButton::None;
     }
 }
 
@@ -93,16 +122,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, std::stri
         SetError(error, "window");
         return nullptr;
     }
-    b->m_renderer = SDL_CreateRenderer(b->m_window, -1, 0);
-    if (!b->m_renderer) b->m_renderer = SDL_CreateRenderer(b->m_window, -1, SDL_RENDERER_SOFTWARE);
-    if (!b->m_renderer) {
-        SetError(error, "renderer");
-        return nullptr;
-    }
-    b->m_texture = SDL_CreateTexture(b->m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, asked.cx,
-                                     asked.cy);
-    if (!b->m_texture) {
-        SetError(error, "texture");
+    // The window's own surface: only the rectangles that changed go to the screen.
+    if (!SDL_GetWindowSurface(b->m_window)) {
+        SetError(error, "window surface");
         return nullptr;
     }
     b->m_cursors[0] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
@@ -115,89 +137,102 @@ SdlBackend::~SdlBackend() {
     for (SDL_Cursor* c : m_cursors) {
         if (c) SDL_FreeCursor(c);
     }
-    if (m_texture) SDL_DestroyTexture(m_texture);
-    if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_window) SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 void SdlBackend::Present(const Surface& desktop, std::span<const Rect> dirty) {
+    SDL_Surface* screen = SDL_GetWindowSurface(m_window);
+    if (!screen) return;
+    std::vector<SDL_Rect> rects;
     for (const Rect& d : dirty) {
-        const Rect r = d.Intersect(desktop.Bounds()).Intersect({0, 0, m_size.cx, m_size.cy});
+        const Rect r = d.Intersect(desktop.Bounds()).Intersect({0, 0, screen->w, screen->h});
         if (r.IsEmpty()) continue;
-        const SDL_Rect sr{r.left, r.top, r.Width(), r.Height()};
-        SDL_UpdateTexture(m_texture, &sr, desktop.Row(r.top) + r.left, desktop.Width() * int(sizeof(Pixel)));
+        auto* target = static_cast<Uint8*>(screen->pixels) + r.top * screen->pitch +
+                       r.left * screen->format->BytesPerPixel;
+        SDL_ConvertPixels(r.Width(), r.Height(), SDL_PIXELFORMAT_ARGB8888, desktop.Row(r.top) + r.left,
+                          desktop.Width() * int(sizeof(Pixel)), screen->format->format, target,
+                          screen->pitch);
+        rects.push_back({r.left, r.top, r.Width(), r.Height()});
     }
-    SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
-    SDL_RenderPresent(m_renderer);
+    if (!rects.empty()) SDL_UpdateWindowSurfaceRects(m_window, rects.data(), int(rects.size()));
 }
 
 void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT:
-            out.push_back(InputEvent::Notice(EventType::CloseRequest));
-            break;
-        case SDL_WINDOWEVENT:
-            switch (e.window.event) {
-            case SDL_WINDOWEVENT_CLOSE: out.push_back(InputEvent::Notice(EventType::CloseRequest)); break;
-            case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-            case SDL_WINDOWEVENT_RESTORED: out.push_back(InputEvent::Notice(EventType::Exposed)); break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: out.push_back(InputEvent::Notice(EventType::FocusLost)); break;
-            default: break;
-            }
-            break;
-        case SDL_MOUSEMOTION:
-            out.push_back(InputEvent::Mouse(EventType::MouseMove, {e.motion.x, e.motion.y}, MouseButton::None,
-                                            MapMods(SDL_GetModState())));
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            const MouseButton button = MapButton(e.button.button);
-            if (button == MouseButton::None) break;
-            const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-            // Keep the drags that leave the window coming, as a held button does on a desktop.
-            m_buttonsHeld += down ? 1 : (m_buttonsHeld > 0 ? -1 : 0);
-            SDL_CaptureMouse(m_buttonsHeld > 0 ? SDL_TRUE : SDL_FALSE);
-            out.push_back(InputEvent::Mouse(down ? EventType::MouseDown : EventType::MouseUp, {e.button.x, e.button.y},
-                                            button, MapMods(SDL_GetModState())));
-            break;
-        }
-        case SDL_MOUSEWHEEL: {
-            int mx = 0, my = 0;
-            SDL_GetMouseState(&mx, &my);
-            InputEvent w = InputEvent::Mouse(EventType::MouseWheel, {mx, my}, MouseButton::None,
-                                             MapMods(SDL_GetModState()));
-            w.wheel = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
-            out.push_back(w);
-            break;
-        }
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            const unsigned mods = MapMods(e.key.keysym.mod);
-            const int code = MapKey(e.key.keysym.sym, mods);
-            if (code == 0) break;
-            const bool down = e.type == SDL_KEYDOWN;
-            out.push_back(InputEvent::Key(down ? EventType::KeyDown : EventType::KeyUp, code, mods,
-                                          down ? ControlText(code, mods) : std::string()));
-            break;
-        }
-        case SDL_TEXTINPUT: {
-            // The text a key types arrives right after its key; it belongs to that key,
-            // so that a key something eats types nothing. Alt+key types nothing.
-            InputEvent* last = out.empty() ? nullptr : &out.back();
-            if (last && last->type == EventType::KeyDown && last->text.empty()) {
-                if (!(last->mods & (kModAlt | kModCtrl))) last->text = e.text.text;
+            case SDL_QUIT:
+                out.push_back(InputEvent::Notice(EventType::CloseRequest));
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_CLOSE:
+                        out.push_back(InputEvent::Notice(EventType::CloseRequest));
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                        out.push_back(InputEvent::Notice(EventType::Exposed));
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        out.push_back(InputEvent::Notice(EventType::FocusLost));
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                out.push_back(InputEvent::Mouse(EventType::MouseMove, {e.motion.x, e.motion.y},
+                                                MouseButton::None, MapMods(SDL_GetModState())));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                const MouseButton button = MapButton(e.button.button);
+                if (button == MouseButton::None) break;
+                const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+                // Keep the drags that leave the window coming, as a held button does on a desktop.
+                m_buttonsHeld += down ? 1 : (m_buttonsHeld > 0 ? -1 : 0);
+                SDL_CaptureMouse(m_buttonsHeld > 0 ? SDL_TRUE : SDL_FALSE);
+                out.push_back(InputEvent::Mouse(down ? EventType::MouseDown : EventType::MouseUp,
+                                                {e.button.x, e.button.y}, button,
+                                                MapMods(SDL_GetModState())));
                 break;
             }
-            const std::string_view text(e.text.text);
-            for (std::size_t pos = 0; pos < text.size();) out.push_back(InputEvent::Character(NextCodePoint(text, pos)));
-            break;
-        }
-        default:
-            break;
+            case SDL_MOUSEWHEEL: {
+                int mx = 0, my = 0;
+                SDL_GetMouseState(&mx, &my);
+                InputEvent w = InputEvent::Mouse(EventType::MouseWheel, {mx, my}, MouseButton::None,
+                                                 MapMods(SDL_GetModState()));
+                w.wheel = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+                out.push_back(w);
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                const unsigned mods = MapMods(e.key.keysym.mod);
+                const int code = MapKey(e.key.keysym.sym, e.key.keysym.scancode, mods);
+                if (code == 0) break;
+                const bool down = e.type == SDL_KEYDOWN;
+                out.push_back(InputEvent::Key(down ? EventType::KeyDown : EventType::KeyUp, code, mods,
+                                              down ? ControlText(code, mods) : std::string()));
+                break;
+            }
+            case SDL_TEXTINPUT: {
+                // The text a key types arrives right after its key; it belongs to that key,
+                // so that a key something eats types nothing. Alt+key types nothing.
+                InputEvent* last = out.empty() ? nullptr : &out.back();
+                if (last && last->type == EventType::KeyDown && last->text.empty()) {
+                    if (!(last->mods & (kModAlt | kModCtrl))) last->text = e.text.text;
+                    break;
+                }
+                const std::string_view text(e.text.text);
+                for (std::size_t pos = 0; pos < text.size();)
+                    out.push_back(InputEvent::Character(NextCodePoint(text, pos)));
+                break;
+            }
+            default:
+                break;
         }
     }
 }
@@ -218,10 +253,11 @@ void SdlBackend::Wake() {
 }
 
 bool SdlBackend::ReadScreen(Surface& out) {
-    out = Surface(m_size.cx, m_size.cy);
-    SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
-    return SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.Data(),
-                                out.Width() * int(sizeof(Pixel))) == 0;
+    SDL_Surface* screen = SDL_GetWindowSurface(m_window);
+    if (!screen) return false;
+    out = Surface(screen->w, screen->h);
+    return SDL_ConvertPixels(screen->w, screen->h, screen->format->format, screen->pixels, screen->pitch,
+                             SDL_PIXELFORMAT_ARGB8888, out.Data(), out.Width() * int(sizeof(Pixel))) == 0;
 }
 
 void SdlBackend::SetCursor(CursorShape shape) {
@@ -229,7 +265,18 @@ void SdlBackend::SetCursor(CursorShape shape) {
     if (c) SDL_SetCursor(c);
 }
 
-void SdlBackend::SetClipboardText(const std::string& utf8) { SDL_SetClipboardText(utf8.c_str()); }
+void SdlBackend::SetDragArea(const Rect& area) {
+    m_dragArea = area;
+    auto test = [](SDL_Window*, const SDL_Point* p, void* self) {
+        const Rect& drag = static_cast<SdlBackend*>(self)->m_dragArea;
+        return drag.Contains({p->x, p->y}) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+    };
+    SDL_SetWindowHitTest(m_window, area.IsEmpty() ? nullptr : +test, this);
+}
+
+void SdlBackend::SetClipboardText(const std::string& utf8) {
+    SDL_SetClipboardText(utf8.c_str());
+}
 
 std::string SdlBackend::ClipboardText() {
     char* text = SDL_GetClipboardText();

@@ -20,7 +20,8 @@ struct Timer {
 class TimerList {
 public:
     // Creates or restarts the timer; the first tick comes period ms after now.
-    void Set(std::uint64_t window, int id, unsigned periodMs, std::uint64_t now, std::function<void(int)> callback);
+    void Set(std::uint64_t window, int id, unsigned periodMs, std::uint64_t now,
+             std::function<void(int)> callback);
     void Kill(std::uint64_t window, int id);
     void KillAll(std::uint64_t window);
     bool Empty() const { return m_timers.empty(); }

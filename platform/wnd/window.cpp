@@ -22,10 +22,12 @@ bool Window::Create(Window& parent, const Rect& rect, int id, std::string name, 
     return Attach(*parent.m_desktop, &parent, rect, id, std::move(name), visible);
 }
 
-bool Window::Attach(Desktop& desktop, Window* parent, const Rect& rect, int id, std::string name, bool visible) {
+bool Window::Attach(Desktop& desktop, Window* parent, const Rect& rect, int id, std::string name,
+                    bool visible) {
     if (IsLive()) return false;
     m_desktop = &desktop;
     m_destroyed = false;
+    m_destroying = false;
     m_parent = parent;
     m_rect = rect;
     m_id = id;
@@ -48,12 +50,15 @@ bool Window::Attach(Desktop& desktop, Window* parent, const Rect& rect, int id, 
 }
 
 void Window::Destroy() {
-    if (!IsLive()) return;
-    m_destroyed = true;
+    if (!IsLive() || m_destroying) return;
+    m_destroying = true;
     {
+        // Still a whole window here: its children and state can be read.
         DispatchGuard guard(*this);
         OnDestroy();
     }
+    m_destroyed = true;
+    m_destroying = false;
     const std::vector<Window*> children = m_children;
     for (Window* child : children) child->Destroy();
     if (m_visible) {
@@ -240,7 +245,9 @@ void Window::RedrawNow() {
     UpdateNow();
 }
 
-Surface& Window::TopSurface() { return TopLevel()->m_surface; }
+Surface& Window::TopSurface() {
+    return TopLevel()->m_surface;
+}
 
 // ---- input -------------------------------------------------------------------------
 
@@ -248,7 +255,9 @@ void Window::SetFocus() {
     if (IsLive()) m_desktop->SetFocusTo(this);
 }
 
-bool Window::HasFocus() const { return IsLive() && m_desktop->m_focus == m_serial; }
+bool Window::HasFocus() const {
+    return IsLive() && m_desktop->m_focus == m_serial;
+}
 
 void Window::FocusByDialog() {
     if (!IsLive()) return;
@@ -266,11 +275,15 @@ void Window::ReleaseCapture() {
     if (HasCapture()) m_desktop->SetCaptureTo(nullptr);
 }
 
-bool Window::HasCapture() const { return IsLive() && m_desktop->m_capture == m_serial; }
+bool Window::HasCapture() const {
+    return IsLive() && m_desktop->m_capture == m_serial;
+}
 
 // ---- timers ------------------------------------------------------------------------
 
-void Window::SetTimer(int id, unsigned periodMs) { SetTimer(id, periodMs, nullptr); }
+void Window::SetTimer(int id, unsigned periodMs) {
+    SetTimer(id, periodMs, nullptr);
+}
 
 void Window::SetTimer(int id, unsigned periodMs, std::function<void(int)> callback) {
     if (!IsLive()) return;
@@ -283,9 +296,13 @@ void Window::KillTimer(int id) {
 
 // ---- commands and messages -----------------------------------------------------------
 
-void Window::SetActiveView(Window* view) { m_activeView = view && view->IsLive() ? view->m_serial : 0; }
+void Window::SetActiveView(Window* view) {
+    m_activeView = view && view->IsLive() ? view->m_serial : 0;
+}
 
-Window* Window::ActiveView() const { return m_desktop ? m_desktop->Find(m_activeView) : nullptr; }
+Window* Window::ActiveView() const {
+    return m_desktop ? m_desktop->Find(m_activeView) : nullptr;
+}
 
 bool Window::RouteCommand(const Command& command) {
     Window* view = ActiveView();
@@ -326,12 +343,13 @@ void Window::PostClose() {
 // ---- drawing outside painting -----------------------------------------------------------
 
 WindowCanvas::WindowCanvas(Window& window)
-    : m_window(window),
-      m_canvas(window.IsLive() ? window.TopSurface() : m_scratch) {
-    if (!window.IsLive()) return;
+    : m_window(window), m_canvas(window.IsShown() ? window.TopSurface() : m_scratch) {
+    if (!window.IsShown()) return;
     const Rect inTop = window.RectInTopLevel();
     m_canvas.SetOrigin(inTop.TopLeft());
     Rect clip = window.ClientRect();
+    if (window.m_parentClip && window.Parent())
+        clip = window.Parent()->ClientRect().Offset(-window.m_rect.left, -window.m_rect.top);
     for (const Window* w = window.Parent(); w; w = w->Parent()) {
         const Rect wInTop = w->RectInTopLevel();
         clip = clip.Intersect(wInTop.Offset(-inTop.left, -inTop.top));

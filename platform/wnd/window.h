@@ -86,7 +86,9 @@ public:
     Rect GetRect() const { return m_rect; }
     Rect ClientRect() const { return {0, 0, m_rect.Width(), m_rect.Height()}; }
     void SetRect(const Rect& rect);
-    void Move(Point topLeft) { SetRect(Rect::FromSize(topLeft.x, topLeft.y, m_rect.Width(), m_rect.Height())); }
+    void Move(Point topLeft) {
+        SetRect(Rect::FromSize(topLeft.x, topLeft.y, m_rect.Width(), m_rect.Height()));
+    }
     Point ToDesktop(Point local) const;
     Point FromDesktop(Point desktop) const;
     // This window's client area in its top-level window's coordinates.
@@ -213,6 +215,7 @@ private:
     Window* m_parent = nullptr;
     std::uint64_t m_serial = 0;
     bool m_destroyed = false;
+    bool m_destroying = false;  // OnDestroy is running
     int m_dispatching = 0;  // handlers of this window on the stack
 
     std::vector<Window*> m_children;
@@ -236,6 +239,7 @@ private:
     CommandTarget* m_document = nullptr;
     CommandTarget* m_fallback = nullptr;
     std::uint64_t m_activeView = 0;  // serial, so a destroyed view is never reached
+    std::uint64_t m_lastFocus = 0;   // top-level windows: where the focus goes back to when clicked
 };
 
 // Draws into a window outside painting; what it touched is shown afterwards.
@@ -249,9 +253,9 @@ public:
 
 private:
     Window& m_window;
-    Surface m_scratch;  // drawn into when the window is not live, so callers need no check
+    Surface m_scratch;  // drawn into when the window is not shown, so callers need no check
     Canvas m_canvas;
-    Rect m_area;        // desktop coordinates
+    Rect m_area;  // desktop coordinates
 };
 
 }  // namespace plat

@@ -22,7 +22,8 @@ public:
         return e;
     }
     void Type(const std::string& utf8) {
-        for (std::size_t pos = 0; pos < utf8.size();) desktop.InjectInput(InputEvent::Character(NextCodePoint(utf8, pos)));
+        for (std::size_t pos = 0; pos < utf8.size();)
+            desktop.InjectInput(InputEvent::Character(NextCodePoint(utf8, pos)));
     }
     void Run() { desktop.RunPending(); }
     // The desktop x of the boundary before character i.
@@ -148,7 +149,8 @@ TEST_F(Edit, MousePlacesTheCaretDragsASelectionAndDoubleClickSelectsAWord) {
 
     clock.Advance(1000);
     desktop.InjectInput(InputEvent::Mouse(EventType::MouseDown, {XAt(1), 15}));
-    desktop.InjectInput(InputEvent::Mouse(EventType::MouseMove, {XAt(4), 40}));  // below the edit: still captured
+    desktop.InjectInput(
+        InputEvent::Mouse(EventType::MouseMove, {XAt(4), 40}));  // below the edit: still captured
     desktop.InjectInput(InputEvent::Mouse(EventType::MouseUp, {XAt(4), 40}));
     Run();
     EXPECT_EQ(edit->SelectionStart(), 1);

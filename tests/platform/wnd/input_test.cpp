@@ -19,17 +19,16 @@ TEST_F(Input, MouseGoesToTheDeepestWindowThatTakesIt) {
         Point at;
         std::string expect;
     } cases[] = {
-        {{115, 115}, "button:down 5,5"},  // child coordinates
-        {{155, 155}, "panel:down 55,55"}, // through the transparent label
-        {{115, 165}, "panel:down 15,65"}, // a disabled child passes the click to its parent
+        {{115, 115}, "button:down 5,5"},   // child coordinates
+        {{155, 155}, "panel:down 55,55"},  // through the transparent label
+        {{115, 165}, "panel:down 15,65"},  // a disabled child passes the click to its parent
         {{5, 5}, "top:down 5,5"},
     };
     for (const Case& c : cases) {
         log.clear();
         desktop.InjectInput(InputEvent::Mouse(EventType::MouseDown, c.at));
         desktop.RunPending();
-        ASSERT_EQ(log.size(), 1u) << c.expect;
-        EXPECT_EQ(log[0], c.expect);
+        EXPECT_EQ(Only("down"), (Log{c.expect}));
     }
     (void)button;
 }
@@ -42,7 +41,8 @@ TEST_F(Input, ShapedWindowPassesTheMouseOutsideItsShape) {
     Click({145, 145});  // outside the shape, inside the rectangle
     Click({110, 110});
     desktop.RunPending();
-    EXPECT_EQ(log, (Log{"below:down 145,145", "below:up 145,145", "popup:down 10,10", "popup:up 10,10"}));
+    EXPECT_EQ(log, (Log{"below:setfocus", "below:down 145,145", "below:up 145,145", "below:killfocus",
+                        "popup:setfocus", "popup:down 10,10", "popup:up 10,10"}));
     (void)below;
 }
 
@@ -82,6 +82,21 @@ TEST_F(Input, DoubleClicksOnlyForWindowsThatAskAndWithinTimeAndDistance) {
     desktop.RunPending();
     EXPECT_EQ(std::count(log.begin(), log.end(), "dbl:dbl 50,50"), 1);
     (void)plain;
+}
+
+TEST_F(Input, APressActivatesItsTopLevelWindowAndItsLastFocus) {
+    LogWindow& main = Top("main");
+    LogWindow& edit = Child(main, "edit", {0, 0, 50, 20});
+    LogWindow& chat = Top("chat", {200, 100, 300, 200});
+    Settle();
+    edit.SetFocus();
+    Click({250, 150});
+    desktop.RunPending();
+    EXPECT_EQ(desktop.Focus(), &chat);
+    Click({100, 100});  // the main window's face, not the edit
+    desktop.RunPending();
+    EXPECT_EQ(desktop.Focus(), &edit);
+    EXPECT_EQ(Only("down"), (Log{"chat:down 50,50", "main:down 100,100"}));
 }
 
 TEST_F(Input, CaptureTakesEveryMouseEventInTheHoldersCoordinates) {
@@ -129,31 +144,34 @@ TEST_F(Input, KeysGoToTheFocusAndTypedCharactersFollowTheirKey) {
     log.clear();
     Press('A', 0, "a");
     Press('B', kModCtrl);  // types control character 2
-    desktop.InjectInput(InputEvent::Key(EventType::KeyDown, 'Q', kModShift, "\xD0\x99"));  // Cyrillic capital short I
+    desktop.InjectInput(
+        InputEvent::Key(EventType::KeyDown, 'Q', kModShift, "\xD0\x99"));  // Cyrillic capital short I
     desktop.RunPending();
-    EXPECT_EQ(log, (Log{"edit:key 65", "edit:char 97", "edit:key 66", "edit:char 2", "edit:key 81", "edit:char 1049"}));
+    EXPECT_EQ(log, (Log{"edit:key 65", "edit:char 97", "edit:key 66", "edit:char 2", "edit:key 81",
+                        "edit:char 1049"}));
 }
 
 TEST_F(Input, AcceleratorsEatTheirKeyAndItsCharacter) {
     LogWindow& frame = Top("frame");
     LogWindow& view = Child(frame, "view", {0, 0, 100, 100});
-    frame.SetAccelerators({Accelerator::Key(key::Return, 0, 40001), Accelerator::Char(8, 1032),
-                           Accelerator::Char(18, 1051)});
+    frame.SetAccelerators(
+        {Accelerator::Key(key::Return, 0, 40001), Accelerator::Char(8, 1032), Accelerator::Char(18, 1051)});
     Settle();
     view.SetFocus();
     log.clear();
-    Press(key::Return);                // swallowed: no character 13
-    Press(key::Backspace);             // the key reaches the view; its character 8 is the command
-    Press('R', kModCtrl);              // character 18
-    Press(key::Return, kModCtrl);      // other modifiers: no match
+    Press(key::Return);            // swallowed: no character 13
+    Press(key::Backspace);         // the key reaches the view; its character 8 is the command
+    Press('R', kModCtrl);          // character 18
+    Press(key::Return, kModCtrl);  // other modifiers: no match
     desktop.RunPending();
-    EXPECT_EQ(log, (Log{"frame:command 40001", "view:key 8", "frame:command 1032", "view:key 82", "frame:command 1051",
-                        "view:key 13", "view:char 10"}));
+    EXPECT_EQ(log, (Log{"frame:command 40001", "view:key 8", "frame:command 1032", "view:key 82",
+                        "frame:command 1051", "view:key 13", "view:char 10"}));
 }
 
 // Commands at a frame go to the active view, its document, the frame, then the application.
 struct Target : CommandTarget {
-    Target(Log& log, std::string tag, std::vector<int> ids) : log(log), tag(std::move(tag)), ids(std::move(ids)) {}
+    Target(Log& log, std::string tag, std::vector<int> ids)
+        : log(log), tag(std::move(tag)), ids(std::move(ids)) {}
     bool OnCommand(const Command& c) override {
         if (std::find(ids.begin(), ids.end(), c.id) == ids.end()) return false;
         log.push_back(tag + " " + std::to_string(c.id));
@@ -165,13 +183,15 @@ struct Target : CommandTarget {
 };
 
 struct RoutedWindow : Window {
-    RoutedWindow(Log& log, std::string tag, std::vector<int> ids) : handler(log, std::move(tag), std::move(ids)) {}
+    RoutedWindow(Log& log, std::string tag, std::vector<int> ids)
+        : handler(log, std::move(tag), std::move(ids)) {}
     bool OnCommand(const Command& c) override { return handler.OnCommand(c); }
     Target handler;
 };
 
 TEST_F(Input, CommandsRouteViewThenDocumentThenFrameThenApplication) {
-    auto* frame = static_cast<RoutedWindow*>(desktop.Own(std::make_unique<RoutedWindow>(log, "frame", std::vector{3, 2})));
+    auto* frame = static_cast<RoutedWindow*>(
+        desktop.Own(std::make_unique<RoutedWindow>(log, "frame", std::vector{3, 2})));
     frame->Create(desktop, {0, 0, 320, 240});
     auto* view = frame->MakeChild<RoutedWindow>(log, "view", std::vector{1});
     view->Create(*frame, {0, 0, 10, 10});

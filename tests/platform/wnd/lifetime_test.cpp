@@ -75,7 +75,11 @@ TEST_F(Lifetime, DeleteLaterFromTheParentsHandlerWaitsForTheChildsHandler) {
 TEST_F(Lifetime, DestroyTakesChildrenTimersAndInputStateWithIt) {
     struct Noting : LogWindow {
         using LogWindow::LogWindow;
-        void OnDestroy() override { Note("destroy"); }
+        void OnDestroy() override {
+            // Still whole: the children are there to be read.
+            Note("destroy " + std::to_string(Children().size()) + (IsLive() ? " live" : ""));
+            Destroy();  // again, from inside: ignored
+        }
     };
     auto* top = static_cast<Noting*>(desktop.Own(std::make_unique<Noting>(log, "top")));
     top->Create(desktop, {0, 0, 100, 100});
@@ -86,7 +90,7 @@ TEST_F(Lifetime, DestroyTakesChildrenTimersAndInputStateWithIt) {
     child->SetCapture();
     Settle();
     top->Destroy();
-    EXPECT_EQ(log, (Log{"top:destroy", "child:destroy"}));
+    EXPECT_EQ(log, (Log{"top:destroy 1 live", "child:destroy 0 live"}));
     EXPECT_EQ(desktop.Focus(), nullptr);
     EXPECT_EQ(desktop.Capture(), nullptr);
     EXPECT_TRUE(desktop.TopLevels().empty());

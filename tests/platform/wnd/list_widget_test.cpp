@@ -92,15 +92,29 @@ TEST_F(List, ClickSelectsAndFocusesDragPastTheEdgeScrolls) {
     desktop.RunPending();
     EXPECT_EQ(list->GetCurSel(), 2);
     EXPECT_TRUE(list->HasFocus());
-    EXPECT_EQ(log, (Log{"select 2 on"}));  // nothing was selected to show the focus on before
+    EXPECT_EQ(Only("select"), (Log{"select 2 on"}));  // nothing was selected to show the focus on before
 
+    // Held below the list, the selection walks on by itself, one item per tick.
     desktop.InjectInput(InputEvent::Mouse(EventType::MouseDown, {30, 25}));
-    for (int i = 0; i < 5; ++i) desktop.InjectInput(InputEvent::Mouse(EventType::MouseMove, {30, 200}));
+    desktop.InjectInput(InputEvent::Mouse(EventType::MouseMove, {30, 200}));
+    desktop.RunPending();
+    EXPECT_EQ(list->GetCurSel(), 8);
+    EXPECT_EQ(list->TopIndex(), 1);
+    for (int i = 0; i < 2; ++i) {
+        clock.Advance(ListWidget::kAutoScrollMs);
+        desktop.RunPending();
+    }
+    EXPECT_EQ(list->GetCurSel(), 10);
+    desktop.InjectInput(InputEvent::Mouse(EventType::MouseMove, {30, 200}));
+    desktop.InjectInput(InputEvent::Mouse(EventType::MouseMove, {30, 200}));
     desktop.InjectInput(InputEvent::Mouse(EventType::MouseUp, {30, 200}));
     desktop.RunPending();
-    EXPECT_EQ(list->GetCurSel(), 11);
+    EXPECT_EQ(list->GetCurSel(), 11);  // and stops at the last item
     EXPECT_EQ(list->TopIndex(), 4);
     EXPECT_EQ(desktop.Capture(), nullptr);
+    clock.Advance(1000);
+    desktop.RunPending();
+    EXPECT_EQ(list->GetCurSel(), 11);
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ TEST_F(Box, KeysAndClicksChooseButtons) {
              t.Press(key::Return);
          },
          kIdCancel},
-        {"OK/Cancel: click Cancel", MessageBoxButtons::OkCancel, [](Box& t) { t.ClickOn(t.Button(1)); }, kIdCancel},
+        {"OK/Cancel: click Cancel", MessageBoxButtons::OkCancel, [](Box& t) { t.ClickOn(t.Button(1)); },
+         kIdCancel},
         {"Yes/No: Enter", MessageBoxButtons::YesNo, [](Box& t) { t.Press(key::Return); }, kIdYes},
         {"Yes/No: Escape does nothing, Tab, Space", MessageBoxButtons::YesNo,
          [](Box& t) {
@@ -48,7 +49,8 @@ TEST_F(Box, KeysAndClicksChooseButtons) {
     };
     for (const Case& c : cases) {
         backend.Script([&] { c.input(*this); });
-        EXPECT_EQ(ShowMessageBox(desktop, "Interrupt Connection?", "Question", c.buttons), c.result) << c.name;
+        EXPECT_EQ(ShowMessageBox(desktop, "Interrupt Connection?", "Question", c.buttons), c.result)
+            << c.name;
         EXPECT_EQ(desktop.TopLevels().size(), 1u) << c.name;
         EXPECT_EQ(backend.ScriptLeft(), 0u) << c.name;
     }

@@ -75,8 +75,9 @@ struct EnterEdit : LogWindow {
     using LogWindow::LogWindow;
     bool PreTranslate(const InputEvent& e) override {
         if (e.type != EventType::KeyDown || e.key != key::Return) return false;
-        Note("enter");
-        return true;
+        const bool alt = (e.mods & kModAlt) != 0;
+        Note(alt ? "alt enter" : "enter");
+        return !alt;
     }
 };
 
@@ -88,11 +89,13 @@ TEST_F(Modal, AFocusedWindowSeesKeysBeforeTheDialogManager) {
     edit->SetTabStop(true);
     backend.Script([&] {
         Press(key::Return);
+        Press(key::Return, kModAlt);  // the dialog manager leaves Alt+Enter to the focused window
         Press(key::Escape);
     });
     EXPECT_EQ(dialog.DoModal(desktop, {}), kIdCancel);
-    EXPECT_NE(std::find(log.begin(), log.end(), "edit:enter"), log.end());
-    EXPECT_EQ(std::count(log.begin(), log.end(), "dlg:command 1"), 0);
+    EXPECT_EQ(Only("enter"), (Log{"edit:enter", "edit:alt enter"}));
+    EXPECT_EQ(Only("edit:key"), (Log{"edit:key 13"}));
+    EXPECT_EQ(Only("dlg:command"), (Log{"dlg:command 2"}));
 }
 
 TEST_F(Modal, NestedLoopsReturnTheirOwnResultsAndOnlyTheTopmostTakesInput) {

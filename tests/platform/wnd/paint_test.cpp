@@ -74,6 +74,16 @@ TEST_F(Paint, DrawingOutsidePaintIsShownAndClippedToTheWindow) {
     EXPECT_EQ(At(45, 15), kBlue);
     EXPECT_EQ(At(61, 15), kRed);
     EXPECT_TRUE(log.empty());
+    // A hidden window draws nowhere, so the parent beneath it keeps its pixels.
+    filled->Show(false);
+    desktop.RunPending();
+    {
+        WindowCanvas dc(*filled);
+        dc.Get().FillRect(filled->ClientRect(), kBlue);
+    }
+    desktop.RunPending();
+    EXPECT_EQ(At(15, 15), kRed);
+    EXPECT_EQ(top->TopSurface().At(15, 15), kRed);
 }
 
 TEST_F(Paint, ParentClipLetsAChildPaintPastItsEdges) {
@@ -104,6 +114,22 @@ TEST_F(Paint, ShapesMaskTheScreenAndRenderBelowLeavesTheWindowOut) {
     for (int y = 0; y < below.Height(); ++y) {
         for (int x = 0; x < below.Width(); ++x) ASSERT_EQ(below.At(x, y), kRed) << x << "," << y;
     }
+}
+
+TEST_F(Paint, ExposingTheDesktopWindowShowsEverythingAgain) {
+    struct Activated : Window {
+        std::vector<bool> seen;
+        void OnActivateApp(bool active) override { seen.push_back(active); }
+    };
+    auto* w = static_cast<Activated*>(desktop.Own(std::make_unique<Activated>()));
+    w->Create(desktop, {250, 0, 300, 50});
+    desktop.RunPending();
+    backend.ClearPresented();
+    desktop.InjectInput(InputEvent::Notice(EventType::FocusLost));
+    desktop.InjectInput(InputEvent::Notice(EventType::Exposed));
+    desktop.RunPending();
+    EXPECT_EQ(w->seen, (std::vector<bool>{false, true}));
+    EXPECT_EQ(backend.Presented(), (std::vector<Rect>{{0, 0, 320, 240}}));
 }
 
 TEST_F(Paint, ScreenshotIsThePngOfTheScreen) {

@@ -173,10 +173,11 @@ TEST_F(Services, CallsFromOtherThreadsRunOnTheUiThreadInOrder) {
     bool onUi = true;
     w.PostCommand(1);
     std::thread worker([&] {
-        for (int i = 0; i < 3; ++i) desktop.PostFromThread([&, i] {
-            order.push_back(i);
-            onUi = onUi && std::this_thread::get_id() == ui;
-        });
+        for (int i = 0; i < 3; ++i)
+            desktop.PostFromThread([&, i] {
+                order.push_back(i);
+                onUi = onUi && std::this_thread::get_id() == ui;
+            });
     });
     worker.join();
     desktop.RunPending();
@@ -190,9 +191,14 @@ TEST(DesktopSize, ParsesWidthByHeight) {
         const char* text;
         bool ok;
         Size size;
-    } cases[] = {{"800x600", true, {800, 600}}, {"1024X768", true, {1024, 768}}, {"800", false, {}},
-                 {"0x600", false, {}},          {"800x600x", false, {}},          {"-1x5", false, {}},
-                 {"99999x5", false, {}},        {"", false, {}}};
+    } cases[] = {{"800x600", true, {800, 600}},
+                 {"1024X768", true, {1024, 768}},
+                 {"800", false, {}},
+                 {"0x600", false, {}},
+                 {"800x600x", false, {}},
+                 {"-1x5", false, {}},
+                 {"99999x5", false, {}},
+                 {"", false, {}}};
     for (const Case& c : cases) {
         Size s;
         EXPECT_EQ(ParseDesktopSize(c.text, s), c.ok) << c.text;

@@ -21,7 +21,9 @@ extern char** environ;
 
 // The X, GL and D-Bus libraries that SDL loads keep allocations until the
 // process ends; they are not ours to free, so this program skips the leak check.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
 
 namespace plat::test {
 namespace {
@@ -35,7 +37,9 @@ struct Picture : Window {
         const int w = ClientRect().Width() / 2, h = ClientRect().Height() / 2;
         for (int i = 0; i < 4; ++i) c.FillRect(Rect::FromSize((i % 2) * w, (i / 2) * h, w, h), kColours[i]);
     }
-    void OnMouseDown(const InputEvent& e) override { seen.push_back("down " + std::to_string(e.pos.x) + "," + std::to_string(e.pos.y)); }
+    void OnMouseDown(const InputEvent& e) override {
+        seen.push_back("down " + std::to_string(e.pos.x) + "," + std::to_string(e.pos.y));
+    }
     void OnMouseUp(const InputEvent&) override { seen.push_back("up"); }
     void OnKeyDown(const InputEvent& e) override { seen.push_back("key " + std::to_string(e.key)); }
     void OnChar(const InputEvent& e) override { seen.push_back("char " + std::to_string(int(e.ch))); }
@@ -91,7 +95,9 @@ TEST(SdlEndToEnd, OpensDrawsAndAnswersAClickAndAKey) {
 
     int wx = 0, wy = 0;
     SDL_GetWindowPosition(backend->NativeWindow(), &wx, &wy);
-    ASSERT_EQ(RunTool({"xdotool", "mousemove", "--sync", std::to_string(wx + 100), std::to_string(wy + 50), "click", "1"}), 0);
+    ASSERT_EQ(RunTool({"xdotool", "mousemove", "--sync", std::to_string(wx + 100), std::to_string(wy + 50),
+                       "click", "1"}),
+              0);
     ASSERT_TRUE(PumpUntil(desktop, [&] { return picture.seen.size() >= 2; }));
     EXPECT_EQ(picture.seen[0], "down 100,50");
     EXPECT_EQ(picture.seen[1], "up");

@@ -15,7 +15,9 @@ namespace plat::test {
 
 using Log = std::vector<std::string>;
 
-inline std::string Str(Point p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
+inline std::string Str(Point p) {
+    return std::to_string(p.x) + "," + std::to_string(p.y);
+}
 
 // Logs every handler call as "name:what".
 template <typename Base>
@@ -73,6 +75,14 @@ public:
         auto* w = parent.MakeChild<LogWindow>(log, tag);
         w->Create(parent, rect);
         return *w;
+    }
+    // The entries of the log that contain part.
+    Log Only(const std::string& part) const {
+        Log out;
+        for (const std::string& s : log) {
+            if (s.find(part) != std::string::npos) out.push_back(s);
+        }
+        return out;
     }
     void Settle() {
         desktop.RunPending();
