@@ -1,10 +1,11 @@
 # Embedding the program's resources and building skin packs.
 #
-# korv_embed_resources(TARGET t DIR dir [EXTRA TYPE NAME PATH ...])
+# korv_embed_resources(TARGET t DIR dir [EXTRA TYPE NAME PATH ...] [DEPENDS target ...])
 #   Packs dir/<type>/<NAME>.<ext> (all but dir/skins and dir/book) and the extra
 #   generated files into one module and links it into t, where
 #   plat::ProgramModule() finds it. Nothing is read from the source tree at run
-#   time. Extra PATHs may be outputs of custom commands of the same directory.
+#   time. Extra PATHs made by custom commands of another directory need the
+#   targets that make them in DEPENDS (they may be defined later).
 #
 # korv_skin_packs(TARGET t [DIR dir] [INSTALL_DESTINATION d])
 #   Zips every dir/<pack>/ (default resources/skins) into skin/<pack>.zip
@@ -13,7 +14,7 @@
 include_guard(GLOBAL)
 
 function(korv_embed_resources)
-  cmake_parse_arguments(E "" "TARGET;DIR" "EXTRA" ${ARGN})
+  cmake_parse_arguments(E "" "TARGET;DIR" "EXTRA;DEPENDS" ${ARGN})
   if(NOT E_TARGET OR NOT E_DIR)
     message(FATAL_ERROR "korv_embed_resources needs TARGET and DIR")
   endif()
@@ -44,6 +45,9 @@ function(korv_embed_resources)
     COMMENT "Packing resources of ${E_TARGET}"
     VERBATIM)
   add_custom_target(${E_TARGET}_resources DEPENDS ${blob})
+  if(E_DEPENDS)
+    add_dependencies(${E_TARGET}_resources ${E_DEPENDS})
+  endif()
   add_dependencies(${E_TARGET} ${E_TARGET}_resources)
   # The bytes go in with the assembler's .incbin: no huge generated source.
   set(stub ${CMAKE_CURRENT_BINARY_DIR}/${E_TARGET}_resources.c)
