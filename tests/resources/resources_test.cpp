@@ -18,6 +18,7 @@
 #include "platform/image/pixel_image.h"
 #include "platform/res/resource_module.h"
 #include "platform/res/skin_pack.h"
+#include "skinui/skin_image.h"
 
 namespace {
 
@@ -426,6 +427,61 @@ TEST_F(DefaultSkin, HoldsThePreviewImages) {
             EXPECT_TRUE(b.Width() == m.Width() && w.Width() == m.Width() && b.Height() == m.Height() &&
                         w.Height() == m.Height())
                 << kind << word;
+        }
+    }
+}
+
+int AlphaAt(const CSkinImage& img, int x, int y) {
+    return img.Pixels().At(x, y)[3];
+}
+
+// The sprites and highlights built exactly as the board view builds them: a
+// mask that came out inverted, a size mismatch or an anchor off the piece
+// shows up here.
+TEST_F(DefaultSkin, LoadsThroughTheImageClassWithSensibleAlpha) {
+    ASSERT_TRUE(loaded) << loadError;
+    for (const auto& line : Lines("PLAIN")) {
+        const auto t = Words(line);
+        CSkinImage piece, shadow;
+        ASSERT_TRUE(piece.LoadWithMask(t[1].c_str(), t[2].c_str(), 255, &pack)) << line;
+        ASSERT_TRUE(shadow.LoadShadow(t[2].c_str(), 255, &pack, false)) << line;
+        const int w = piece.GetWidth(), h = piece.GetHeight();
+        EXPECT_GT(AlphaAt(piece, w / 2, h / 2), 200) << line << ": the middle of a piece is solid";
+        EXPECT_LT(AlphaAt(piece, 0, 0), 10) << line << ": the corner of a cell is clear";
+        EXPECT_LT(AlphaAt(shadow, 0, 0), 10) << line;
+    }
+    const auto volume = Lines("VOLUME");
+    for (std::size_t i = 1; i < volume.size(); ++i) {
+        const auto t = Words(volume[i]);
+        CSkinImage piece, refl, shadow;
+        ASSERT_TRUE(piece.LoadWithMask(t[1].c_str(), t[2].c_str(), 255, &pack)) << volume[i];
+        ASSERT_TRUE(refl.LoadWithMask(t[3].c_str(), t[4].c_str(), 100, &pack)) << volume[i];
+        ASSERT_TRUE(shadow.LoadShadow(t[5].c_str(), 110, &pack, true)) << volume[i];
+        const int ax = std::stoi(t[6]), ay = std::stoi(t[7]);
+        EXPECT_GT(AlphaAt(piece, ax, ay - 4), 200) << volume[i] << ": the base stands on the anchor";
+        EXPECT_LT(AlphaAt(piece, 0, 0), 10) << volume[i];
+        EXPECT_LE(AlphaAt(refl, std::stoi(t[8]), std::stoi(t[9]) + 2), 100) << volume[i];
+        EXPECT_LT(AlphaAt(shadow, 0, shadow.GetHeight() - 1), 10) << volume[i] << ": lit floor casts nothing";
+        EXPECT_GT(AlphaAt(shadow, std::stoi(t[10]), std::stoi(t[11])), 60) << volume[i] << ": dark under the piece";
+    }
+    const auto lines = Lines("BOARD");
+    const auto l4 = Words(lines[3]), l5 = Words(lines[4]);
+    CSkinImage mask2d;
+    ASSERT_TRUE(mask2d.LoadJpeg(l4[4].c_str(), &pack, true));
+    for (int k = 1; k <= 3; ++k) {
+        CSkinImage sheet, look;
+        ASSERT_TRUE(sheet.LoadJpeg(l4[std::size_t(k)].c_str(), &pack, true));
+        EXPECT_TRUE(look.CutWithMask(&sheet, &mask2d, 0, 0)) << l4[std::size_t(k)];
+    }
+    std::vector<CSkinImage> sheets(3);
+    for (std::size_t k = 0; k < 3; ++k) ASSERT_TRUE(sheets[k].LoadJpeg(l5[k + 1].c_str(), &pack, true));
+    for (std::size_t k = 0; k < 64; ++k) {
+        const auto c = Words(lines[5 + k]);
+        CSkinImage mask;
+        ASSERT_TRUE(mask.LoadJpeg(c[0].c_str(), &pack, true)) << c[0];
+        for (auto& sheet : sheets) {
+            CSkinImage look;
+            EXPECT_TRUE(look.CutWithMask(&sheet, &mask, std::stoi(c[1]), std::stoi(c[2]))) << c[0];
         }
     }
 }

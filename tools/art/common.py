@@ -80,12 +80,23 @@ def save_text(rel, lines, crlf=True):
     return path
 
 
+_DIGESTS = {}
+
+
 def record(rel, size=None):
-    """Notes a written file; two files of one resource key (names compare
-    without regard to case) would shadow each other, so that is an error."""
+    """Notes a written file. Two different files of one resource key (names
+    compare without regard to case) would shadow each other, so that is an
+    error; writing the very same bytes again (a button that several dialogs
+    share) is not."""
+    import hashlib
     key = rel.lower()
-    if any(r.lower() == key for r, _ in WRITTEN):
-        raise RuntimeError("resource written twice: " + rel)
+    with open(os.path.join(RES, rel), "rb") as f:
+        digest = hashlib.sha256(f.read()).hexdigest()
+    if key in _DIGESTS:
+        if _DIGESTS[key] != digest:
+            raise RuntimeError("resource written twice with different contents: " + rel)
+        return
+    _DIGESTS[key] = digest
     WRITTEN.append((rel, size))
 
 
@@ -98,20 +109,48 @@ def noise(w, h, seed, lo=0, hi=255):
     return img
 
 
+def _wave(img, amp, period, seed):
+    """Bends the grain: rows shift up and down along a slow, seeded wave."""
+    import math
+    rnd = random.Random(seed)
+    phases = [rnd.uniform(0, 2 * math.pi) for _ in range(3)]
+    w, h = img.size
+    step = 8
+
+    def dy(x, y):
+        return amp * (math.sin(2 * math.pi * x / period + phases[0] + y / 90.0)
+                      + 0.25 * math.sin(2 * math.pi * x / (period * 0.45) + phases[1] + y / 40.0)
+                      + 0.2 * math.sin(y / 31.0 + phases[2]))
+
+    mesh = []
+    for x0 in range(0, w, step):
+        for y0 in range(0, h, step):
+            x1, y1 = min(w, x0 + step), min(h, y0 + step)
+            quad = (x0, y0 + dy(x0, y0), x0, y1 + dy(x0, y1), x1, y1 + dy(x1, y1), x1, y0 + dy(x1, y0))
+            mesh.append(((x0, y0, x1, y1), quad))
+    return img.transform(img.size, Image.Transform.MESH, mesh, Image.Resampling.BICUBIC)
+
+
 def wood(w, h, seed, dark=WALNUT_DARK, mid=WALNUT_MID, light=WALNUT_LIGHT,
          vertical=False):
-    """Walnut with long grain: noise stretched along the grain, two octaves."""
+    """Walnut with long, gently waving grain: noise stretched along the grain
+    in three octaves plus fine pore lines."""
     if vertical:
         img = wood(h, w, seed, dark, mid, light)
         return img.transpose(Image.Transpose.ROTATE_90)
-    coarse = noise(max(3, w // 90), max(3, h // 5), seed).resize(
-        (w, h), Image.Resampling.BICUBIC)
-    fine = noise(max(3, w // 30), max(3, h // 2), seed + 1).resize(
-        (w, h), Image.Resampling.BICUBIC)
-    pores = noise(max(3, w // 6), max(3, h), seed + 2).resize(
-        (w, h), Image.Resampling.BILINEAR)
+    amp = max(1, min(4, h // 20))
+    H = h + 4 * amp
+    coarse = noise(max(3, w // 90), max(3, H // 5), seed).resize(
+        (w, H), Image.Resampling.BICUBIC)
+    fine = noise(max(3, w // 30), max(3, H // 2), seed + 1).resize(
+        (w, H), Image.Resampling.BICUBIC)
+    pores = noise(max(3, w // 6), max(3, H), seed + 2).resize(
+        (w, H), Image.Resampling.BILINEAR)
+    lines = noise(max(3, w // 50), H, seed + 3).resize((w, H), Image.Resampling.BICUBIC)
     g = Image.blend(coarse, fine, 0.35)
-    g = Image.blend(g, pores, 0.15)
+    g = Image.blend(g, pores, 0.12)
+    g = Image.blend(g, lines, 0.22)
+    g = _wave(g, amp, max(220, w * 0.7), seed + 4).crop((0, 2 * amp, w, 2 * amp + h))
     g = ImageOps.autocontrast(g, cutoff=1)
     return ImageOps.colorize(g, dark, light, mid)
 

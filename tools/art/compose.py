@@ -146,6 +146,21 @@ def start_pieces(turned):
     return out
 
 
+def highlights3d(pack, turned):
+    """Every 3D cell highlight cut and drawn as the highlighter does, looks
+    1 to 3 in turn, so the masks can be checked against the painted squares."""
+    canvas = pack.image(pack.b3d + ("_" if turned else "")).convert("RGBA")
+    sheets = [pack.image(pack.board[i]) for i in (33, 34, 35)]
+    for k in range(64):
+        name, x, y = pack.board[36 + 3 * k: 39 + 3 * k]
+        x, y = int(x), int(y)
+        mask = pack.mask(name)
+        look = sheets[k % 3].crop((x, y, x + mask.size[0], y + mask.size[1])).convert("RGBA")
+        look.putalpha(mask)
+        canvas.alpha_composite(look, (x, y))
+    return canvas.convert("RGB")
+
+
 def check_sheet(pack, path):
     """Every piece on every square: one board per sprite (White sprites on the
     board seen from White, Black sprites on the turned board), and the start
@@ -157,6 +172,7 @@ def check_sheet(pack, path):
     for turned in (False, True):
         boards.append(draw3d(pack, start_pieces(turned), turned))
         boards.append(draw2d(pack, start_pieces(turned), turned))
+    boards.append(highlights3d(pack, False))
     w, h = boards[0].size
     cols = 4
     rows = (len(boards) + cols - 1) // cols

@@ -66,3 +66,49 @@ def sheet(path):
             d.text((px, py + im.size[1] + 2), label, font=fnt, fill=(230, 230, 230))
     out.save(path)
     return out.size
+
+
+def _digits(img, x, y, text):
+    """Draws text in the digit font as the program does: upper case, 6-pixel pitch."""
+    table = open(os.path.join(C.RES, "txt", "DIGITS.txt"), encoding="utf-8").read().split()
+    colour = Image.open(os.path.join(C.RES, "jpeg", table[0] + ".jpg")).convert("RGB")
+    mask = Image.open(os.path.join(C.RES, "jpeg", table[1] + ".jpg")).convert("L")
+    chars = table[2::2]
+    starts = [int(v) for v in table[3::2]] + [colour.size[0]]
+    for ch in text.upper():
+        if ch in chars:
+            i = chars.index(ch)
+            box = (starts[i], 0, starts[i + 1] - 1, colour.size[1])
+            img.paste(colour.crop(box), (x, y), mask.crop(box))
+        x += 6
+
+
+def mock_screen(path, pack):
+    """The main window as it will look in a game: face, buttons, 3D board,
+    clocks, move list, counter, player and captured pieces."""
+    import compose
+    import mainface as M
+    face = Image.open(os.path.join(C.RES, "jpeg", "FACE2D.jpg")).convert("RGB")
+    for name, _, x, y, _ in M.BUTTONS:
+        if name in ("ACCEPT", "ANOTHER"):
+            continue
+        look = "" if name == "SHOW_HINT" else "_"
+        face.paste(Image.open(os.path.join(C.RES, "jpeg", name + look + ".jpg")), (x, y))
+    pieces = compose.start_pieces(False)
+    del pieces[(6, 4)]
+    pieces[(4, 4)] = 6
+    del pieces[(1, 3)]
+    board = compose.draw3d(pack, pieces, False)
+    face.paste(board, (148, 11))
+    _digits(face, 70, 12, "00:04:51")
+    _digits(face, 675, 12, "00:05:00")
+    _digits(face, 77, 112, "2")
+    for i, line in enumerate(["E2-E4", "D7-D5", "E4XD5"]):
+        sprite = pack.sprites[6 if i % 2 == 0 else 0]["p2"].resize((16, 16), Image.Resampling.BOX)
+        face.paste(sprite, (659 + 20, 237 + 5 + i * 17), sprite)
+        _digits(face, 659 + 41, 237 + 5 + i * 17, line)
+    face.paste(Image.open(os.path.join(C.RES, "jpeg", "whitepl.jpg")), (7, 57))
+    face.paste(Image.open(os.path.join(C.RES, "jpeg", "anim003.jpg")), (2, 43))
+    pawn = pack.sprites[0]["p2"].resize((22, 22), Image.Resampling.BOX)
+    face.paste(pawn, (400, 548), pawn)
+    face.save(path)

@@ -4,9 +4,10 @@ For each look file tools/art/dialogs/<script>.json the generator reads the
 layout script resources/txt/<script>.txt, draws the face named on its first
 line (walnut panel, brass rim, title), marks every control's place on it
 (recessed fields under edits, statics, list boxes and views, labels beside
-check boxes and radio buttons) and cuts the button images (NAME, NAME_,
-NAMED, all one size) from the finished face, so a button drawn in its normal
-look sits seamlessly on the face.
+check boxes and radio buttons) and makes the button images (NAME, NAME_,
+NAMED, all one size): brass plates for push buttons, boxes that fill their
+whole image for check boxes and radio buttons, so a button of one name can
+serve several dialogs.
 
 Look file keys (all optional except "size"):
   size          [w, h] of the face
@@ -102,21 +103,23 @@ def push_images(label, size):
     return out        # NAME (lit/pressed), NAME_ (normal), NAMED (disabled)
 
 
-def toggle_images(face, x, y, kind):
-    """Check box or radio button: NAME is the ticked look, NAME_ the empty one."""
+def toggle_images(kind):
+    """Check box or radio button: NAME is the ticked look, NAME_ the empty one,
+    NAMED the disabled one. The box fills its whole image, so the same button
+    fits any face and dialogs can share it."""
     w, h = TOGGLE_SIZE
-    base = face.crop((x, y, x + w, y + h))
     out = []
     for on, disabled in ((True, False), (False, False), (False, True)):
-        img = base.copy()
+        img = C.vgradient(w, h, (10, 6, 3), (30, 18, 10))
         d = ImageDraw.Draw(img)
         rim = (90, 76, 60) if disabled else C.BRASS
         if kind == "radio":
-            d.ellipse([1, 1, w - 2, h - 2], fill=(14, 8, 4), outline=rim, width=2)
+            d.rectangle([0, 0, w - 1, h - 1], outline=C.BRASS_DARK)
+            d.ellipse([2, 2, w - 3, h - 3], outline=rim, width=2)
             if on:
-                d.ellipse([5, 5, w - 6, h - 6], fill=C.GOLD_LIT)
+                d.ellipse([6, 6, w - 7, h - 7], fill=C.GOLD_LIT)
         else:
-            d.rectangle([1, 1, w - 2, h - 2], fill=(14, 8, 4), outline=rim, width=2)
+            d.rectangle([0, 0, w - 1, h - 1], outline=rim, width=2)
             if on:
                 d.line([(4, h // 2), (w // 2 - 1, h - 5), (w - 4, 4)], fill=C.GOLD_LIT, width=3)
         out.append(img)
@@ -130,8 +133,9 @@ def draw_face(look, face_name, controls):
     for kw, words in controls:
         try:
             if kw == "edit":
-                l, t, r, b = (int(v) for v in words[2:6])
-                bg = tuple(int(v) for v in words[9:12])
+                # NAME readonly id left top right bottom text-RGB back-RGB
+                l, t, r, b = (int(v) for v in words[3:7])
+                bg = tuple(int(v) for v in words[10:13])
                 ImageDraw.Draw(img).rectangle([l, t, r - 1, b - 1], fill=bg)
                 C.brass_frame(img, (l, t, r, b), width=2)
             elif kw in ("static",):
@@ -178,7 +182,7 @@ def generate_one(script_name):
         if kind == "push":
             images = push_images(labels.get(name, name), push)
         else:
-            images = toggle_images(face, x, y, kind)
+            images = toggle_images(kind)
         for suffix, img in zip(("", "_", "D"), images):
             C.save_jpeg(img, "jpeg/%s%s.jpg" % (name, suffix))
     C.save_jpeg(face, "jpeg/%s.jpg" % face_name)
@@ -189,3 +193,37 @@ def generate_one(script_name):
 def generate():
     names = sorted(n[:-5] for n in os.listdir(DIALOG_DIR) if n.endswith(".json"))
     return {n: generate_one(n) for n in names}
+
+
+SAMPLE_SCRIPT = """face SAMPLE 200 150
+jbut check CHECK_A 2001 24 44
+jbut radio RADIO_A 2002 24 70
+jbut radio RADIO_B 2003 24 94
+edit NAME 0 3001 180 44 380 67 222 246 14 17 49 150
+static msg 180 80 380 90 45 255 0
+listbox 24 124 224 204 5 13 75 180 181 52 153 136 127 186 31 57 SCROLL_BAR 228 124 246 204
+view 270 110 380 204
+jbut SAMPLE_OK 2010 60 220
+jbut SAMPLE_CANCEL 2011 240 220"""
+
+SAMPLE_LOOK = {"size": [400, 256], "title": "Образец",
+               "buttons": {"CHECK_A": "Флажок", "RADIO_A": "Первый", "RADIO_B": "Второй",
+                           "SAMPLE_OK": "Да", "SAMPLE_CANCEL": "Отмена"}}
+
+
+def sample_sheet(path):
+    """Every kind of control this drawer marks, on a face of its own; a review
+    image only, nothing of it goes into resources/."""
+    (face_name, _, _), controls = parse_script(SAMPLE_SCRIPT)
+    face = draw_face(SAMPLE_LOOK, face_name, controls)
+    shown = face.copy()
+    for kw, words in controls:
+        if kw != "jbut":
+            continue
+        kind, name, _, x, y = button_fields(words)
+        if kind == "push":
+            images = push_images(SAMPLE_LOOK["buttons"][name], PUSH_SIZE)
+        else:
+            images = toggle_images(kind)
+        shown.paste(images[0] if name in ("CHECK_A", "RADIO_A", "SAMPLE_OK") else images[1], (x, y))
+    shown.save(path)

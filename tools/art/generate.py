@@ -43,6 +43,8 @@ def main(argv):
 
     pack = compose.Pack(os.path.join(common.RES, "skins", "skin01"))
     compose.check_sheet(pack, os.path.join(review, "board3d-check.png"))
+    dialogface.sample_sheet(os.path.join(review, "dialog-sample.png"))
+    contact.mock_screen(os.path.join(review, "main-window.png"), pack)
     size = contact.sheet(os.path.join(review, "contact-sheet.png"))
     print("wrote %d files; review images in %s (contact sheet %dx%d)"
           % (len(common.WRITTEN), review, size[0], size[1]))

@@ -63,7 +63,7 @@ DIGIT_TABLE = [
 ]
 DIGIT_STRIP_W, DIGIT_H = 196, 16
 
-MESSAGE_SIZE = (360, 28)
+MESSAGE_SIZE = (360, 32)
 
 
 def buttons_script():
@@ -140,6 +140,8 @@ def make_face():
     emblem = C.font("sans", 64)
     C.gold_text(img, (74, 185), "\u265E", emblem, anchor="mm", colour=C.BRASS, glow=0)
     divider(img, 14, 134, 222)
+    C.gold_text(img, (727, 86), "\u265C", C.font("sans", 52), anchor="mm", colour=C.BRASS)
+    divider(img, 668, 786, 122)
 
     # Button panels and the dividers between button groups.
     inset_panel(img, LEFT_PANEL, 21)
@@ -223,8 +225,11 @@ def make_digits():
             target = min(width, 7 if ch in "ABCDGHOX" else 6) * f - f // 2
             if gw > target:
                 glyph = glyph.resize((target, glyph.size[1]), Image.Resampling.LANCZOS)
+            # Centre the ink on the pen's pitch so narrow glyphs (":", "-",
+            # "1") do not leave a gap on their right.
+            pitch = max(6, target // f + 1) * f
             cell = Image.new("L", (width * f, H), 0)
-            cell.paste(glyph, (f // 2, bbox[1]))
+            cell.paste(glyph, (max(0, (pitch - glyph.size[0]) // 2), bbox[1]))
         mask.paste(cell, (x * f, 0))
     mask = mask.resize((DIGIT_STRIP_W, DIGIT_H), Image.Resampling.BOX)
     colour = C.vgradient(DIGIT_STRIP_W, DIGIT_H, (255, 236, 170), (214, 150, 52))
@@ -295,8 +300,13 @@ def make_player(white, label, kind):
 
 def make_message_face():
     w, h = MESSAGE_SIZE
+    # The static's text runs from y 8 to about 24: keep the rim clear of it.
     img = C.wood(w, h, 51, dark=(10, 6, 3), mid=(30, 18, 10), light=(46, 28, 16))
-    C.brass_frame(img, (3, 3, w - 3, h - 3), width=3)
+    C.brass_frame(img, (2, 2, w - 2, h - 2), width=2)
+    d = ImageDraw.Draw(img)
+    for x in (12, w - 13):
+        d.polygon([(x - 4, h // 2), (x, h // 2 - 4), (x + 4, h // 2), (x, h // 2 + 4)],
+                  fill=C.BRASS, outline=C.BRASS_DARK)
     return img
 
 

@@ -91,9 +91,9 @@ def piece2d(kind, size=PIECE):
     ivory = C.vgradient(big, big, (255, 250, 232), (214, 190, 146))
     white.paste(ivory, (0, 0), ImageChops.subtract(sil, lines))
 
-    black = Image.new("RGB", (big, big), (12, 7, 4))
+    black = Image.new("RGB", (big, big), (176, 130, 62))      # brass outline
     ebony = C.vgradient(big, big, (84, 60, 44), (22, 13, 8))
-    black.paste(ebony, (0, 0), solid)
+    black.paste(ebony, (0, 0), solid.filter(ImageFilter.MinFilter(3)))
     details = ImageChops.subtract(sil, solid).filter(ImageFilter.GaussianBlur(1))
     black.paste(Image.new("RGB", (big, big), (232, 190, 104)), (0, 0), details)
     edge = ImageChops.subtract(sil, sil.filter(ImageFilter.MinFilter(5)))
