@@ -14,7 +14,7 @@
 namespace {
 
 uint64_t Perft(Board& board, int depth) {
-    Move moves[kMaxMoves];
+    MoveList moves;
     const int n = MoveGenerator(&board).Generate(moves);
     const int mover = board.SideToMove();
     uint64_t nodes = 0;

@@ -42,12 +42,18 @@ public:
     constexpr bool operator==(const AttackWord&) const = default;
 
     static constexpr int kTotalShift = 17;
-    static constexpr uint32_t Increment(int type) {
-        return type >= PAWN && type <= KING ? (uint32_t{1} << kShift[type]) + (uint32_t{1} << kTotalShift) : 0;
-    }
+    static constexpr uint32_t Increment(int type) { return kIncrement[type & 7]; }
 
 private:
     static constexpr int kShift[8] = {0, 0, 2, 6, 9, 12, 16, 0};
+    static constexpr uint32_t kIncrement[8] = {0,
+                                               (1u << 0) + (1u << kTotalShift),
+                                               (1u << 2) + (1u << kTotalShift),
+                                               (1u << 6) + (1u << kTotalShift),
+                                               (1u << 9) + (1u << kTotalShift),
+                                               (1u << 12) + (1u << kTotalShift),
+                                               (1u << 16) + (1u << kTotalShift),
+                                               0};
     static constexpr uint32_t kMask[8] = {0, 3, 15, 7, 7, 15, 1, 0};
     uint32_t m_bits = 0;
 };

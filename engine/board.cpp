@@ -52,6 +52,8 @@ void Board::Rebuild() {
         if (piece.Type() == PAWN) ++m_pawnsOnFile[square.File()][colour];
         if (piece.Type() == ROOK) ++m_rooksOnFile[square.File()][colour];
     }
+    IndexSlots();
+    ComputeOccupancy();
     m_hash = ComputeHash();
     m_attacks.Clear();
     m_attacks.ComputeAll(*this, WHITE);
@@ -110,10 +112,29 @@ int Board::Between(Square a, Square b, Square* out) {
     return count;
 }
 
-int Board::FirstFreeSlot(int colour) const {
-    for (int slot = 0; slot < 16; ++slot)
-        if (m_slots[slot][colour].IsNone()) return slot;
-    return -1;
+void Board::ComputeOccupancy() {
+    m_occupied = m_orthogonalSliders = m_diagonalSliders = 0;
+    for (int s = 0; s < 64; ++s) {
+        const uint64_t bit = uint64_t{1} << s;
+        const int type = m_cells[s].Type();
+        if (type != EMPTY) m_occupied |= bit;
+        if (type == ROOK || type == QUEEN) m_orthogonalSliders |= bit;
+        if (type == BISHOP || type == QUEEN) m_diagonalSliders |= bit;
+    }
+}
+
+void Board::IndexSlots() {
+    for (auto& slot : m_slotOf) slot = 255;
+    for (int colour = 0; colour < 2; ++colour) {
+        m_freeSlots[colour] = 0;
+        for (int slot = 0; slot < 16; ++slot) {
+            const Square square = m_slots[slot][colour];
+            if (square.IsValid())
+                m_slotOf[square.Index()] = static_cast<uint8_t>(slot);
+            else
+                m_freeSlots[colour] |= static_cast<uint16_t>(1u << slot);
+        }
+    }
 }
 
 int Board::AttackedSquares(Square square, Square* out) const {
@@ -124,43 +145,3 @@ int Board::AttackedSquares(Square square, Square* out) const {
 
 void AppendSquare(Square square, Square* list, int& count) { list[count++] = square; }
 
-uint32_t UpdateHash(const Board& board, const DetailedMove& move, uint32_t hash) {
-    const int mover = move.MovedPiece().Colour();
-    if (move.IsNull()) {
-        const int side = board.SideToMove();
-        return side == WHITE ? hash | 1u : hash & ~1u;
-    }
-    const Square from = move.From(), to = move.To();
-    const Piece rook = Piece::Make(ROOK, mover), king = Piece::Make(KING, mover);
-    const Square k = board.KingSquare(mover);
-    switch (move.GetKind()) {
-        case KIND_CASTLE_KING:
-            hash = HashStep(hash, k.Plus(3), rook);
-            hash = HashStep(hash, k, king);
-            hash = HashStep(hash, k.Plus(1), rook);
-            hash = HashStep(hash, k.Plus(2), king);
-            break;
-        case KIND_CASTLE_QUEEN:
-            hash = HashStep(hash, k.Minus(4), rook);
-            hash = HashStep(hash, k, king);
-            hash = HashStep(hash, k.Minus(1), rook);
-            hash = HashStep(hash, k.Minus(2), king);
-            break;
-        case KIND_EN_PASSANT:
-            hash = HashStep(hash, from, move.MovedPiece());
-            hash = HashStep(hash, board.EnPassantSquare(OppositeColour(mover)), move.CapturedPiece());
-            hash = HashStep(hash, to, move.MovedPiece());
-            break;
-        case KIND_PROMOTION:
-            hash = HashStep(hash, from, move.MovedPiece());
-            if (!move.CapturedPiece().IsEmpty()) hash = HashStep(hash, to, move.CapturedPiece());
-            hash = HashStep(hash, to, Piece::Make(move.Promotion(), mover));
-            break;
-        default:
-            hash = HashStep(hash, from, move.MovedPiece());
-            if (!move.CapturedPiece().IsEmpty()) hash = HashStep(hash, to, move.CapturedPiece());
-            hash = HashStep(hash, to, move.MovedPiece());
-            break;
-    }
-    return mover == WHITE ? hash | 1u : hash & ~1u;
-}

@@ -2,6 +2,7 @@
 // The whole position: cells, side to move, piece lists, kings, material, per-file pawn and rook
 // counts, double-step squares, castle statuses, the 32-bit hash and the attack table. A plain value
 // without pointers or heap memory: the search, legality tests, notation and the views copy it.
+#include <bit>
 #include <cstdint>
 
 #include "engine/attack_table.h"
@@ -55,6 +56,12 @@ public:
     int CastleStatus(int colour) const { return m_castle[colour]; }
     uint32_t Hash() const { return m_hash; }
     const AttackTable& GetAttackTable() const { return m_attacks; }
+    // The occupied squares as a bit set (bit n = square n), kept with the cells by every
+    // operation except direct writes through At, which a Rebuild must follow.
+    uint64_t Occupied() const { return m_occupied; }
+    // The same for rooks and queens, and for bishops and queens, of both colours.
+    uint64_t OrthogonalSliders() const { return m_orthogonalSliders; }
+    uint64_t DiagonalSliders() const { return m_diagonalSliders; }
 
     AttackWord Attacks(Square square, int colour) const { return m_attacks.Word(square, colour); }
     int AttackCount(Square square, int colour) const { return m_attacks.Count(square, colour); }
@@ -107,7 +114,34 @@ public:
     bool operator==(const Board&) const = default;
 
 private:
-    int FirstFreeSlot(int colour) const;
+    int FirstFreeSlot(int colour) const { return std::countr_zero(static_cast<uint32_t>(m_freeSlots[colour])); }
+    // Keeps the slot index and the free-slot sets in step with the piece lists.
+    void SetSlot(int colour, int slot, Square square) {
+        m_slots[slot][colour] = square;
+        if (square.IsValid()) {
+            m_slotOf[square.Index()] = static_cast<uint8_t>(slot);
+            m_freeSlots[colour] &= static_cast<uint16_t>(~(1u << slot));
+        } else {
+            m_freeSlots[colour] |= static_cast<uint16_t>(1u << slot);
+        }
+    }
+    void IndexSlots();
+    void Place(Square square, Piece piece) {
+        const uint64_t bit = uint64_t{1} << square.Index();
+        const int type = piece.Type();
+        m_cells[square.Index()] = piece;
+        m_occupied |= bit;
+        m_orthogonalSliders = (m_orthogonalSliders & ~bit) | (type == ROOK || type == QUEEN ? bit : 0);
+        m_diagonalSliders = (m_diagonalSliders & ~bit) | (type == BISHOP || type == QUEEN ? bit : 0);
+    }
+    void Vacate(Square square) {
+        const uint64_t bit = uint64_t{1} << square.Index();
+        m_cells[square.Index()].Clear();
+        m_occupied &= ~bit;
+        m_orthogonalSliders &= ~bit;
+        m_diagonalSliders &= ~bit;
+    }
+    void ComputeOccupancy();
 
     Piece m_cells[64];
     int m_side = WHITE;
@@ -120,7 +154,19 @@ private:
     int m_castle[2] = {CASTLE_NONE, CASTLE_NONE};
     uint32_t m_hash = 0;
     AttackTable m_attacks;
+    uint64_t m_occupied = 0;
+    uint64_t m_orthogonalSliders = 0;
+    uint64_t m_diagonalSliders = 0;
+    // Derived from the piece lists, so that make and unmake find slots without scanning: the slot
+    // of the piece on each square (255 when empty) and each colour's free slots as a bit set.
+    uint8_t m_slotOf[64] = {};
+    uint16_t m_freeSlots[2] = {0xFFFF, 0xFFFF};
 };
+
+// The square of a set nearest to the start of a ray that ascends or descends.
+inline int NearestOnRay(uint64_t set, bool ascending) {
+    return ascending ? std::countr_zero(set) : 63 - std::countl_zero(set);
+}
 
 constexpr uint32_t HashStep(uint32_t hash, Square square, Piece piece) {
     return hash ^ HashKey[square.Index() * 16 + piece.Code()];
@@ -134,43 +180,28 @@ void AppendSquare(Square square, Square* list, int& count);
 // Inline parts that need the whole Board: they sit on the make/unmake path.
 
 template <typename Visit>
-void Board::ForEachAttackedSquare(Square square, Visit&& visit) const {
+[[gnu::always_inline]] inline void Board::ForEachAttackedSquare(Square square, Visit&& visit) const {
     const int s = square.Index();
     const Piece piece = m_cells[s];
-    switch (piece.Type()) {
-        case PAWN: {
-            const int colour = piece.Colour();
-            const int file = square.File();
-            const int ahead = s + PawnStep(colour);
-            if (ahead < 0 || ahead >= 64) return;
-            if (file > 1) visit(Square(ahead - 1));
-            if (file < 8) visit(Square(ahead + 1));
-            return;
-        }
-        case KNIGHT:
-            for (const uint8_t* t = KnightTargetList(s); *t != kEndOfList; ++t) visit(Square(*t));
-            return;
-        case KING:
-            for (const uint8_t* t = KingTargetList(s); *t != kEndOfList; ++t) visit(Square(*t));
-            return;
-        default:
-            break;
+    if (!piece.IsSlider()) {
+        for (const uint8_t* t = LeaperAttackList(piece.Type(), piece.Colour(), s); *t != kEndOfList; ++t)
+            visit(Square(*t));
+        return;
     }
     const int type = piece.Type();
-    if (type == BISHOP || type == QUEEN) {
-        for (int d = 0; d < 4; ++d)
-            for (const uint8_t* r = DiagonalRay(s, d); *r != kEndOfList; ++r) {
-                visit(Square(*r));
-                if (!m_cells[*r].IsEmpty()) break;
-            }
-    }
-    if (type == ROOK || type == QUEEN) {
-        for (int d = 0; d < 4; ++d)
-            for (const uint8_t* r = OrthogonalRay(s, d); *r != kEndOfList; ++r) {
-                visit(Square(*r));
-                if (!m_cells[*r].IsEmpty()) break;
-            }
-    }
+    // Each ray runs up to and including its first occupied square.
+    auto ray = [&](const uint8_t* r, uint64_t mask, bool ascending) {
+        const uint64_t blockers = mask & m_occupied;
+        const int last = blockers ? NearestOnRay(blockers, ascending) : -1;
+        for (; *r != kEndOfList; ++r) {
+            visit(Square(*r));
+            if (*r == last) break;
+        }
+    };
+    if (type == BISHOP || type == QUEEN)
+        for (int d = 0; d < 4; ++d) ray(DiagonalRay(s, d), DiagonalRayMask(s, d), DiagonalRayAscends(d));
+    if (type == ROOK || type == QUEEN)
+        for (int d = 0; d < 4; ++d) ray(OrthogonalRay(s, d), OrthogonalRayMask(s, d), OrthogonalRayAscends(d));
 }
 
 template <int Sign>
@@ -191,35 +222,70 @@ void AttackTable::RemovePiece(const Board& board, Square square, int colour) {
 
 // Both fix-ups walk the eight lines through the changed square: a slider found first along one
 // side now reaches (Sign > 0) or no longer reaches (Sign < 0) the squares on the other side.
+namespace attack_detail {
+template <bool Orthogonal>
+constexpr uint64_t RayMask(int square, int direction) {
+    return Orthogonal ? OrthogonalRayMask(square, direction) : DiagonalRayMask(square, direction);
+}
+template <bool Orthogonal>
+constexpr const uint8_t* Ray(int square, int direction) {
+    return Orthogonal ? OrthogonalRay(square, direction) : DiagonalRay(square, direction);
+}
+template <bool Orthogonal>
+constexpr bool Ascends(int direction) {
+    return Orthogonal ? OrthogonalRayAscends(direction) : DiagonalRayAscends(direction);
+}
+template <bool Orthogonal>
+constexpr int Reverse(int direction) {
+    return Orthogonal ? ReverseOrthogonal(direction) : ReverseDiagonal(direction);
+}
+
+// One line through the changed square c: when the nearest piece along ray D is a slider of the
+// line's kind (and the stop square does not come first), its attacks on the squares of the
+// opposite ray, up to the first occupied square or the stop square, are added or removed.
+template <int Sign, bool Orthogonal, int D>
+[[gnu::always_inline]] inline void RelinkLine(uint32_t (&words)[64][2], const Board& board, int c, uint64_t sliders,
+                                              uint64_t walls) {
+    const uint64_t mask = RayMask<Orthogonal>(c, D);
+    if (!(mask & sliders)) return;
+    const int first = NearestOnRay(mask & walls, Ascends<Orthogonal>(D));
+    if (!((sliders >> first) & 1)) return;  // a blocker or the stop square comes first
+    const Piece piece = board.At(Square(first));
+    const uint32_t inc = AttackWord::Increment(piece.Type());
+    const int colour = piece.Colour();
+    constexpr int back = Reverse<Orthogonal>(D);
+    const uint64_t backWalls = RayMask<Orthogonal>(c, back) & walls;
+    const int last = backWalls ? NearestOnRay(backWalls, Ascends<Orthogonal>(back)) : -1;
+    for (const uint8_t* r = Ray<Orthogonal>(c, back); *r != kEndOfList; ++r) {
+        if constexpr (Sign > 0)
+            words[*r][colour] += inc;
+        else
+            words[*r][colour] -= inc;
+        if (*r == last) break;
+    }
+}
+}  // namespace attack_detail
+
 template <int Sign>
 void AttackTable::Relink(const Board& board, Square changed, Square stop) {
+    using attack_detail::RelinkLine;
     const int c = changed.Index();
-    const uint8_t stopIndex = static_cast<uint8_t>(stop.Index());
-    for (int d = 0; d < 4; ++d) {
-        for (int kind = 0; kind < 2; ++kind) {
-            const bool orthogonal = kind == 0;
-            const uint8_t* ray = orthogonal ? OrthogonalRay(c, d) : DiagonalRay(c, d);
-            Piece found;
-            for (; *ray != kEndOfList; ++ray) {
-                if (*ray == stopIndex) break;
-                found = board.At(Square(*ray));
-                if (!found.IsEmpty()) break;
-            }
-            if (*ray == kEndOfList || *ray == stopIndex) continue;
-            const int type = found.Type();
-            if (type != QUEEN && type != (orthogonal ? ROOK : BISHOP)) continue;
-            const uint32_t inc = AttackWord::Increment(type);
-            const int colour = found.Colour();
-            const uint8_t* back = orthogonal ? OrthogonalRay(c, ReverseOrthogonal(d))
-                                             : DiagonalRay(c, ReverseDiagonal(d));
-            for (; *back != kEndOfList; ++back) {
-                if constexpr (Sign > 0)
-                    m_words[*back][colour] += inc;
-                else
-                    m_words[*back][colour] -= inc;
-                if (*back == stopIndex || !board.At(Square(*back)).IsEmpty()) break;
-            }
-        }
+    const uint64_t stopBit = stop.IsValid() ? uint64_t{1} << stop.Index() : 0;
+    const uint64_t walls = board.Occupied() | stopBit;
+    // The stop square is never a slider to be linked through, so it leaves the slider sets.
+    const uint64_t orthogonal = board.OrthogonalSliders() & ~stopBit;
+    const uint64_t diagonal = board.DiagonalSliders() & ~stopBit;
+    if (orthogonal & OrthogonalLines(c)) {
+        RelinkLine<Sign, true, 0>(m_words, board, c, orthogonal, walls);
+        RelinkLine<Sign, true, 1>(m_words, board, c, orthogonal, walls);
+        RelinkLine<Sign, true, 2>(m_words, board, c, orthogonal, walls);
+        RelinkLine<Sign, true, 3>(m_words, board, c, orthogonal, walls);
+    }
+    if (diagonal & DiagonalLines(c)) {
+        RelinkLine<Sign, false, 0>(m_words, board, c, diagonal, walls);
+        RelinkLine<Sign, false, 1>(m_words, board, c, diagonal, walls);
+        RelinkLine<Sign, false, 2>(m_words, board, c, diagonal, walls);
+        RelinkLine<Sign, false, 3>(m_words, board, c, diagonal, walls);
     }
 }
 

@@ -8,8 +8,8 @@
 #include "engine/primitives.h"
 
 inline int SquareIndex(Square s) { return s.Index(); }
-inline int FileOf(int sq) { return sq % 8 + 1; }  // 1 = a
-inline int RowOf(int sq) { return sq / 8 + 1; }   // 1 = rank 8
+inline int FileOf(int sq) { return (sq & 7) + 1; }  // 1 = a
+inline int RowOf(int sq) { return (sq >> 3) + 1; }  // 1 = rank 8
 // 1 on the colour's own back rank up to 8 on the opponent's.
 inline int RelRank(int sq, int colour) { return colour == WHITE ? 9 - RowOf(sq) : RowOf(sq); }
 inline int SquareAt(int file, int row) { return (row - 1) * 8 + file - 1; }

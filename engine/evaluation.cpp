@@ -26,16 +26,9 @@ int ReachesCentre(const Board* b, int sq, const SquareTable& target, const Squar
 
 // Counts empty squares along the four diagonals up to the first occupied square of each.
 int BishopMobility(const Board* b, int sq) {
-  static constexpr int kFile[4] = {1, -1, 1, -1};
-  static constexpr int kRow[4] = {-1, -1, 1, 1};
   int count = 0;
-  for (int dir = 0; dir < 4; ++dir) {
-    for (int f = FileOf(sq) + kFile[dir], r = RowOf(sq) + kRow[dir]; f >= 1 && f <= 8 && r >= 1 && r <= 8;
-         f += kFile[dir], r += kRow[dir]) {
-      if (!IsEmptyAt(b, SquareAt(f, r))) break;
-      ++count;
-    }
-  }
+  for (int dir = 0; dir < 4; ++dir)
+    for (const uint8_t* r = DiagonalRay(sq, dir); *r != kEndOfList && IsEmptyAt(b, *r); ++r) ++count;
   return count;
 }
 
@@ -158,10 +151,8 @@ int EvalPieces(const Board* b, int c) {
         if (onBackRank && !endgame) D -= 5;
         if (file == 1 || file == 8) A -= 2;
         if (!endgame) {
-          int targets[8];
-          const int n = KnightSquares(sq, targets);
-          for (int k = 0; k < n; ++k)
-            if (IsEmptyAt(b, targets[k]) && !PawnAttackedBy(b, targets[k], o)) D += 1;
+          for (const uint8_t* t = KnightTargetList(sq); *t != kEndOfList; ++t)
+            if (IsEmptyAt(b, *t) && !PawnAttackedBy(b, *t, o)) D += 1;
         }
         break;
       }
@@ -252,8 +243,9 @@ int EvalPieces(const Board* b, int c) {
 
 int IsPassedPawn(const Board* b, int square, int fromRank, int toRank, int searchColour,
                  int frameColour) {
-  const int step = fromRank < toRank ? 1 : -1;
   const int file = FileOf(square);
+  if (PawnsOn(b, file - 1, searchColour) == 0 && PawnsOn(b, file + 1, searchColour) == 0) return 0;
+  const int step = fromRank < toRank ? 1 : -1;
   for (int rank = fromRank; rank != toRank; rank += step) {
     for (int f : {file - 1, file + 1}) {
       if (f < 1 || f > 8) continue;

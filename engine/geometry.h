@@ -28,6 +28,16 @@ struct GeometryTables {
     uint8_t king[64][9];
     uint8_t diagonal[64][4][8];
     uint8_t orthogonal[64][4][8];
+    // The same rays as sets of squares, for finding the nearest occupied square at once.
+    uint64_t diagonalMask[64][4];
+    uint64_t orthogonalMask[64][4];
+    // All four rays of a kind together.
+    uint64_t diagonalLines[64];
+    uint64_t orthogonalLines[64];
+    // Pawn attacks per colour: towards file - 1, then file + 1, ended by kEndOfList.
+    uint8_t pawnAttacks[2][64][3];
+    // What a pawn, knight or king covers, by piece type and colour; an empty list for the others.
+    uint8_t leaper[8][2][64][9];
 };
 
 namespace geometry_detail {
@@ -70,11 +80,34 @@ constexpr GeometryTables BuildGeometry() {
     constexpr int orthDf[4] = {0, 0, 1, -1};
     constexpr int orthDr[4] = {-1, 1, 0, 0};
     for (int s = 0; s < 64; ++s) {
+        for (int colour = 0; colour < 2; ++colour) {
+            const int dr = colour == WHITE ? -1 : 1;
+            int n = 0, to = 0;
+            if (StepOnBoard(s, -1, dr, to)) t.pawnAttacks[colour][s][n++] = static_cast<uint8_t>(to);
+            if (StepOnBoard(s, 1, dr, to)) t.pawnAttacks[colour][s][n++] = static_cast<uint8_t>(to);
+            while (n < 3) t.pawnAttacks[colour][s][n++] = kEndOfList;
+        }
         FillTargets(t.knight[s], s, knightDf, knightDr);
         FillTargets(t.king[s], s, kingDf, kingDr);
+        for (int type = 0; type < 8; ++type)
+            for (int colour = 0; colour < 2; ++colour)
+                for (int i = 0; i < 9; ++i) {
+                    uint8_t entry = kEndOfList;
+                    if (type == 1 && i < 3) entry = t.pawnAttacks[colour][s][i];
+                    if (type == 2) entry = t.knight[s][i];
+                    if (type == 6) entry = t.king[s][i];
+                    t.leaper[type][colour][s][i] = entry;
+                }
         for (int d = 0; d < 4; ++d) {
             FillRay(t.diagonal[s][d], s, diagDf[d], diagDr[d]);
             FillRay(t.orthogonal[s][d], s, orthDf[d], orthDr[d]);
+            for (int i = 0; i < 8; ++i) {
+                if (t.diagonal[s][d][i] != kEndOfList) t.diagonalMask[s][d] |= uint64_t{1} << t.diagonal[s][d][i];
+                if (t.orthogonal[s][d][i] != kEndOfList)
+                    t.orthogonalMask[s][d] |= uint64_t{1} << t.orthogonal[s][d][i];
+            }
+            t.diagonalLines[s] |= t.diagonalMask[s][d];
+            t.orthogonalLines[s] |= t.orthogonalMask[s][d];
         }
     }
     return t;
@@ -85,7 +118,20 @@ inline constexpr GeometryTables kGeometry = geometry_detail::BuildGeometry();
 
 constexpr const uint8_t* KnightTargetList(int square) { return kGeometry.knight[square]; }
 constexpr const uint8_t* KingTargetList(int square) { return kGeometry.king[square]; }
+constexpr const uint8_t* PawnAttackList(int colour, int square) { return kGeometry.pawnAttacks[colour][square]; }
+constexpr const uint8_t* LeaperAttackList(int type, int colour, int square) {
+    return kGeometry.leaper[type & 7][colour][square];
+}
 constexpr const uint8_t* DiagonalRay(int square, int direction) { return kGeometry.diagonal[square][direction]; }
 constexpr const uint8_t* OrthogonalRay(int square, int direction) {
     return kGeometry.orthogonal[square][direction];
 }
+constexpr uint64_t DiagonalRayMask(int square, int direction) { return kGeometry.diagonalMask[square][direction]; }
+constexpr uint64_t OrthogonalRayMask(int square, int direction) {
+    return kGeometry.orthogonalMask[square][direction];
+}
+constexpr uint64_t DiagonalLines(int square) { return kGeometry.diagonalLines[square]; }
+constexpr uint64_t OrthogonalLines(int square) { return kGeometry.orthogonalLines[square]; }
+// Whether a ray runs towards higher square numbers, so that its nearest square is the lowest.
+constexpr bool DiagonalRayAscends(int direction) { return direction >= 2; }
+constexpr bool OrthogonalRayAscends(int direction) { return direction == 1 || direction == 2; }

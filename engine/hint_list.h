@@ -24,7 +24,7 @@ class HintList {
  private:
   void Select();
   Board m_board;
-  const GameHistory& m_history;
+  GameHistory m_history;  // a copy: the game's history may be replaced while hints are shown
   const OpeningBook* m_book;
   EngineHost m_host;
   std::array<Move, kCandidates> m_candidates{};

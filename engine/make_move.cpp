@@ -5,6 +5,47 @@
 // free slot.
 #include "engine/board.h"
 
+uint32_t UpdateHash(const Board& board, const DetailedMove& move, uint32_t hash) {
+    const int mover = move.MovedPiece().Colour();
+    if (move.IsNull()) {
+        const int side = board.SideToMove();
+        return side == WHITE ? hash | 1u : hash & ~1u;
+    }
+    const Square from = move.From(), to = move.To();
+    const Piece rook = Piece::Make(ROOK, mover), king = Piece::Make(KING, mover);
+    const Square k = board.KingSquare(mover);
+    switch (move.GetKind()) {
+        case KIND_CASTLE_KING:
+            hash = HashStep(hash, k.Plus(3), rook);
+            hash = HashStep(hash, k, king);
+            hash = HashStep(hash, k.Plus(1), rook);
+            hash = HashStep(hash, k.Plus(2), king);
+            break;
+        case KIND_CASTLE_QUEEN:
+            hash = HashStep(hash, k.Minus(4), rook);
+            hash = HashStep(hash, k, king);
+            hash = HashStep(hash, k.Minus(1), rook);
+            hash = HashStep(hash, k.Minus(2), king);
+            break;
+        case KIND_EN_PASSANT:
+            hash = HashStep(hash, from, move.MovedPiece());
+            hash = HashStep(hash, board.EnPassantSquare(OppositeColour(mover)), move.CapturedPiece());
+            hash = HashStep(hash, to, move.MovedPiece());
+            break;
+        case KIND_PROMOTION:
+            hash = HashStep(hash, from, move.MovedPiece());
+            if (!move.CapturedPiece().IsEmpty()) hash = HashStep(hash, to, move.CapturedPiece());
+            hash = HashStep(hash, to, Piece::Make(move.Promotion(), mover));
+            break;
+        default:
+            hash = HashStep(hash, from, move.MovedPiece());
+            if (!move.CapturedPiece().IsEmpty()) hash = HashStep(hash, to, move.CapturedPiece());
+            hash = HashStep(hash, to, move.MovedPiece());
+            break;
+    }
+    return mover == WHITE ? hash | 1u : hash & ~1u;
+}
+
 void Board::UpdateCastleOnRook(int colour, Square square) {
     int& status = m_castle[colour];
     if (status == CASTLED_KING_SIDE || status == CASTLED_QUEEN_SIDE) return;
@@ -42,18 +83,15 @@ int Board::MakeMove(const DetailedMove& move) {
         const Square kingTo = kingSide ? k.Plus(2) : k.Minus(2);
         m_attacks.RemovePiece(*this, k, S);
         m_attacks.RemovePiece(*this, rookFrom, S);
-        for (auto& slot : m_slots) {
-            if (slot[S] == k)
-                slot[S] = kingTo;
-            else if (slot[S] == rookFrom)
-                slot[S] = rookTo;
-        }
+        SetSlot(S, m_slotOf[k.Index()], kingTo);
+        SetSlot(S, m_slotOf[rookFrom.Index()], rookTo);
+        m_slotOf[k.Index()] = m_slotOf[rookFrom.Index()] = 255;
         m_king[S] = kingTo;
         m_castle[S] = kingSide ? CASTLED_KING_SIDE : CASTLED_QUEEN_SIDE;
-        m_cells[rookFrom.Index()].Clear();
-        m_cells[k.Index()].Clear();
-        m_cells[rookTo.Index()] = Piece::Make(ROOK, S);
-        m_cells[kingTo.Index()] = Piece::Make(KING, S);
+        Vacate(rookFrom);
+        Vacate(k);
+        Place(rookTo, Piece::Make(ROOK, S));
+        Place(kingTo, Piece::Make(KING, S));
         --m_rooksOnFile[rookFrom.File()][S];
         ++m_rooksOnFile[rookTo.File()][S];
         m_attacks.AddPiece(*this, rookTo, S);
@@ -66,25 +104,26 @@ int Board::MakeMove(const DetailedMove& move) {
         const Square c = kind == KIND_EN_PASSANT ? m_doubleStep[O] : t;
 
         m_attacks.RemovePiece(*this, f, S);
-        int freeSlot = -1;
-        for (int slot = 0; slot < 16; ++slot) {
-            const Square held = m_slots[slot][S];
-            if (held == f) {
-                if (freeSlot >= 0) {
-                    m_slots[freeSlot][S] = t;
-                    m_slots[slot][S] = NoneSquare;
-                } else {
-                    m_slots[slot][S] = t;
-                }
-                break;
-            }
-            if (freeSlot < 0 && held.IsNone()) freeSlot = slot;
+        // The captured piece's slot is freed first: it is in the other list, so the order does
+        // not matter to either, and the captured square's index entry is then free for the mover.
+        if (capture) {
+            SetSlot(O, m_slotOf[c.Index()], NoneSquare);
+            m_slotOf[c.Index()] = 255;
         }
+        const int own = m_slotOf[f.Index()];
+        const int firstFree = FirstFreeSlot(S);
+        if (firstFree < own) {
+            SetSlot(S, own, NoneSquare);
+            SetSlot(S, firstFree, t);
+        } else {
+            SetSlot(S, own, t);
+        }
+        m_slotOf[f.Index()] = 255;
         if (capture) m_attacks.RemovePiece(*this, c, O);
 
         const Piece placed = kind == KIND_PROMOTION ? Piece::Make(move.Promotion(), S) : moving;
-        m_cells[t.Index()] = placed;
-        m_cells[f.Index()].Clear();
+        Place(t, placed);
+        Vacate(f);
         m_doubleStep[S] = NoneSquare;
 
         switch (moving.Type()) {
@@ -115,12 +154,6 @@ int Board::MakeMove(const DetailedMove& move) {
 
         if (capture) {
             m_material[O].RemovePiece(captured.Type());
-            for (auto& slot : m_slots) {
-                if (slot[O] == c) {
-                    slot[O] = NoneSquare;
-                    break;
-                }
-            }
             if (captured.Type() == PAWN) --m_pawnsOnFile[c.File()][O];
             if (captured.Type() == ROOK) {
                 --m_rooksOnFile[t.File()][O];
@@ -132,7 +165,7 @@ int Board::MakeMove(const DetailedMove& move) {
         if (kind == KIND_EN_PASSANT) {
             m_attacks.ExtendThrough(*this, f, t);
             m_attacks.CutThrough(*this, t, f);
-            m_cells[c.Index()].Clear();
+            Vacate(c);
             m_attacks.ExtendThrough(*this, c, NoneSquare);
         } else {
             m_attacks.ExtendThrough(*this, f, t);
@@ -148,10 +181,10 @@ void Board::CastleMove(Square kingNow, Square kingHome, Square rookNow, Square r
     const int S = m_side;
     m_attacks.RemovePiece(*this, kingNow, S);
     m_attacks.RemovePiece(*this, rookNow, S);
-    m_cells[kingNow.Index()].Clear();
-    m_cells[rookHome.Index()] = Piece::Make(ROOK, S);
-    m_cells[rookNow.Index()].Clear();
-    m_cells[kingHome.Index()] = Piece::Make(KING, S);
+    Vacate(kingNow);
+    Place(rookHome, Piece::Make(ROOK, S));
+    Vacate(rookNow);
+    Place(kingHome, Piece::Make(KING, S));
     m_king[S] = kingHome;
     ++m_rooksOnFile[rookHome.File()][S];
     --m_rooksOnFile[rookNow.File()][S];
@@ -161,6 +194,7 @@ void Board::CastleMove(Square kingNow, Square kingHome, Square rookNow, Square r
         if (held == kingNow || held == rookNow) held = NoneSquare;
         if (held.IsNone() && placed < 2) held = placed++ == 0 ? rookHome : kingHome;
     }
+    IndexSlots();
     m_attacks.AddPiece(*this, kingHome, S);
     m_attacks.AddPiece(*this, rookHome, S);
     m_attacks.CutThrough(*this, kingHome, rookNow);
@@ -189,11 +223,11 @@ uint32_t Board::UnmakeMove(const UndoMove& undo) {
 
         m_attacks.RemovePiece(*this, t, S);
         if (kind == KIND_PROMOTION) {
-            m_cells[f.Index()] = Piece::Make(PAWN, S);
+            Place(f, Piece::Make(PAWN, S));
             ++m_pawnsOnFile[f.File()][S];
             if (undo.Promotion() == ROOK) --m_rooksOnFile[t.File()][S];
         } else {
-            if (kind != KIND_EN_PASSANT) m_cells[f.Index()] = moving;
+            if (kind != KIND_EN_PASSANT) Place(f, moving);
             switch (moving.Type()) {
                 case PAWN:
                     ++m_pawnsOnFile[f.File()][S];
@@ -211,35 +245,34 @@ uint32_t Board::UnmakeMove(const UndoMove& undo) {
             }
         }
 
-        bool placed = false;
-        for (auto& slot : m_slots) {
-            Square& held = slot[S];
-            if (!placed && held.IsNone()) {
-                held = f;
-                placed = true;
-            } else if (held == t) {
-                held = NoneSquare;
-                if (!placed) {
-                    held = f;
-                    placed = true;
-                }
-            }
+        // The mover returns to the first free slot at or before its current one.
+        const int current = m_slotOf[t.Index()];
+        const int firstFree = FirstFreeSlot(S);
+        m_slotOf[t.Index()] = 255;
+        if (firstFree < current) {
+            SetSlot(S, current, NoneSquare);
+            SetSlot(S, firstFree, f);
+        } else {
+            SetSlot(S, current, f);
         }
 
         if (kind == KIND_EN_PASSANT) {
-            m_cells[t.Index()].Clear();
-            m_cells[c.Index()] = Piece::Make(PAWN, O);
+            Vacate(t);
+            Place(c, Piece::Make(PAWN, O));
             ++m_pawnsOnFile[t.File()][O];
             m_material[O].AddPiece(PAWN);
-            m_slots[FirstFreeSlot(O)][O] = c;
+            SetSlot(O, FirstFreeSlot(O), c);
             m_attacks.AddPiece(*this, c, O);
             m_attacks.ExtendThrough(*this, t, c);
             m_attacks.CutThrough(*this, c, t);
-            m_cells[f.Index()] = moving;
+            Place(f, moving);
             m_attacks.AddPiece(*this, f, S);
             m_attacks.CutThrough(*this, f, c);
         } else {
-            m_cells[t.Index()] = captured;
+            if (captured.IsEmpty())
+                Vacate(t);
+            else
+                Place(t, captured);
             if (kind == KIND_PROMOTION) {
                 m_material[S].AddPiece(PAWN);
                 m_material[S].RemovePiece(undo.Promotion());
@@ -250,7 +283,7 @@ uint32_t Board::UnmakeMove(const UndoMove& undo) {
                 m_attacks.CutThrough(*this, f, t);
             } else {
                 m_material[O].AddPiece(captured.Type());
-                m_slots[FirstFreeSlot(O)][O] = t;
+                SetSlot(O, FirstFreeSlot(O), t);
                 if (captured.Type() == ROOK) ++m_rooksOnFile[t.File()][O];
                 if (captured.Type() == PAWN) ++m_pawnsOnFile[t.File()][O];
                 m_attacks.AddPiece(*this, f, S);

@@ -10,9 +10,14 @@
 // lists this generator makes stay well below this bound.
 constexpr int kMaxMoves = 256;
 
-// A fixed-size move list that lives on the stack.
+// A fixed-size move list that lives on the stack. Its slots are left unset until written: the
+// search makes one per node, and setting 256 moves to the null move each time costs more than
+// generating them.
 struct MoveList {
-    Move moves[kMaxMoves];
+    MoveList() {}
+    union {
+        Move moves[kMaxMoves];
+    };
     int count = 0;
 
     const Move* begin() const { return moves; }

@@ -33,10 +33,16 @@ OpeningBook::OpeningBook(std::span<const uint8_t> white, std::span<const uint8_t
     if (book->Status() == BookStatus::BadVersion && notifier) notifier->ShowMessage(kBadVersion, false);
 }
 
+int GenerateBookMoves(const Board& board, Move* out) {
+  Board canonical = board;
+  canonical.Rebuild();
+  MoveGenerator generator(&canonical);
+  return generator.Generate(out, false);
+}
+
 Move BookMoveAt(const Board& board, int index) {
   Move moves[kMaxMoves];
-  MoveGenerator generator(&board);
-  const int n = generator.Generate(moves, false);
+  const int n = GenerateBookMoves(board, moves);
   if (index < 0 || index >= n) return Move();
   return IsLegalMove(board, moves[index]) ? moves[index] : Move();
 }
@@ -62,8 +68,7 @@ int OpeningBook::List(const Board& board, Move* out, int n) const {
   int keys[kMaxMoves];
   int count = 0;
   Move all[kMaxMoves];
-  MoveGenerator generator(&board);
-  const int generated = generator.Generate(all, false);
+  const int generated = GenerateBookMoves(board, all);
   for (const BookEntry& e : entries) {
     if (e.weight == 0 || e.index >= generated || count >= kMaxMoves) continue;
     if (!IsLegalMove(board, all[e.index])) continue;

@@ -29,6 +29,11 @@ class OpeningBook {
   BookFile m_black;
 };
 
-// The generator's move of a book entry, or the null move when the index lies outside the list or
-// the move would leave the mover's king attacked.
+// Book indexes count in the move list of the position as set up afresh from its cells (pieces in
+// square order), not of the board as the game reached it: the generator lists moves in piece-list
+// order, which depends on the captures that led to the position, so the same position reached by
+// two move orders would otherwise read different moves from one entry.
+int GenerateBookMoves(const Board& board, Move* out);
+// The move of a book entry, or the null move when the index lies outside the list or the move
+// would leave the mover's king attacked.
 Move BookMoveAt(const Board& board, int index);

@@ -35,6 +35,7 @@ bool SearchEngine::Begin(const Board& board, const GameHistory& history) {
   m_board = board;
   m_history = history;
   m_movesGenerated = m_evaluations = 0;
+  m_nodes = 0;
   m_code = RESULT_NORMAL;
   m_stop = m_quit = false;
   m_rootComplete = false;
@@ -192,9 +193,9 @@ int SearchEngine::SearchMove(const Move& move, int ply, int& alpha, int beta, in
                              bool pv, bool extend) {
   PlyState& state = m_ply[ply];
   state.undo = UndoMove(m_board, move);
-  state.move = DetailedMove(m_board, move);
+  state.move = state.undo;
   const int mover = SideToMove(&m_board);
-  m_board.MakeMove(state.move);
+  m_board.MakeMove(state.undo);
   m_history.Push(m_board, state.move);
   if (AttackCountOf(&m_board, KingSq(&m_board, mover), 1 - mover) > 0) {
     m_history.Pop();
@@ -238,6 +239,7 @@ void SearchEngine::CopyLine(int ply) {
 }
 
 int SearchEngine::AlphaBeta(int alpha, int beta, int ply, bool pv) {
+  ++m_nodes;
   const bool inCheck = !m_board.NotInCheck();
   PlyState& state = m_ply[ply];
   state.singleReply = false;

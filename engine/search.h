@@ -64,6 +64,8 @@ class SearchEngine {
   int Budget() const { return m_budget; }
   int64_t StartTime() const { return m_start; }
   int LimitType() const { return m_limit.GetType(); }
+  // Nodes visited by the last search (for benchmarks).
+  int64_t Nodes() const { return m_nodes; }
 
   // Budget in seconds of a timed limit: plies played so far and the side's used seconds.
   static int ComputeBudget(const SearchLimit& limit, int pliesPlayed, int usedSeconds);
@@ -124,4 +126,5 @@ class SearchEngine {
   bool m_timerRunning = false;
   int m_movesGenerated = 0;
   int m_evaluations = 0;
+  int64_t m_nodes = 0;
 };

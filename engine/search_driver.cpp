@@ -45,7 +45,8 @@ Move SearchEngine::Think(const Board& board, const GameHistory& history, const S
     ClearKillers();
   }
 
-  const int maxDepth = limit.GetType() == LIMIT_PLIES ? limit.Value1() : kMaxIterations;
+  // At least one iteration, so a ply limit of 0 from a damaged setting still yields a move.
+  const int maxDepth = limit.GetType() == LIMIT_PLIES ? std::max(1, limit.Value1()) : kMaxIterations;
   if (m_host.timers) {
     m_timerId = m_slot + 2;
     m_timerRunning = m_host.timers->StartTimer(m_timerId, 1000, [id = m_timerId] { SearchTimerProc(id); });

@@ -133,12 +133,19 @@ TEST(Inventory, PresentRowsExistDecodeAndHaveTheirSize) {
     EXPECT_GT(checked, 100);
 }
 
+// resources/book/ holds the sources of the opening books, which the build turns into the BOOK
+// resources; those sources are not resources themselves.
+bool IsPacked(const fs::directory_entry& entry) {
+    const fs::path rel = entry.path().lexically_relative(kResources);
+    return entry.is_regular_file() && rel.begin() != rel.end() && *rel.begin() != "book";
+}
+
 TEST(Inventory, EveryCommittedFileIsListedAsPresent) {
     std::set<std::string> listed;
     for (const Row& row : ReadInventory())
         if (row.status == "present" && !PathOf(row).empty()) listed.insert(Lower(PathOf(row).lexically_normal().string()));
     for (const auto& entry : fs::recursive_directory_iterator(kResources)) {
-        if (!entry.is_regular_file() || entry.path().filename() == "INVENTORY.md") continue;
+        if (!IsPacked(entry) || entry.path().filename() == "INVENTORY.md") continue;
         EXPECT_TRUE(listed.count(Lower(entry.path().lexically_normal().string()))) << entry.path() << " is not in INVENTORY.md";
     }
 }
@@ -147,7 +154,7 @@ TEST(Inventory, EveryCommittedFileIsListedAsPresent) {
 TEST(Inventory, EveryJpegDecodes) {
     int count = 0;
     for (const auto& entry : fs::recursive_directory_iterator(kResources)) {
-        if (entry.path().extension() != ".jpg") continue;
+        if (!IsPacked(entry) || entry.path().extension() != ".jpg") continue;
         plat::PixelImage img;
         std::string error;
         EXPECT_TRUE(plat::DecodeJpegFile(entry.path().string(), img, &error)) << entry.path() << ": " << error;
@@ -159,7 +166,7 @@ TEST(Inventory, EveryJpegDecodes) {
 // Layout scripts and tables are read line by line up to CR LF.
 TEST(TextResources, AreUtf8WithCrLfLineEnds) {
     for (const auto& entry : fs::recursive_directory_iterator(kResources)) {
-        if (entry.path().extension() != ".txt") continue;
+        if (!IsPacked(entry) || entry.path().extension() != ".txt") continue;
         const std::string text = ReadFile(entry.path());
         ASSERT_FALSE(text.empty()) << entry.path();
         for (std::size_t i = 0; i < text.size(); ++i) {

@@ -18,10 +18,10 @@ std::vector<uint8_t> Cells(const Board& board) {
   return cells;
 }
 
+// The list book indexes count in.
 std::vector<Move> Generated(const Board& board) {
   Move moves[kMaxMoves];
-  MoveGenerator generator(&board);
-  const int n = generator.Generate(moves, false);
+  const int n = GenerateBookMoves(board, moves);
   return std::vector<Move>(moves, moves + n);
 }
 
@@ -35,10 +35,16 @@ std::string SanOf(const Board& board, const Move& move) { return MoveToSan(board
 
 Move ResolveSan(const Board& board, const std::string& san) {
   const std::string wanted = StripAnnotations(san);
+  MoveList legal;
+  GenerateLegal(board, legal);
   Move found;
   int matches = 0;
-  for (const Move& m : Generated(board)) {
-    if (!IsLegalMove(board, m) || SanOf(board, m) != wanted) continue;
+  for (const Move& m : legal) {
+    // Only moves to the square the text names can match; castling names no square.
+    const int to = SquareIndex(m.To());
+    const char square[3] = {char('a' + to % 8), char('8' - to / 8), 0};
+    if (wanted.find(square) == std::string::npos && wanted.rfind("O-O", 0) != 0) continue;
+    if (SanOf(board, m) != wanted) continue;
     found = m;
     ++matches;
   }
@@ -78,7 +84,11 @@ bool BookBuilder::Add(const BookLine& line, std::string& error) {
   Board board;
   for (size_t ply = 0; ply < line.moves.size(); ++ply) {
     const auto& [san, weight] = line.moves[ply];
-    const Move move = ResolveSan(board, san);
+    // Lines share their openings: each (position, text) is resolved once.
+    const std::string memoKey = std::to_string(board.Hash()) + " " + san;
+    auto memo = m_resolved.find(memoKey);
+    if (memo == m_resolved.end()) memo = m_resolved.emplace(memoKey, ResolveSan(board, san)).first;
+    const Move move = memo->second;
     if (move.IsNull()) {
       error = line.source + ": move " + std::to_string(ply + 1) + " (" + san + ") is not legal here";
       return false;
@@ -111,8 +121,8 @@ bool BookBuilder::Record(const Board& board, const Move& move, int weight, const
   } else if (p.generated.size() != generated.size() ||
              !std::equal(generated.begin(), generated.end(), p.generated.begin(),
                          [](const Move& a, const Move& b) { return MoveEquals(a, b); })) {
-    // Reached by another way, its moves are listed in another order (pieces in other slots,
-    // castling or en passant): book indexes would name different moves.
+    // Reached by another way with other castling rights or en passant: its moves are listed in
+    // another order, so book indexes would name different moves.
     error = where + ": the position before " + SanOf(board, move) +
             " was reached earlier with a different move order";
     return false;

@@ -48,6 +48,7 @@ class BookBuilder {
   bool Record(const Board& board, const Move& move, int weight, const std::string& where,
               std::string& error);
   std::map<uint32_t, Position> m_positions;
+  std::map<std::string, Move> m_resolved;
   int m_order = 0;
 };
 

@@ -96,8 +96,7 @@ bool FollowsLines(const BookFile books[2], const std::vector<BookLine>& lines,
         break;
       }
       Move list[kMaxMoves];
-      MoveGenerator generator(&board);
-      const int n = generator.Generate(list, false);
+      const int n = GenerateBookMoves(board, list);
       const int index = int(std::find_if(list, list + n, [&](const Move& m) { return MoveEquals(m, move); }) - list);
       const BookFile& book = books[SideToMove(&board)];
       bool found = false;
@@ -139,17 +138,6 @@ std::string Join(const std::string& a, const std::string& b) {
   return out;
 }
 
-std::string Uci(const Move& m) {
-  static const char* kPromo = "??nbrq";
-  std::string s;
-  for (int sq : {SquareIndex(m.From()), SquareIndex(m.To())}) {
-    s += char('a' + sq % 8);
-    s += char('8' - sq / 8);
-  }
-  if (m.Promotion() >= 2 && m.Promotion() <= 5) s += kPromo[m.Promotion()];
-  return s;
-}
-
 int Widen(int argc, char** argv) {
   if (argc < 8) return 2;
   const std::string enginePath = argv[2];
@@ -188,7 +176,7 @@ int Widen(int argc, char** argv) {
       if (move.IsNull()) break;
       const std::string text = SanOf(node.board, move);
       node.san = Join(node.san, text + "{0}");
-      node.uci = Join(node.uci, Uci(move));
+      node.uci = Join(node.uci, MoveToUci(move));
       node.board.MakeMove(DetailedMove(node.board, move));
       ++node.ply;
     }
@@ -210,12 +198,7 @@ int Widen(int argc, char** argv) {
     for (const UciEngine::Scored& s : scored) {
       const int behind = best - s.score;
       if (behind > margin) continue;
-      Move move;
-      Move list[kMaxMoves];
-      MoveGenerator generator(&node.board);
-      const int n = generator.Generate(list, false);
-      for (int k = 0; k < n; ++k)
-        if (Uci(list[k]) == s.move && IsLegalMove(node.board, list[k])) move = list[k];
+      const Move move = UciToMove(node.board, s.move);
       if (move.IsNull()) continue;
       const int weight = 1 + (margin - behind) * 15 / margin;
       const std::string text = SanOf(node.board, move);

@@ -8,6 +8,8 @@
 #include <map>
 #include <sstream>
 
+#include "engine/movegen.h"
+
 extern char** environ;
 
 UciEngine::~UciEngine() {
@@ -102,4 +104,22 @@ std::vector<UciEngine::Scored> UciEngine::Analyse(const std::string& movesFromSt
   std::vector<Scored> out;
   for (auto& [rank, entry] : best) out.push_back(entry.second);
   return out;
+}
+
+std::string MoveToUci(const Move& move) {
+  std::string s;
+  for (int sq : {move.From().Index(), move.To().Index()}) {
+    s += char('a' + sq % 8);
+    s += char('8' - sq / 8);
+  }
+  if (move.Promotion() >= KNIGHT && move.Promotion() <= QUEEN) s += "??nbrq"[move.Promotion()];
+  return s;
+}
+
+Move UciToMove(const Board& board, const std::string& text) {
+  MoveList legal;
+  GenerateLegal(board, legal);
+  for (const Move& m : legal)
+    if (MoveToUci(m) == text) return m;
+  return Move();
 }

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/board.h"
+#include "engine/move.h"
+
 class UciEngine {
  public:
   ~UciEngine();
@@ -25,3 +28,7 @@ class UciEngine {
   FILE* m_in = nullptr;   // what we write to the engine
   FILE* m_out = nullptr;  // what we read from it
 };
+
+// Coordinate text of a move as UCI writes it (e2e4, e7e8q), and the legal move it names.
+std::string MoveToUci(const Move& move);
+Move UciToMove(const Board& board, const std::string& text);

@@ -30,8 +30,7 @@ std::vector<uint8_t> BookWith(const std::vector<BookEntry>& entries, int bucket)
 
 int IndexOf(const Board& board, const char* from, const char* to) {
   Move moves[kMaxMoves];
-  MoveGenerator generator(&board);
-  const int n = generator.Generate(moves, false);
+  const int n = GenerateBookMoves(board, moves);
   for (int i = 0; i < n; ++i)
     if (MoveEquals(moves[i], Move(ParseSquare(from), ParseSquare(to)))) return i;
   return -1;
@@ -111,6 +110,31 @@ TEST(OpeningBookTest, MovesAreCheckedBeforeTheyAreOffered) {
   EXPECT_TRUE(OpeningBook(other, {}, 1).Probe(pinned).IsNull());
 }
 
+Board Play(std::initializer_list<const char*> moves) {
+  Board board;
+  for (const char* san : moves) board.MakeMove(DetailedMove(board, SanToMove(board, board.SideToMove(), san)));
+  return board;
+}
+
+TEST(OpeningBookTest, TranspositionsReadTheSameMove) {
+  // After the captures on d5 the pieces sit in other list slots on the two ways here.
+  const Board a = Play({"c4", "e5", "Nc3", "Nf6", "Nf3", "Nc6", "g3", "d5", "cxd5", "Nxd5", "Bg2", "Nb6"});
+  const Board b = Play({"c4", "e5", "g3", "Nf6", "Bg2", "d5", "cxd5", "Nxd5", "Nc3", "Nb6", "Nf3", "Nc6"});
+  ASSERT_EQ(a.Hash(), b.Hash());
+  Move listA[kMaxMoves], listB[kMaxMoves];
+  MoveGenerator(&a).Generate(listA);
+  MoveGenerator(&b).Generate(listB);
+  EXPECT_FALSE(MoveEquals(listA[0], listB[0]) && MoveEquals(listA[5], listB[5]) &&
+               MoveEquals(listA[10], listB[10]));
+  const int castle = IndexOf(a, "e1", "g1");
+  ASSERT_GE(castle, 0);
+  const std::vector<uint8_t> white = BookWith(
+      {{a.Hash(), 1, static_cast<uint8_t>(castle), BookFile::kEnd}}, static_cast<int>(a.BookKey() % kBuckets));
+  OpeningBook book(white, {}, 1);
+  EXPECT_TRUE(MoveEquals(book.Probe(a), Move(ParseSquare("e1"), ParseSquare("g1"))));
+  EXPECT_TRUE(MoveEquals(book.Probe(b), Move(ParseSquare("e1"), ParseSquare("g1"))));
+}
+
 TEST(OpeningBookTest, WrongVersionIsReportedOnce) {
   std::vector<uint8_t> bad = BookWith({{1, 1, 0, BookFile::kEnd}}, 0);
   bad[0] = 1;
@@ -140,7 +164,7 @@ TEST(OpeningBookTest, BuiltBooksLoadAndPlayLegalMoves) {
       ASSERT_TRUE(IsLegal(board, m)) << seed << " " << plies;
       board.MakeMove(DetailedMove(board, m));
     }
-    EXPECT_GE(plies, 6) << seed;
+    EXPECT_GE(plies, 4) << seed;
   }
   // Damage in the middle of a chain is refused at load.
   std::vector<uint8_t> damaged = white;

@@ -219,6 +219,18 @@ TEST(SearchTest, TimeLimitsStopAtTheTick) {
   }
 }
 
+TEST(SearchTest, ClearBestMoveStopsTimedGamesEarly) {
+  // One move in a minute: a 48-second budget. A free queen is the only sensible move, so once a
+  // third of the budget is gone in the third iteration the search stops.
+  Search s;
+  s.host.stepMs = 100;
+  const Move move = s.Think(FromFen("k7/8/8/3q4/8/8/8/K2R4 w - - 0 1"), SearchLimit(LIMIT_TOURNAMENT, 1, 1));
+  EXPECT_TRUE(MoveEquals(move, Coord("d1d5")));
+  EXPECT_GE(s.result.lastDepth, 3);
+  EXPECT_GT(3 * s.result.elapsed, 48);
+  EXPECT_LT(s.result.elapsed, 48);
+}
+
 TEST(SearchTest, PlyLimitIgnoresTheClock) {
   Search s;
   s.host.stepMs = 50;  // seconds race by
