@@ -1,0 +1,82 @@
+// Commands that arrive while the engine searches: guarded ones stop the search and run again
+// once it has unwound; unguarded ones run at once, nested, and the search goes on.
+#include <algorithm>
+
+#include "controller_fixture.h"
+
+namespace controller_test {
+namespace {
+
+struct GuardCase {
+    int id;
+    bool guarded;
+    int movesAfter;  // logged moves once everything has run
+};
+
+class BusyGuard : public Harness, public ::testing::WithParamInterface<GuardCase> {};
+
+TEST_P(BusyGuard, CommandArrivingDuringTheEnginesSearch) {
+    const GuardCase c = GetParam();
+    SetLimit(LIMIT_PLIES, 3, 0);
+    onPump = [&](int n) {
+        if (n == 5) queue.push_back({c.id, true});
+    };
+    DropAndRun("e2e4");
+    EXPECT_EQ(SearchEngine::ActiveSearches(), 0);
+    // Every command came once during the search.
+    EXPECT_EQ(CountNested(c.id), 1) << c.id;
+    const int injectedGo = c.id == ID_GO ? 1 : 0;
+    if (c.guarded) {
+        // Stopped and re-posted: it runs again with no search below it. The engine's move was
+        // not applied (unless the command was the engine's own), and the engine was started
+        // again when its colour was still to move.
+        EXPECT_EQ(Count(c.id) - CountNested(c.id), 1 + injectedGo) << c.id;
+        EXPECT_EQ(Count(ID_GO) - injectedGo, c.id == ID_NEW_GAME ? 1 : 2) << c.id;
+    } else {
+        // Ran at once; the search went on and its move was played.
+        EXPECT_EQ(Count(c.id), 1) << c.id;
+        EXPECT_EQ(Count(ID_GO), 1) << c.id;
+    }
+    EXPECT_EQ(chess->GetLog().GetCursor(), c.movesAfter) << c.id;
+    EXPECT_TRUE(chess->IsHumanToMove()) << c.id;  // nobody is left waiting on nobody
+    EXPECT_EQ(chess->GetSideToMove(), WHITE) << c.id;
+    EXPECT_FALSE(frame.blink) << c.id;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BusyGuard,
+    ::testing::Values(
+        // Guarded commands of the document and of the main window.
+        GuardCase{ID_GO, true, 2}, GuardCase{ID_PONDER, true, 2}, GuardCase{ID_NEW_GAME, true, 0},
+        GuardCase{ID_COMPUTER_PLAYS_WHITE, true, 2}, GuardCase{1030, true, 2}, GuardCase{1031, true, 2},
+        GuardCase{2040, true, 2}, GuardCase{2042, true, 2}, GuardCase{2048, true, 2},
+        GuardCase{1039, true, 2}, GuardCase{1024, true, 2}, GuardCase{1025, true, 2},
+        GuardCase{1026, true, 2}, GuardCase{1027, true, 2}, GuardCase{1053, true, 2},
+        GuardCase{2000, true, 2}, GuardCase{2046, true, 2}, GuardCase{2047, true, 2},
+        GuardCase{2010, true, 2},
+        // Unguarded: hints, pause, preferences, skins, 2D/3D, rotate, resume clock, game moves, file save.
+        GuardCase{1032, false, 2}, GuardCase{2041, false, 2}, GuardCase{2052, false, 2},
+        GuardCase{2051, false, 2}, GuardCase{2054, false, 2}, GuardCase{2050, false, 2},
+        GuardCase{1034, false, 2}, GuardCase{1038, false, 2}, GuardCase{1035, false, 2},
+        GuardCase{1049, false, 2}),
+    [](const auto& info) { return std::to_string(info.param.id); });
+
+// The guard stays up until the search has returned: two guarded commands dispatched in one
+// search both wait for the unwind, and each runs once.
+TEST_F(Harness, TwoGuardedCommandsInOneSearchEachRunOnceAfterIt) {
+    SetLimit(LIMIT_PLIES, 3, 0);
+    onPump = [&](int n) {
+        if (n == 3) queue.push_back({2000, true});
+        if (n == 4) queue.push_back({1030, true});
+    };
+    DropAndRun("e2e4");
+    for (int id : {2000, 1030}) {
+        EXPECT_EQ(CountNested(id), 1) << id;
+        EXPECT_EQ(Count(id), 2) << id;
+    }
+    EXPECT_EQ(chess->GetLog().GetCursor(), 2);
+    EXPECT_TRUE(chess->IsHumanToMove());
+}
+
+}  // namespace
+}  // namespace controller_test
