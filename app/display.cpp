@@ -171,7 +171,9 @@ void Display::OnMouseMove(const plat::InputEvent& event) {
 
 void Display::OnMouseUp(const plat::InputEvent& event) {
     if (event.button != plat::MouseButton::Left) return;
+    m_releasing = true;
     ReleaseCapture();
+    m_releasing = false;
     KillTimer(kFadeTimer);
     m_highlighter.Clear();
     if (!m_dragged.IsValid() || !m_document) return;
@@ -191,7 +193,8 @@ void Display::OnMouseUp(const plat::InputEvent& event) {
 }
 
 void Display::OnCaptureLost() {
-    if (!m_dragged.IsValid()) return;
+    // Our own release at the drop is not a loss.
+    if (m_releasing || !m_dragged.IsValid()) return;
     KillTimer(kFadeTimer);
     m_highlighter.Clear();
     SnapBack();

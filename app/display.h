@@ -161,6 +161,7 @@ private:
     bool m_shadow = true;
 
     bool m_partialPaint = false;
+    bool m_releasing = false;
     plat::Point m_origin;
     std::string m_skinFolder;
     CMessageTarget* m_messageTarget = nullptr;

@@ -111,7 +111,7 @@ TEST_F(SkinPackTest, BrokenPacksAreRefusedAndThePreviousChoiceStays) {
         {"words", {{"txt/BOARD.txt", BoardWithLine(2, "board2d BOARD2D 28 40 476 x")}}, 0, "line 2"},
         {"short", {{"txt/BOARD.txt", BoardWithLine(3, "outline 88 183 416 183 503 481 0")}}, 0, "line 3"},
         {"wide", {{"txt/BOARD.txt", BoardWithLine(2, "board2d BOARD2D 28 40 4760 488")}}, 0, "leaves the board image"},
-        {"cellout", {{"txt/BOARD.txt", BoardWithLine(70, "HLC63 3610 196")}}, 0, "HLC63"},
+        {"cellout", {{"txt/BOARD.txt", BoardWithLine(69, "HLC63 3610 196")}}, 0, "HLC63"},
         {"noimage", {{"jpeg/BOARD3D_.jpg", std::nullopt}}, 0, "BOARD3D_"},
         {"elevenplain", {{"txt/PLAIN.txt", elevenLines}}, 1, "11 of 12"},
         {"noplain", {{"txt/PLAIN.txt", std::nullopt}}, 1, "no PLAIN description"},
