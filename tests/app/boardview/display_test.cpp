@@ -90,6 +90,13 @@ protected:
         ASSERT_TRUE(view->Create(*main, &doc, "148 11 1 board", {0, 0}));
         desktop.RunPending();
     }
+    // Destroys the view and its main window, so the next Open starts afresh (capture included).
+    void Close() {
+        if (main) main->Destroy();
+        main = nullptr;
+        view = nullptr;
+        desktop.RunPending();
+    }
     plat::Point At(const char* square) const { return view->SquareToScreen(ParseSquare(square)); }
     void Mouse(plat::EventType type, plat::Point local) {
         desktop.InjectInput(plat::InputEvent::Mouse(type, {local.x + kViewAt.x, local.y + kViewAt.y}));
@@ -175,7 +182,7 @@ TEST_F(DisplayTest, DropsPostOnlyLegalMovesOfTheSideToMove) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + "-" + (c.to ? c.to : "off") + (c.flat ? " 2D" : " 3D") +
                      (c.turned ? " turned" : ""));
-        TearDown();
+        Close();
         doc = FakeDocument();
         doc.board.SetInitial();
         Open(c.flat, c.turned);
@@ -243,7 +250,7 @@ TEST_F(DisplayTest, ADropAfterTheGameMovedOnIsNotPosted) {
 TEST_F(DisplayTest, TheDraggedPieceLeavesNoTrails) {
     for (bool flat : {true, false}) {
         SCOPED_TRACE(flat ? "2D" : "3D");
-        TearDown();
+        Close();
         key.WriteInt("highl_status", 1);
         Open(flat);
         // A knight's long way round, held at the end: what each step drew must equal a full paint.
@@ -269,7 +276,7 @@ TEST_F(DisplayTest, FadeTimerRunsOnlyInTheFlatViewWithFading) {
     } cases[] = {{true, 1, true}, {true, 0, false}, {false, 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.flat ? "2D" : "3D") + " fade " + std::to_string(c.fade));
-        TearDown();
+        Close();
         key.WriteInt("highl_fade", c.fade);
         Open(c.flat);
         Mouse(plat::EventType::MouseDown, At("e2"));  // starts it
@@ -348,10 +355,12 @@ TEST_F(DisplayTest, Screenshots) {
     const fs::path out = fs::path(testing::TempDir()) / "boardview_shots";
     fs::create_directories(out);
     for (int shot = 0; shot < 4; ++shot) {
-        TearDown();
+        Close();
         doc = FakeDocument();
         if (shot < 2) doc.board.SetInitial();
         else ASSERT_TRUE(SetFen(doc.board, middlegame));
+        key.WriteInt("highl_status", shot >= 2);  // the held piece shows its marks
+        key.WriteInt("highl_allmoves", shot >= 2);
         Open(shot % 2 == 0, false);
         if (shot >= 2) Drag(At("f3"), At("e5"), 3, false);  // a knight held in the air
         const std::string name = std::string(shot % 2 == 0 ? "2d" : "3d") + (shot < 2 ? "_start" : "_middle") + ".png";
