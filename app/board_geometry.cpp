@@ -4,7 +4,9 @@
 
 namespace {
 
-int Truncate(double v) { return static_cast<int>(v); }
+int Truncate(double v) {
+    return static_cast<int>(v);
+}
 
 // The cell number (1 to 8) of a value in cell units plus one, or 0 when it lies off the board;
 // NaN and infinities are off the board too, so nothing undefined reaches the conversion.
@@ -35,7 +37,8 @@ plat::Point BoardGeometry::SquareToScreen(Square square, bool turned, bool flat)
     ScreenCell(square, turned, col, row);
     const double c = col - 0.5, d = row - 0.5;
     if (flat) {
-        return {Truncate(playing.left + playing.Width() * c / 8), Truncate(playing.top + playing.Height() * d / 8)};
+        return {Truncate(playing.left + playing.Width() * c / 8),
+                Truncate(playing.top + playing.Height() * d / 8)};
     }
     const double s = perspective.RowToScreen(d / 8);
     const double y = yFar + (yNear - yFar) * s;

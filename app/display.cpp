@@ -11,8 +11,12 @@ namespace {
 // An empty geometry for a view with no board pack: every point is off the board.
 const BoardGeometry kNoGeometry{};
 
-plat::Point Plus(plat::Point a, plat::Point b) { return {a.x + b.x, a.y + b.y}; }
-plat::Point Minus(plat::Point a, plat::Point b) { return {a.x - b.x, a.y - b.y}; }
+plat::Point Plus(plat::Point a, plat::Point b) {
+    return {a.x + b.x, a.y + b.y};
+}
+plat::Point Minus(plat::Point a, plat::Point b) {
+    return {a.x - b.x, a.y - b.y};
+}
 
 // The integers and the word of a script line, in order.
 bool ReadDisplayLine(std::string_view line, int (&numbers)[3]) {
@@ -38,7 +42,8 @@ Display::Display(CRegistryKey* key) : m_key(key), m_highlighter(this, key) {
 
 Display::~Display() = default;
 
-bool Display::Create(plat::Window& frame, CBoardDocument* document, std::string_view line, plat::Point origin) {
+bool Display::Create(plat::Window& frame, CBoardDocument* document, std::string_view line,
+                     plat::Point origin) {
     int numbers[3] = {};
     if (!ReadDisplayLine(line, numbers)) return false;
     // Board images, sprites and highlights are all made for the view's own size; other factors
@@ -52,7 +57,8 @@ bool Display::Create(plat::Window& frame, CBoardDocument* document, std::string_
     LoadSkins(board.c_str(), plain.c_str(), volume.c_str());
     if (!m_skin) return false;
     const plat::Size size = m_skin->images[2].GetSize();
-    const plat::Rect rect = plat::Rect::FromSize(numbers[0] + origin.x, numbers[1] + origin.y, size.cx, size.cy);
+    const plat::Rect rect =
+        plat::Rect::FromSize(numbers[0] + origin.x, numbers[1] + origin.y, size.cx, size.cy);
     if (!plat::Window::Create(frame, rect, kId, "board", true)) return false;
     OnInitialUpdate(document);
     return IsLive();
@@ -66,14 +72,18 @@ void Display::OnInitialUpdate(CBoardDocument* document) {
     m_lastDragArea = {};
 }
 
-const BoardGeometry& Display::Geometry() const { return m_skin ? m_skin->geometry : kNoGeometry; }
+const BoardGeometry& Display::Geometry() const {
+    return m_skin ? m_skin->geometry : kNoGeometry;
+}
 
 std::uint64_t Display::NowMs() const {
     plat::Desktop* desktop = GetDesktop();
     return desktop ? desktop->Clock().NowMs() : 0;
 }
 
-plat::Point Display::SquareToScreen(Square square) const { return Geometry().SquareToScreen(square, m_turned, m_2d); }
+plat::Point Display::SquareToScreen(Square square) const {
+    return Geometry().SquareToScreen(square, m_turned, m_2d);
+}
 
 Square Display::ScreenToSquare(plat::Point point) const {
     if (!m_skin) return NoneSquare;

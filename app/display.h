@@ -122,7 +122,8 @@ protected:
 private:
     enum class Role { Board, Plain, Volume };
 
-    void DrawPiece(plat::Canvas& dc, plat::Point pos, Piece piece, int viewY, const plat::Rect& clip, int row);
+    void DrawPiece(plat::Canvas& dc, plat::Point pos, Piece piece, int viewY, const plat::Rect& clip,
+                   int row);
     // The 3D scale of a piece whose centre lies at view y, clamped to the board's depth.
     double ScaleAt(int viewY) const;
     plat::Rect DragArea(plat::Point newPos) const;

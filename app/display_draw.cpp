@@ -53,7 +53,8 @@ void Display::Draw(plat::Canvas& dc, const plat::Rect& rect) {
     if (!draggedDrawn) drawDragged();
 }
 
-void Display::DrawPiece(plat::Canvas& dc, plat::Point pos, Piece piece, int viewY, const plat::Rect& clip, int row) {
+void Display::DrawPiece(plat::Canvas& dc, plat::Point pos, Piece piece, int viewY, const plat::Rect& clip,
+                        int row) {
     CPieceSprite* sprite = GetPieceSprite(piece);
     if (!sprite) return;
     const bool dragged = row == -1;
@@ -66,9 +67,11 @@ void Display::DrawPiece(plat::Canvas& dc, plat::Point pos, Piece piece, int view
     }
     const double scale = ScaleAt(viewY);
     const plat::Region* outline = &m_skin->outline;
-    if (m_reflection) sprite->DrawReflection(dc, pos.x, pos.y + (dragged ? 2 : 0), scale, scale, clip, outline, row);
+    if (m_reflection)
+        sprite->DrawReflection(dc, pos.x, pos.y + (dragged ? 2 : 0), scale, scale, clip, outline, row);
     if (m_shadow)
-        sprite->DrawShadow(dc, pos.x - (dragged ? 2 : 0), pos.y - (dragged ? 2 : 0), scale, scale, clip, outline, row);
+        sprite->DrawShadow(dc, pos.x - (dragged ? 2 : 0), pos.y - (dragged ? 2 : 0), scale, scale, clip,
+                           outline, row);
     sprite->Draw3D(dc, pos.x, pos.y - (dragged ? 2 : 0), scale, scale, clip, row);
 }
 
@@ -82,8 +85,8 @@ plat::Rect Display::DragArea(plat::Point newPos) const {
         const int c1 = std::min(8, 8 * (newPos.x + hw - g.playing.left) / w + 1);
         const int r0 = std::max(0, 8 * (newPos.y - hh - g.playing.top) / h - 1);
         const int r1 = std::min(8, 8 * (newPos.y + hh - g.playing.top) / h + 1);
-        plat::Rect area{g.playing.left + c0 * (w / 8), g.playing.top + r0 * (h / 8), g.playing.left + c1 * (w / 8),
-                        g.playing.top + r1 * (h / 8)};
+        plat::Rect area{g.playing.left + c0 * (w / 8), g.playing.top + r0 * (h / 8),
+                        g.playing.left + c1 * (w / 8), g.playing.top + r1 * (h / 8)};
         // Off the board the block is empty; the piece (and its shadow) still needs its own box.
         const plat::Rect piece{newPos.x - hw, newPos.y - hh, newPos.x + hw + 2, newPos.y + hh + 2};
         return area.Union(piece);
@@ -96,12 +99,15 @@ plat::Rect Display::DragArea(plat::Point newPos) const {
     plat::Rect area = measure.GetRect3D(newPos.x, newPos.y, heightScale, heightScale, m_reflection, m_shadow);
     // The piece really dragged, at the scale it is drawn with, with its lifts: taller pieces
     // and packs whose row heights differ from their piece scales leave no trails.
-    if (const CPieceSprite* sprite = piece.IsEmpty() || piece.IsMarker() ? nullptr
-                                                                         : &m_sprites[piece.Colour() * 6 + piece.Type() - 1]) {
+    if (const CPieceSprite* sprite = piece.IsEmpty() || piece.IsMarker()
+                                         ? nullptr
+                                         : &m_sprites[piece.Colour() * 6 + piece.Type() - 1]) {
         const double scale = ScaleAt(newPos.y);
         area = area.Union(sprite->GetRect3D(newPos.x, newPos.y - 2, scale, scale, false, false));
-        if (m_reflection) area = area.Union(sprite->GetRect3D(newPos.x, newPos.y + 2, scale, scale, true, false));
-        if (m_shadow) area = area.Union(sprite->GetRect3D(newPos.x - 2, newPos.y - 2, scale, scale, false, true));
+        if (m_reflection)
+            area = area.Union(sprite->GetRect3D(newPos.x, newPos.y + 2, scale, scale, true, false));
+        if (m_shadow)
+            area = area.Union(sprite->GetRect3D(newPos.x - 2, newPos.y - 2, scale, scale, false, true));
     }
     return {area.left - 2, area.top - 4, area.right + 2, area.bottom + 2};
 }

@@ -23,7 +23,9 @@ bool Inside(const plat::Rect& r, plat::Size size) {
     return r.left >= 0 && r.top >= 0 && r.right <= size.cx && r.bottom <= size.cy;
 }
 
-bool Inside(plat::Point p, plat::Size size) { return p.x >= 0 && p.y >= 0 && p.x <= size.cx && p.y <= size.cy; }
+bool Inside(plat::Point p, plat::Size size) {
+    return p.x >= 0 && p.y >= 0 && p.x <= size.cx && p.y <= size.cy;
+}
 
 }  // namespace
 
@@ -35,7 +37,8 @@ bool Display::LoadBoardPack(const plat::ResourceModule& pack, std::string& error
     auto skin = std::make_unique<BoardSkin>();
     const std::string names[4] = {text.image3D, text.image3D + "_", text.image2D, text.image2D + "_"};
     for (int i = 0; i < 4; ++i)
-        if (!skin->images[i].LoadJpegResource(names[i].c_str(), &pack)) return error = "missing image " + names[i], false;
+        if (!skin->images[i].LoadJpegResource(names[i].c_str(), &pack))
+            return error = "missing image " + names[i], false;
     const plat::Size size = skin->images[0].GetSize();
     for (const CSkinImage& image : skin->images)
         if (image.GetSize() != size) return error = "the four board images differ in size", false;
@@ -59,7 +62,8 @@ bool Display::LoadBoardPack(const plat::ResourceModule& pack, std::string& error
     g.perspective.Set(text.farHeight, text.nearHeight);
     skin->farHeight = text.farHeight;
     skin->nearHeight = text.nearHeight;
-    const plat::Point closed[5] = {text.outline[0], text.outline[1], text.outline[2], text.outline[3], text.outline[0]};
+    const plat::Point closed[5] = {text.outline[0], text.outline[1], text.outline[2], text.outline[3],
+                                   text.outline[0]};
     skin->outline = plat::Region::FromPolygon(closed, plat::FillMode::Alternate);
     m_skin = std::move(skin);
     m_highlighter.SetArt(std::move(art));
@@ -73,7 +77,8 @@ bool Display::LoadPlainPack(const plat::ResourceModule& pack, std::string& error
     if (!ParsePlainText(TextOf(*bytes), lines, error)) return false;
     auto staged = std::make_unique<std::array<CPieceSprite, kSpriteCount>>();
     for (int i = 0; i < kSpriteCount; ++i)
-        if (!(*staged)[i].LoadPlain(lines[i], &pack)) return error = "the pieces of " + lines[i].name + " do not load", false;
+        if (!(*staged)[i].LoadPlain(lines[i], &pack))
+            return error = "the pieces of " + lines[i].name + " do not load", false;
     for (int i = 0; i < kSpriteCount; ++i) m_sprites[i].AdoptPlain((*staged)[i]);
     m_plainLoaded = true;
     return true;
@@ -122,9 +127,15 @@ bool Display::LoadRole(Role role, const std::string& name, std::string& error) {
     if (!plat::LoadSkinPack(*path, pack, &why)) return error = "Bad skin " + name + ": " + why, false;
     bool ok = false;
     switch (role) {
-        case Role::Board: ok = LoadBoardPack(pack, why); break;
-        case Role::Plain: ok = LoadPlainPack(pack, why); break;
-        case Role::Volume: ok = LoadVolumePack(pack, why); break;
+        case Role::Board:
+            ok = LoadBoardPack(pack, why);
+            break;
+        case Role::Plain:
+            ok = LoadPlainPack(pack, why);
+            break;
+        case Role::Volume:
+            ok = LoadVolumePack(pack, why);
+            break;
     }
     if (!ok) error = "Bad skin " + name + ": " + why;
     return ok;
@@ -136,7 +147,9 @@ SkinLoadReport Display::LoadSkins(const char* boardPack, const char* plainPack, 
     bool* taken[3] = {&report.board, &report.plain, &report.volume};
     for (int r = 0; r < 3; ++r) {
         const Role role = static_cast<Role>(r);
-        const bool hadOne = role == Role::Board ? m_skin != nullptr : role == Role::Plain ? m_plainLoaded : m_volumeLoaded;
+        const bool hadOne = role == Role::Board   ? m_skin != nullptr
+                            : role == Role::Plain ? m_plainLoaded
+                                                  : m_volumeLoaded;
         std::string error;
         *taken[r] = LoadRole(role, names[r] ? names[r] : kDefaultPack, error);
         if (*taken[r]) continue;

@@ -1,7 +1,7 @@
 #include "app/highlight_sprite.h"
 
-bool CHighlightSprite::Build(CSkinImage* sheet1, CSkinImage* sheet2, CSkinImage* sheet3, CSkinImage* mask, int x,
-                             int y) {
+bool CHighlightSprite::Build(CSkinImage* sheet1, CSkinImage* sheet2, CSkinImage* sheet3, CSkinImage* mask,
+                             int x, int y) {
     SetPos(x, y);
     CSkinImage* sheets[3] = {sheet1, sheet2, sheet3};
     bool ok = true;

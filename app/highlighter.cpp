@@ -102,7 +102,9 @@ bool CHighlightItem::DrawToDC(plat::Canvas* dc, plat::Rect* out) {
 
 // ---- CHighlighter -------------------------------------------------------------------------------
 
-CHighlighter::CHighlighter(CHighlightHost* host, CRegistryKey* key) : m_host(host), m_key(key) { LoadOptions(); }
+CHighlighter::CHighlighter(CHighlightHost* host, CRegistryKey* key) : m_host(host), m_key(key) {
+    LoadOptions();
+}
 
 void CHighlighter::Append(Square square, int type) {
     CHighlightItem item;
@@ -182,9 +184,12 @@ void CHighlighter::GetVisibleRect(plat::Rect* rect) const {
     if (!m_drawn.IsEmpty()) *rect = rect->Union(m_drawn);
 }
 
-Square CHighlighter::GetLastSquare() const { return m_items.size() > 2 ? m_items.back().GetSquare() : NoneSquare; }
+Square CHighlighter::GetLastSquare() const {
+    return m_items.size() > 2 ? m_items.back().GetSquare() : NoneSquare;
+}
 
-std::unique_ptr<HighlightArt> CHighlighter::LoadDescription(const BoardText& text, const plat::ResourceModule* pack,
+std::unique_ptr<HighlightArt> CHighlighter::LoadDescription(const BoardText& text,
+                                                            const plat::ResourceModule* pack,
                                                             std::string& error) {
     auto art = std::make_unique<HighlightArt>();
     std::array<CSkinImage, 3> sheets;
@@ -219,7 +224,8 @@ void CHighlighter::LoadOptions() {
     const Options defaults;
     m_options = defaults;
     if (!m_key) return;
-    for (int i = 0; i < 5; ++i) *OptionAt(m_options, i) = m_key->GetInt(kOptionNames[i], *OptionAt(m_options, i));
+    for (int i = 0; i < 5; ++i)
+        *OptionAt(m_options, i) = m_key->GetInt(kOptionNames[i], *OptionAt(m_options, i));
 }
 
 bool CHighlighter::SaveOptions() const {

@@ -110,7 +110,8 @@ public:
 
     // Builds the artwork from the highlight lines of a BOARD text; null, with the reason, when an
     // image is missing or a cell does not fit its sheets.
-    static std::unique_ptr<HighlightArt> LoadDescription(const BoardText& text, const plat::ResourceModule* pack,
+    static std::unique_ptr<HighlightArt> LoadDescription(const BoardText& text,
+                                                         const plat::ResourceModule* pack,
                                                          std::string& error);
     void SetArt(std::unique_ptr<HighlightArt> art) { m_art = std::move(art); }
     const HighlightArt* Art() const { return m_art.get(); }

@@ -96,8 +96,8 @@ void CPieceSprite::Draw3D(plat::Canvas& dc, int x, int y, double sx, double sy, 
     DrawLayer(dc, {m_piece3D, m_pieceRows, m_pieceAnchor}, x, y, sx, sy, clip, nullptr, row);
 }
 
-void CPieceSprite::DrawReflection(plat::Canvas& dc, int x, int y, double sx, double sy, const plat::Rect& clip,
-                                  const plat::Region* outline, int row) const {
+void CPieceSprite::DrawReflection(plat::Canvas& dc, int x, int y, double sx, double sy,
+                                  const plat::Rect& clip, const plat::Region* outline, int row) const {
     DrawLayer(dc, {m_reflection, m_reflectionRows, m_reflectionAnchor}, x, y, sx, sy, clip, outline, row);
 }
 
@@ -106,7 +106,8 @@ void CPieceSprite::DrawShadow(plat::Canvas& dc, int x, int y, double sx, double 
     DrawLayer(dc, {m_shadow3D, m_shadowRows, m_shadowAnchor}, x, y, sx, sy, clip, outline, row);
 }
 
-plat::Rect CPieceSprite::GetRect3D(int x, int y, double sx, double sy, bool withReflection, bool withShadow) const {
+plat::Rect CPieceSprite::GetRect3D(int x, int y, double sx, double sy, bool withReflection,
+                                   bool withShadow) const {
     plat::Rect r = TargetRect(m_piece3D, m_pieceAnchor, x, y, sx, sy);
     if (withReflection) r = r.Union(TargetRect(m_reflection, m_reflectionAnchor, x, y, sx, sy));
     if (withShadow) r = r.Union(TargetRect(m_shadow3D, m_shadowAnchor, x, y, sx, sy));

@@ -39,12 +39,14 @@ public:
     void Draw2D(plat::Canvas& dc, const plat::Rect& rect, bool withShadow) const;
     // One perspective layer anchored at (x, y); row 0 to 7 draws that row's copy, -1 scales freely.
     // Reflection and shadow are clipped to outline (view coordinates) when one is given.
-    void Draw3D(plat::Canvas& dc, int x, int y, double scaleX, double scaleY, const plat::Rect& clip, int row) const;
+    void Draw3D(plat::Canvas& dc, int x, int y, double scaleX, double scaleY, const plat::Rect& clip,
+                int row) const;
     void DrawReflection(plat::Canvas& dc, int x, int y, double scaleX, double scaleY, const plat::Rect& clip,
                         const plat::Region* outline, int row) const;
     void DrawShadow(plat::Canvas& dc, int x, int y, double scaleX, double scaleY, const plat::Rect& clip,
                     const plat::Region* outline, int row) const;
-    plat::Rect GetRect3D(int x, int y, double scaleX, double scaleY, bool withReflection, bool withShadow) const;
+    plat::Rect GetRect3D(int x, int y, double scaleX, double scaleY, bool withReflection,
+                         bool withShadow) const;
 
     int GetInterpolation() const { return m_interpolation; }
     void SetInterpolation(int mode) { m_interpolation = mode; }
@@ -61,9 +63,10 @@ private:
         const std::array<CSkinImage, kRows>& rows;
         plat::Point anchor;
     };
-    static plat::Rect TargetRect(const CSkinImage& image, plat::Point anchor, int x, int y, double sx, double sy);
-    void DrawLayer(plat::Canvas& dc, const Layer& layer, int x, int y, double sx, double sy, const plat::Rect& clip,
-                   const plat::Region* outline, int row) const;
+    static plat::Rect TargetRect(const CSkinImage& image, plat::Point anchor, int x, int y, double sx,
+                                 double sy);
+    void DrawLayer(plat::Canvas& dc, const Layer& layer, int x, int y, double sx, double sy,
+                   const plat::Rect& clip, const plat::Region* outline, int row) const;
 
     CSkinImage m_reflection;
     CSkinImage m_piece2D;

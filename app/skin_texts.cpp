@@ -61,23 +61,28 @@ bool Fail(std::string& error, const std::string& why) {
     return false;
 }
 
-std::string LineNo(std::size_t index) { return "line " + std::to_string(index + 1); }
+std::string LineNo(std::size_t index) {
+    return "line " + std::to_string(index + 1);
+}
 
 }  // namespace
 
 bool ParseBoardText(std::string_view text, BoardText& out, std::string& error) {
     const std::vector<Tokens> lines = SplitLines(text);
     const std::size_t counts[5] = {12, 6, 9, 5, 4};
-    if (lines.size() < 5 + 64) return Fail(error, "BOARD has " + std::to_string(lines.size()) + " of 69 lines");
+    if (lines.size() < 5 + 64)
+        return Fail(error, "BOARD has " + std::to_string(lines.size()) + " of 69 lines");
     for (std::size_t i = 0; i < lines.size() && i < 69; ++i) {
         const std::size_t want = i < 5 ? counts[i] : 3;
-        if (lines[i].size() != want) return Fail(error, "BOARD " + LineNo(i) + ": " + std::to_string(want) + " words expected");
+        if (lines[i].size() != want)
+            return Fail(error, "BOARD " + LineNo(i) + ": " + std::to_string(want) + " words expected");
     }
     BoardText b;
     const Tokens& l1 = lines[0];
     b.image3D = l1[1];
-    if (!Ints(l1, 2, {&b.xFarLeft, &b.yFar, &b.xFarRight, &b.yFarRight, &b.xNearLeft, &b.yNear, &b.xNearRight,
-                      &b.yNearRight}) ||
+    if (!Ints(l1, 2,
+              {&b.xFarLeft, &b.yFar, &b.xFarRight, &b.yFarRight, &b.xNearLeft, &b.yNear, &b.xNearRight,
+               &b.yNearRight}) ||
         !ToRatio(l1[10], b.nearHeight) || !ToRatio(l1[11], b.farHeight))
         return Fail(error, "BOARD line 1: bad number");
     if (b.yNear <= b.yFar || b.xFarRight <= b.xFarLeft || b.xNearRight <= b.xNearLeft)
@@ -89,7 +94,8 @@ bool ParseBoardText(std::string_view text, BoardText& out, std::string& error) {
     if (b.playing.IsEmpty()) return Fail(error, "BOARD line 2: the playing rectangle is empty");
     const Tokens& l3 = lines[2];
     for (int k = 0; k < 4; ++k)
-        if (!Ints(l3, 1 + 2 * k, {&b.outline[k].x, &b.outline[k].y})) return Fail(error, "BOARD line 3: bad number");
+        if (!Ints(l3, 1 + 2 * k, {&b.outline[k].x, &b.outline[k].y}))
+            return Fail(error, "BOARD line 3: bad number");
     for (int k = 0; k < 3; ++k) b.sheets2D[k] = lines[3][1 + k];
     b.mask2D = lines[3][4];
     for (int k = 0; k < 3; ++k) b.sheets3D[k] = lines[4][1 + k];
@@ -105,7 +111,8 @@ bool ParseBoardText(std::string_view text, BoardText& out, std::string& error) {
 
 bool ParsePlainText(std::string_view text, std::array<PlainLine, kSpriteCount>& out, std::string& error) {
     const std::vector<Tokens> lines = SplitLines(text);
-    if (lines.size() < kSpriteCount) return Fail(error, "PLAIN has " + std::to_string(lines.size()) + " of 12 lines");
+    if (lines.size() < kSpriteCount)
+        return Fail(error, "PLAIN has " + std::to_string(lines.size()) + " of 12 lines");
     std::array<PlainLine, kSpriteCount> parsed;
     for (int i = 0; i < kSpriteCount; ++i) {
         const Tokens& l = lines[i];
@@ -133,8 +140,9 @@ bool ParseVolumeText(std::string_view text, VolumeText& out, std::string& error)
         line.reflectionColour = l[3];
         line.reflectionMask = l[4];
         line.shadow = l[5];
-        if (!Ints(l, 6, {&line.pieceAnchor.x, &line.pieceAnchor.y, &line.reflectionAnchor.x, &line.reflectionAnchor.y,
-                         &line.shadowAnchor.x, &line.shadowAnchor.y}))
+        if (!Ints(l, 6,
+                  {&line.pieceAnchor.x, &line.pieceAnchor.y, &line.reflectionAnchor.x,
+                   &line.reflectionAnchor.y, &line.shadowAnchor.x, &line.shadowAnchor.y}))
             return Fail(error, "VOLUME " + LineNo(1 + i) + ": bad anchor");
     }
     out = std::move(v);

@@ -53,8 +53,10 @@ double MeanMs(const std::function<void()>& step) {
 }
 
 void Report(const char* what, double ms, double goal) {
-    if (goal > 0) std::printf("%-34s %8.3f ms   (goal < %.0f ms: %s)\n", what, ms, goal, ms < goal ? "met" : "MISSED");
-    else std::printf("%-34s %8.3f ms\n", what, ms);
+    if (goal > 0)
+        std::printf("%-34s %8.3f ms   (goal < %.0f ms: %s)\n", what, ms, goal, ms < goal ? "met" : "MISSED");
+    else
+        std::printf("%-34s %8.3f ms\n", what, ms);
 }
 
 }  // namespace
@@ -84,7 +86,8 @@ int main() {
 
         // A knight picked up on f3 and moved back and forth over the board, one pixel a step.
         const plat::Point start = view->SquareToScreen(ParseSquare("f3"));
-        desktop.InjectInput(plat::InputEvent::Mouse(plat::EventType::MouseDown, {start.x + at.x, start.y + at.y}));
+        desktop.InjectInput(
+            plat::InputEvent::Mouse(plat::EventType::MouseDown, {start.x + at.x, start.y + at.y}));
         desktop.RunPending();
         int step = 0;
         const double drag = MeanMs([&] {
@@ -97,7 +100,8 @@ int main() {
         if (!view->DraggedSquare().IsValid()) std::fprintf(stderr, "the drag did not start\n");
         std::snprintf(label, sizeof label, "%s drag step", name);
         Report(label, drag, 1);
-        desktop.InjectInput(plat::InputEvent::Mouse(plat::EventType::MouseUp, {start.x + at.x, start.y + at.y}));
+        desktop.InjectInput(
+            plat::InputEvent::Mouse(plat::EventType::MouseUp, {start.x + at.x, start.y + at.y}));
         desktop.RunPending();
     }
     return 0;

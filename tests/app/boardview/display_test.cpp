@@ -174,10 +174,15 @@ TEST_F(DisplayTest, DropsPostOnlyLegalMovesOfTheSideToMove) {
         bool posted;
         int beeps;
     } cases[] = {
-        {true, false, "e2", "e4", true, 0},  {false, false, "e2", "e4", true, 0}, {true, true, "g1", "f3", true, 0},
-        {false, true, "g1", "f3", true, 0},  {true, false, "e2", "e5", false, 1}, {false, false, "e2", "e2", false, 0},
-        {true, false, "e2", nullptr, false, 0}, {false, false, "e7", "e5", false, 1},  // Black's pawn: not picked up
-        {true, false, "e4", "e5", false, 0},  // an empty square picks nothing up
+        {true, false, "e2", "e4", true, 0},
+        {false, false, "e2", "e4", true, 0},
+        {true, true, "g1", "f3", true, 0},
+        {false, true, "g1", "f3", true, 0},
+        {true, false, "e2", "e5", false, 1},
+        {false, false, "e2", "e2", false, 0},
+        {true, false, "e2", nullptr, false, 0},
+        {false, false, "e7", "e5", false, 1},  // Black's pawn: not picked up
+        {true, false, "e4", "e5", false, 0},   // an empty square picks nothing up
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + "-" + (c.to ? c.to : "off") + (c.flat ? " 2D" : " 3D") +
@@ -357,13 +362,16 @@ TEST_F(DisplayTest, Screenshots) {
     for (int shot = 0; shot < 4; ++shot) {
         Close();
         doc = FakeDocument();
-        if (shot < 2) doc.board.SetInitial();
-        else ASSERT_TRUE(SetFen(doc.board, middlegame));
+        if (shot < 2)
+            doc.board.SetInitial();
+        else
+            ASSERT_TRUE(SetFen(doc.board, middlegame));
         key.WriteInt("highl_status", shot >= 2);  // the held piece shows its marks
         key.WriteInt("highl_allmoves", shot >= 2);
         Open(shot % 2 == 0, false);
         if (shot >= 2) Drag(At("f3"), At("e5"), 3, false);  // a knight held in the air
-        const std::string name = std::string(shot % 2 == 0 ? "2d" : "3d") + (shot < 2 ? "_start" : "_middle") + ".png";
+        const std::string name =
+            std::string(shot % 2 == 0 ? "2d" : "3d") + (shot < 2 ? "_start" : "_middle") + ".png";
         ASSERT_TRUE(desktop.SaveScreenshot((out / name).string()));
     }
 }

@@ -64,7 +64,8 @@ TEST(BoardGeometry, CornersAsSeenFromEachSide) {
         const plat::Point p = g.SquareToScreen(sq, turned, flat);
         for (int i = 0; i < 64; ++i) {
             const plat::Point q = g.SquareToScreen(Square(i), turned, flat);
-            if (bottomLeft ? (q.y > p.y || (q.y == p.y && q.x < p.x)) : (q.y < p.y || (q.y == p.y && q.x > p.x)))
+            if (bottomLeft ? (q.y > p.y || (q.y == p.y && q.x < p.x))
+                           : (q.y < p.y || (q.y == p.y && q.x > p.x)))
                 return false;
         }
         return true;
@@ -86,22 +87,23 @@ TEST(BoardGeometry, PointsNearAndOffTheEdgesNeverGiveNaNOrAWrongSquare) {
         bool flat;
         Square want;
     } cases[] = {
-        {{25, 60}, true, ParseSquare("a8")},    // a few pixels left of the flat board: first column
-        {{100, 37}, true, ParseSquare("b8")},   // a few above: first row
-        {{28 - 56, 60}, true, none},            // a cell to the left
-        {{476, 60}, true, none},                // the right edge itself
-        {{100, 488}, true, none},               // the bottom edge
-        {{250, 195}, false, none},              // just above the far edge
-        {{250, -400}, false, none},             // where the row inverse has no real value
+        {{25, 60}, true, ParseSquare("a8")},   // a few pixels left of the flat board: first column
+        {{100, 37}, true, ParseSquare("b8")},  // a few above: first row
+        {{28 - 56, 60}, true, none},           // a cell to the left
+        {{476, 60}, true, none},               // the right edge itself
+        {{100, 488}, true, none},              // the bottom edge
+        {{250, 195}, false, none},             // just above the far edge
+        {{250, -400}, false, none},            // where the row inverse has no real value
         {{250, -100000}, false, none},
-        {{250, 451}, false, none},              // the near edge
-        {{36, 450}, false, none},               // left of the near-left corner
+        {{250, 451}, false, none},  // the near edge
+        {{36, 450}, false, none},   // left of the near-left corner
         {{40, 450}, false, ParseSquare("a1")},
         {{2000000, 300}, false, none},
         {{-2000000, 300}, false, none},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(g.ScreenToSquare(c.p, false, c.flat), c.want) << c.p.x << "," << c.p.y << " flat " << c.flat;
+        EXPECT_EQ(g.ScreenToSquare(c.p, false, c.flat), c.want)
+            << c.p.x << "," << c.p.y << " flat " << c.flat;
     // Degenerate boards answer off the board.
     BoardGeometry flatZero;
     EXPECT_EQ(flatZero.ScreenToSquare({0, 0}, false, true), none);

@@ -11,9 +11,7 @@ namespace {
 
 class FakeHost : public CHighlightHost {
 public:
-    FakeHost() {
-        geometry.playing = {0, 0, 448, 448};
-    }
+    FakeHost() { geometry.playing = {0, 0, 448, 448}; }
     int IsTurned() const override { return turned; }
     bool Is2D() const override { return flat; }
     const BoardGeometry& Geometry() const override { return geometry; }
@@ -29,13 +27,15 @@ class HighlighterTest : public testing::Test {
 protected:
     void SetUp() override {
         // A plain 56-pixel sprite for the flat board, so drawing has something to place.
-        for (CSkinImage* s : {&sheets[0], &sheets[1], &sheets[2]}) ASSERT_TRUE(s->CreateSolid(80, 80, 0x0000FF00));
+        for (CSkinImage* s : {&sheets[0], &sheets[1], &sheets[2]})
+            ASSERT_TRUE(s->CreateSolid(80, 80, 0x0000FF00));
         ASSERT_TRUE(mask.CreateSolid(56, 56, 0x00FFFFFF));
         ASSERT_TRUE(cellMask.CreateSolid(10, 10, 0x00FFFFFF));
         auto art = std::make_unique<HighlightArt>();
         ASSERT_TRUE(art->flat.Build(&sheets[0], &sheets[1], &sheets[2], &mask, 0, 0));
         for (int k = 0; k < 64; ++k)
-            ASSERT_TRUE(art->cells[k].Build(&sheets[0], &sheets[1], &sheets[2], &cellMask, k % 8 * 10, k / 8 * 10));
+            ASSERT_TRUE(
+                art->cells[k].Build(&sheets[0], &sheets[1], &sheets[2], &cellMask, k % 8 * 10, k / 8 * 10));
         hl.SetArt(std::move(art));
     }
     CHighlighter::Options& options() { return hl.GetOptions(); }
@@ -64,7 +64,8 @@ TEST_F(HighlighterTest, DefaultsShowNoDragMarksButAlwaysAShownMove) {
     ASSERT_EQ(hl.Items().size(), 2u);
     Draw();
     for (const CHighlightItem& item : hl.Items()) EXPECT_EQ(item.Alpha(), 255);
-    EXPECT_EQ(hl.DrawnUnion(), host.geometry.CellRect2D(e2, false).Union(host.geometry.CellRect2D(e4, false)));
+    EXPECT_EQ(hl.DrawnUnion(),
+              host.geometry.CellRect2D(e2, false).Union(host.geometry.CellRect2D(e4, false)));
     EXPECT_EQ(hl.GetLastSquare(), NoneSquare);  // two items: no last square
 }
 
@@ -86,7 +87,8 @@ TEST_F(HighlighterTest, FadingMarksGoAtTheFirstDrawAfterAbout965Ms) {
         std::uint64_t age;
         bool kept;
         int alphaAfter;
-    } cases[] = {{0, true, 255}, {500, true, 128}, {961, true, 10}, {964, true, 10}, {965, false, 0}, {5000, false, 0}};
+    } cases[] = {{0, true, 255},  {500, true, 128}, {961, true, 10},
+                 {964, true, 10}, {965, false, 0},  {5000, false, 0}};
     for (const Case& c : cases) {
         hl.Clear();
         hl.AddHighlight(e2, HL_PICKED);
@@ -107,7 +109,8 @@ TEST_F(HighlighterTest, FadingMarksGoAtTheFirstDrawAfterAbout965Ms) {
                     host.geometry.CellRect2D(e2, false));
         plat::Rect visible;
         hl.GetVisibleRect(&visible);
-        EXPECT_EQ(visible.Intersect(host.geometry.CellRect2D(e2, false)), host.geometry.CellRect2D(e2, false));
+        EXPECT_EQ(visible.Intersect(host.geometry.CellRect2D(e2, false)),
+                  host.geometry.CellRect2D(e2, false));
         host.now = start;
     }
 }

@@ -57,7 +57,8 @@ TEST_F(SkinPackTest, TheDefaultPackGivesItsNumbers) {
     EXPECT_DOUBLE_EQ(g.perspective.Far(), 0.445);
     EXPECT_DOUBLE_EQ(view->FarScale(), 0.679);
     EXPECT_DOUBLE_EQ(view->NearScale(), 1.0);
-    for (const CSkinImage& image : view->Skin()->images) EXPECT_EQ(image.GetSize(), view->Skin()->images[0].GetSize());
+    for (const CSkinImage& image : view->Skin()->images)
+        EXPECT_EQ(image.GetSize(), view->Skin()->images[0].GetSize());
     ASSERT_NE(view->Highlighter().Art(), nullptr);
     EXPECT_FALSE(view->Highlighter().Art()->cells[63].GetRect().IsEmpty());
 
@@ -104,23 +105,35 @@ TEST_F(SkinPackTest, BrokenPacksAreRefusedAndThePreviousChoiceStays) {
     } cases[] = {
         {"nosuch", {}, 0, "Can't find nosuch"},
         {"noboard", {{"txt/BOARD.txt", std::nullopt}}, 0, "no BOARD description"},
-        {"level", {{"txt/BOARD.txt", BoardWithLine(1, "board3d BOARD3D 106 196 398 196 37 196 467 196 1.000 0.445")}}, 0,
+        {"level",
+         {{"txt/BOARD.txt", BoardWithLine(1, "board3d BOARD3D 106 196 398 196 37 196 467 196 1.000 0.445")}},
+         0,
          "trapezoid"},
-        {"zeroheight", {{"txt/BOARD.txt", BoardWithLine(1, "board3d BOARD3D 106 196 398 196 37 451 467 451 0.0 0.445")}},
-         0, "line 1"},
+        {"zeroheight",
+         {{"txt/BOARD.txt", BoardWithLine(1, "board3d BOARD3D 106 196 398 196 37 451 467 451 0.0 0.445")}},
+         0,
+         "line 1"},
         {"words", {{"txt/BOARD.txt", BoardWithLine(2, "board2d BOARD2D 28 40 476 x")}}, 0, "line 2"},
         {"short", {{"txt/BOARD.txt", BoardWithLine(3, "outline 88 183 416 183 503 481 0")}}, 0, "line 3"},
-        {"wide", {{"txt/BOARD.txt", BoardWithLine(2, "board2d BOARD2D 28 40 4760 488")}}, 0, "leaves the board image"},
+        {"wide",
+         {{"txt/BOARD.txt", BoardWithLine(2, "board2d BOARD2D 28 40 4760 488")}},
+         0,
+         "leaves the board image"},
         {"cellout", {{"txt/BOARD.txt", BoardWithLine(69, "HLC63 3610 196")}}, 0, "HLC63"},
         {"noimage", {{"jpeg/BOARD3D_.jpg", std::nullopt}}, 0, "BOARD3D_"},
         {"elevenplain", {{"txt/PLAIN.txt", elevenLines}}, 1, "11 of 12"},
         {"noplain", {{"txt/PLAIN.txt", std::nullopt}}, 1, "no PLAIN description"},
         {"badmask", {{"jpeg/MPKOROL.jpg", std::nullopt}}, 1, "korol"},
-        {"zeroscale", {{"txt/VOLUME.txt", "0 0.5\r\n" + testpacks::Text("txt/VOLUME.txt")}}, 2, "VOLUME line 1"},
-        {"mixedmask", {{"jpeg/MVSLON.jpg", std::optional<std::string>(std::string(
-                           testpacks::DefaultPack().at("jpeg/MPSLON.jpg").begin(),
-                           testpacks::DefaultPack().at("jpeg/MPSLON.jpg").end()))}},
-         2, "slon"},
+        {"zeroscale",
+         {{"txt/VOLUME.txt", "0 0.5\r\n" + testpacks::Text("txt/VOLUME.txt")}},
+         2,
+         "VOLUME line 1"},
+        {"mixedmask",
+         {{"jpeg/MVSLON.jpg",
+           std::optional<std::string>(std::string(testpacks::DefaultPack().at("jpeg/MPSLON.jpg").begin(),
+                                                  testpacks::DefaultPack().at("jpeg/MPSLON.jpg").end()))}},
+         2,
+         "slon"},
     };
     for (const Case& c : cases) {
         if (!c.changes.empty()) Write(c.name, c.changes);
@@ -167,7 +180,8 @@ TEST_F(SkinPackTest, ChangingTheStretchSettingRescalesOnceAndOnlyOnAChange) {
     EXPECT_EQ(view->Interpolation(), CPieceSprite::kSuperSample);
     auto counts = [&] {
         std::vector<int> n;
-        for (int code : {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14}) n.push_back(view->GetPieceSprite(Piece(code))->RescaleCount());
+        for (int code : {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14})
+            n.push_back(view->GetPieceSprite(Piece(code))->RescaleCount());
         return n;
     };
     const std::vector<int> before = counts();

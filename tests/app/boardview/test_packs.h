@@ -42,7 +42,9 @@ inline const Entries& DefaultPack() {
     return entries;
 }
 
-inline std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+inline std::vector<std::uint8_t> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
 inline std::string Text(const std::string& entry) {
     const auto& bytes = DefaultPack().at(entry);
@@ -55,8 +57,10 @@ inline void WritePack(const std::string& folder, const std::string& name,
     std::filesystem::create_directories(folder);
     Entries entries = DefaultPack();
     for (const auto& [entry, text] : changes) {
-        if (text) entries[entry] = Bytes(*text);
-        else entries.erase(entry);
+        if (text)
+            entries[entry] = Bytes(*text);
+        else
+            entries.erase(entry);
     }
     int err = 0;
     zip_t* za = zip_open((folder + "/" + name + ".zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
