@@ -74,8 +74,8 @@ bool CHighlightItem::DrawToDC(plat::Canvas* dc, plat::Rect* out) {
     const CHighlightHost& host = *m_owner->Host();
     const TypeLook look = m_type >= 0 && m_type < 6 ? kLooks[m_type] : TypeLook{0, 0};
     const int alpha = look.alpha * m_alpha / 255;
-    // The artwork belongs to the highlighter; placing the flat sprite is the only change drawing makes.
-    HighlightArt* art = const_cast<HighlightArt*>(m_owner->Art());
+    // Placing the shared flat sprite at this item's cell is the only change drawing makes.
+    HighlightArt* art = m_owner->Art();
     plat::Rect drawn;
     if (art) {
         if (host.Is2D()) {

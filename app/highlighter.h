@@ -115,6 +115,7 @@ public:
                                                          std::string& error);
     void SetArt(std::unique_ptr<HighlightArt> art) { m_art = std::move(art); }
     const HighlightArt* Art() const { return m_art.get(); }
+    HighlightArt* Art() { return m_art.get(); }
 
     void LoadOptions();
     bool SaveOptions() const;

@@ -119,7 +119,9 @@ TEST(BoardGeometry, FlatCellsTileThePlayingArea) {
             const plat::Rect cell = g.CellRect2D(Square(i), turned);
             EXPECT_EQ(cell.Width(), 56);
             EXPECT_EQ(cell.Height(), 56);
-            EXPECT_TRUE(cell.Contains(g.SquareToScreen(Square(i), turned, true)));
+            // A flat piece is drawn one cell large around the centre: exactly onto its cell.
+            const plat::Point centre = g.SquareToScreen(Square(i), turned, true);
+            EXPECT_EQ((plat::Rect{centre.x - 28, centre.y - 28, centre.x + 28, centre.y + 28}), cell);
         }
     EXPECT_EQ(g.CellRect2D(ParseSquare("a8"), false), (plat::Rect{28, 40, 84, 96}));
     EXPECT_EQ(g.CellRect2D(ParseSquare("a8"), true), (plat::Rect{420, 432, 476, 488}));
