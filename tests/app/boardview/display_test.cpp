@@ -85,7 +85,7 @@ protected:
         main = desktop.Own(std::make_unique<plat::Window>());
         ASSERT_TRUE(main->Create(desktop, {0, 0, 800, 600}));
         view = main->MakeChild<CountingDisplay>(&key);
-        view->SetSkinFolder(testpacks::kSkinDir);
+        view->SetSkinFolder(skinFolder);
         view->SetMessageSink([this](const std::string& text) { messages.push_back(text); });
         ASSERT_TRUE(view->Create(*main, &doc, "148 11 1 board", {0, 0}));
         desktop.RunPending();
@@ -109,6 +109,14 @@ protected:
             Mouse(plat::EventType::MouseMove,
                   {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
         if (drop) Mouse(plat::EventType::MouseUp, to);
+    }
+    // Moves the held mouse from where it is, in steps.
+    void MoveTo(plat::Point to, int steps) {
+        const plat::Point at = desktop.MousePosition();
+        const plat::Point from{at.x - kViewAt.x, at.y - kViewAt.y};
+        for (int i = 1; i <= steps; ++i)
+            Mouse(plat::EventType::MouseMove,
+                  {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
     }
     // The view's part of the screen.
     plat::Surface ViewPixels() const {
@@ -134,6 +142,7 @@ protected:
     plat::Window* main = nullptr;
     CountingDisplay* view = nullptr;
     std::vector<std::string> messages;
+    std::string skinFolder = testpacks::kSkinDir;
 };
 
 TEST_F(DisplayTest, TheViewFromTheScriptLineJoinsItsDocument) {
@@ -270,6 +279,46 @@ TEST_F(DisplayTest, TheDraggedPieceLeavesNoTrails) {
         const plat::Surface snapped = ViewPixels();
         view->RedrawNow();
         EXPECT_EQ(DifferentPixels(snapped, ViewPixels()), 0);
+    }
+}
+
+TEST_F(DisplayTest, TallPiecesAndFadedMarksLeaveNothingBehind) {
+    // Also a board whose row heights are well below its pieces' scales: an area measured by the
+    // row heights alone is then too small for the piece drawn.
+    skinFolder = (dir / "skin").string();
+    fs::create_directories(skinFolder);
+    fs::copy_file(testpacks::kSkinDir + "/skin01.zip", skinFolder + "/skin01.zip");
+    std::string board = testpacks::Text("txt/BOARD.txt");
+    board.replace(board.find("1.000 0.445"), 11, "0.500 0.200");
+    testpacks::WritePack(skinFolder, "lowrows", {{"txt/BOARD.txt", board}});
+    for (int pass = 0; pass < 3; ++pass) {
+        const bool flat = pass == 1;
+        SCOPED_TRACE(flat ? "2D" : pass == 0 ? "3D" : "3D low rows");
+        Close();
+        key.WriteString("skin\\board", pass == 2 ? "lowrows" : "skin01");
+        // Marks widen every redrawn area; the last pass has none, so the piece's own area counts.
+        key.WriteInt("highl_status", pass < 2);
+        key.WriteInt("highl_allmoves", pass < 2);
+        Open(flat);
+        EXPECT_DOUBLE_EQ(view->Skin()->nearHeight, pass == 2 ? 0.5 : 1.0);
+        EXPECT_TRUE(messages.empty());
+        // The king and the queen stand taller than the pawn the drag area is measured by.
+        for (const char* from : {"e1", "d1"}) {
+            // Up to the far side, then down and round to the left, so the marks left behind lie
+            // apart from those that stay and the piece moves towards the viewer too.
+            Drag(At(from), At("e7"), 9, false);
+            MoveTo(At("a4"), 9);
+            MoveTo(At("e5"), 9);
+            // Marks left on the way fade out over a second of fading-timer ticks.
+            for (int ms = 0; ms < 1100; ms += 10) {
+                time.Advance(10);
+                desktop.RunPending();
+            }
+            const plat::Surface held = ViewPixels();
+            view->RedrawNow();
+            EXPECT_EQ(DifferentPixels(held, ViewPixels()), 0) << from;
+            Mouse(plat::EventType::MouseUp, At("e5"));
+        }
     }
 }
 
