@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/movegen.h"
@@ -73,7 +75,7 @@ class DisplayTest : public testing::Test {
 protected:
     void SetUp() override {
         const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-        dir = fs::path(testing::TempDir()) / ("boardview_display_" + test);
+        dir = fs::path(testing::TempDir()) / ("boardview_display_" + test + "_" + std::to_string(getpid()));
         fs::remove_all(dir);
         ASSERT_EQ(key.OpenFolder(dir.string()), 0);
         doc.board.SetInitial();
@@ -89,6 +91,10 @@ protected:
         view->SetMessageSink([this](const std::string& text) { messages.push_back(text); });
         ASSERT_TRUE(view->Create(*main, &doc, "148 11 1 board", {0, 0}));
         desktop.RunPending();
+    }
+    void TearDown() override {
+        Close();
+        fs::remove_all(dir);
     }
     // Destroys the view and its main window, so the next Open starts afresh (capture included).
     void Close() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "platform/gfx/surface.h"
@@ -160,7 +162,8 @@ TEST_F(HighlighterTest, UpdateAreaSkipsThePickedSquare) {
 }
 
 TEST(HighlighterOptions, SavedAsTheDialogReportsThem) {
-    const auto dir = std::filesystem::path(testing::TempDir()) / "boardview_highlight_options";
+    const auto dir = std::filesystem::path(testing::TempDir()) /
+                     ("boardview_highlight_options_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     CRegistryKey key;
     ASSERT_EQ(key.OpenFolder(dir.string()), 0);
@@ -175,6 +178,8 @@ TEST(HighlighterOptions, SavedAsTheDialogReportsThem) {
     EXPECT_EQ(key.GetInt("highl_statistic", 0), -1);
     EXPECT_EQ(again.GetOptions().hint, 1);
     EXPECT_EQ(again.GetOptions().fade, 0);
+    key.Close();
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "app/display.h"
@@ -14,12 +16,13 @@ class SkinPackTest : public testing::Test {
 protected:
     void SetUp() override {
         const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-        root = fs::path(testing::TempDir()) / ("boardview_skins_" + test);
+        root = fs::path(testing::TempDir()) / ("boardview_skins_" + test + "_" + std::to_string(getpid()));
         fs::remove_all(root);
         fs::create_directories(root / "skin");
         fs::copy_file(testpacks::kSkinDir + "/skin01.zip", root / "skin" / "skin01.zip");
         ASSERT_EQ(key.OpenFolder((root / "settings").string()), 0);
     }
+    void TearDown() override { fs::remove_all(root); }
     std::unique_ptr<Display> MakeView() {
         auto view = std::make_unique<Display>(&key);
         view->SetSkinFolder((root / "skin").string());
@@ -135,14 +138,15 @@ TEST_F(SkinPackTest, BrokenPacksAreRefusedAndThePreviousChoiceStays) {
          2,
          "slon"},
     };
+    // One view for every case: a refused pack changes nothing, so each starts from the default.
+    auto view = MakeView();
+    ASSERT_TRUE(view->LoadSkins("skin01", "skin01", "skin01").volume);
+    const plat::Rect playing = view->Skin()->geometry.playing;
+    const int pawnWidth = view->GetPieceSprite(Piece(1))->Piece2D().GetWidth();
+    const int rowWidth = view->GetPieceSprite(Piece(1))->PieceRow(3).GetWidth();
     for (const Case& c : cases) {
         if (!c.changes.empty()) Write(c.name, c.changes);
         messages.clear();
-        auto view = MakeView();
-        ASSERT_TRUE(view->LoadSkins("skin01", "skin01", "skin01").volume);
-        const plat::Rect playing = view->Skin()->geometry.playing;
-        const int pawnWidth = view->GetPieceSprite(Piece(1))->Piece2D().GetWidth();
-        const int rowWidth = view->GetPieceSprite(Piece(1))->PieceRow(3).GetWidth();
         const char* names[3] = {"skin01", "skin01", "skin01"};
         names[c.role] = c.name;
         const SkinLoadReport report = view->LoadSkins(names[0], names[1], names[2]);
