@@ -393,8 +393,7 @@ TEST_F(DisplayTest, TurnedAndFlatAreSavedWhenTheViewGoes) {
     Open(false);
     view->SetTurned(1);
     view->ToggleView();
-    main->Destroy();
-    desktop.RunPending();
+    Close();
     EXPECT_EQ(key.GetInt("turned", 0), 1);
     EXPECT_EQ(key.GetInt("d2view", 0), 1);
     CountingDisplay again(&key);
