@@ -103,6 +103,12 @@ protected:
         view = nullptr;
         desktop.RunPending();
     }
+    // Switches the open view as the rotate and the 2D/3D commands do.
+    void View(bool flat, bool turned) {
+        view->SetTurned(turned);
+        if (view->Is2D() != flat) view->ToggleView();
+        view->RedrawNow();
+    }
     plat::Point At(const char* square) const { return view->SquareToScreen(ParseSquare(square)); }
     void Mouse(plat::EventType type, plat::Point local) {
         desktop.InjectInput(plat::InputEvent::Mouse(type, {local.x + kViewAt.x, local.y + kViewAt.y}));
@@ -199,13 +205,13 @@ TEST_F(DisplayTest, DropsPostOnlyLegalMovesOfTheSideToMove) {
         {false, false, "e7", "e5", false, 1},  // Black's pawn: not picked up
         {true, false, "e4", "e5", false, 0},   // an empty square picks nothing up
     };
+    Open(false);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + "-" + (c.to ? c.to : "off") + (c.flat ? " 2D" : " 3D") +
                      (c.turned ? " turned" : ""));
-        Close();
-        doc = FakeDocument();
-        doc.board.SetInitial();
-        Open(c.flat, c.turned);
+        doc.humanMoves = 0;
+        doc.move = UndoMove();
+        View(c.flat, c.turned);
         const int beeps = backend.Beeps();
         const plat::Point to = c.to ? At(c.to) : plat::Point{-60, -60};
         Drag(At(c.from), to);
@@ -334,15 +340,16 @@ TEST_F(DisplayTest, FadeTimerRunsOnlyInTheFlatViewWithFading) {
         int fade;
         bool ticks;
     } cases[] = {{true, 1, true}, {true, 0, false}, {false, 1, false}};
+    Open(false);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.flat ? "2D" : "3D") + " fade " + std::to_string(c.fade));
-        Close();
-        key.WriteInt("highl_fade", c.fade);
-        Open(c.flat);
+        view->Highlighter().GetOptions().fade = c.fade;
+        View(c.flat, false);
+        const int before = view->ticks;
         Mouse(plat::EventType::MouseDown, At("e2"));  // starts it
         time.Advance(10);
         desktop.RunPending();
-        EXPECT_EQ(view->ticks > 0, c.ticks);
+        EXPECT_EQ(view->ticks > before, c.ticks);
         Mouse(plat::EventType::MouseMove, At("e3"));  // stops and restarts it
         const int afterMove = view->ticks;
         time.Advance(10);

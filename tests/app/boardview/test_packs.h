@@ -67,7 +67,9 @@ inline void WritePack(const std::string& folder, const std::string& name,
     if (!za) return;
     for (const auto& [entry, bytes] : entries) {
         zip_source_t* src = zip_source_buffer(za, bytes.data(), bytes.size(), 0);
-        zip_file_add(za, entry.c_str(), src, ZIP_FL_OVERWRITE);
+        // Stored, not deflated: JPEGs do not shrink, and the tests write many packs.
+        const zip_int64_t index = zip_file_add(za, entry.c_str(), src, ZIP_FL_OVERWRITE);
+        if (index >= 0) zip_set_file_compression(za, zip_uint64_t(index), ZIP_CM_STORE, 0);
     }
     zip_close(za);
 }
