@@ -72,6 +72,8 @@ public:
     void LoadVisualFx(bool reapply);
     CPieceSprite* GetPieceSprite(Piece piece);
     bool HasBoard() const { return m_skin != nullptr; }
+    // The pack each role shows now (board, 2D pieces, 3D pieces).
+    const std::string& PackName(int role) const { return m_packNames[role]; }
     const BoardSkin* Skin() const { return m_skin.get(); }
     double FarScale() const { return m_farScale; }
     double NearScale() const { return m_nearScale; }
@@ -154,6 +156,7 @@ private:
     double m_farScale = 1, m_nearScale = 1;
     int m_interpolation = CPieceSprite::kLinear;
     std::array<CPieceSprite, kSpriteCount> m_sprites;
+    std::array<std::string, 3> m_packNames;  // the packs shown: board, 2D pieces, 3D pieces
     bool m_plainLoaded = false;
     bool m_volumeLoaded = false;
     int m_turned = 0;

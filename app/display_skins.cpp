@@ -10,6 +10,9 @@
 
 namespace {
 
+// Where the settings keep each role's pack.
+constexpr const char* kPackValues[3] = {"skin\\board", "skin\\plain", "skin\\volume"};
+
 const char* RoleText(int role) {
     constexpr const char* kTexts[3] = {"BOARD", "PLAIN", "VOLUME"};
     return kTexts[role];
@@ -151,12 +154,22 @@ SkinLoadReport Display::LoadSkins(const char* boardPack, const char* plainPack, 
                             : role == Role::Plain ? m_plainLoaded
                                                   : m_volumeLoaded;
         std::string error;
-        *taken[r] = LoadRole(role, names[r] ? names[r] : kDefaultPack, error);
-        if (*taken[r]) continue;
+        const std::string name = names[r] ? names[r] : kDefaultPack;
+        *taken[r] = LoadRole(role, name, error);
+        if (*taken[r]) {
+            m_packNames[r] = name;
+            continue;
+        }
         ShowSkinMessage(error, report);
-        // What was shown before stays; only a view with nothing to show falls back to the default.
-        if (hadOne) continue;
-        if (!LoadRole(role, kDefaultPack, error)) {
+        // What was shown before stays, and the settings name it again; only a view with nothing
+        // to show falls back to the default.
+        if (hadOne) {
+            if (m_key) m_key->WriteString(kPackValues[r], m_packNames[r]);
+            continue;
+        }
+        if (LoadRole(role, kDefaultPack, error)) {
+            m_packNames[r] = kDefaultPack;
+        } else {
             ShowSkinMessage(error, report);
             ShowSkinMessage(std::string("Can't load skin01.dll (") + RoleText(r) + ")", report);
         }

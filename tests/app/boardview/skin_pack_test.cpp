@@ -155,6 +155,9 @@ TEST_F(SkinPackTest, BrokenPacksAreRefusedAndThePreviousChoiceStays) {
         ASSERT_EQ(messages.size(), 1u) << c.name;
         EXPECT_NE(messages[0].find(c.says), std::string::npos) << c.name << ": " << messages[0];
         EXPECT_EQ(view->Skin()->geometry.playing, playing) << c.name;
+        const char* values[3] = {"skin\\board", "skin\\plain", "skin\\volume"};
+        EXPECT_EQ(key.GetString(values[c.role], ""), "skin01") << c.name;  // the choice kept is remembered
+        EXPECT_EQ(view->PackName(c.role), "skin01") << c.name;
         EXPECT_EQ(view->GetPieceSprite(Piece(1))->Piece2D().GetWidth(), pawnWidth) << c.name;
         EXPECT_EQ(view->GetPieceSprite(Piece(1))->PieceRow(3).GetWidth(), rowWidth) << c.name;
     }
