@@ -1,17 +1,21 @@
 // Recompositing and presenting a whole 800x600 desktop with a main window and
-// a shaped dialog over it (headless back-end: the copy to its screen stands
-// in for the upload). Goal: under 2 ms.
+// a shaped dialog over it. Goal: under 2 ms. By default the headless back-end
+// (its copy to the screen stands in for the upload); with the argument "sdl"
+// the real window as well, when a display is there.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/wnd/desktop.h"
 #include "platform/wnd/headless_backend.h"
+#include "platform/wnd/sdl_backend.h"
 #include "platform/wnd/window.h"
 
-int main() {
+namespace {
+
+void Measure(plat::Backend& backend, plat::TimeSource& clock, const char* name) {
     using namespace plat;
-    ManualTimeSource clock;
-    HeadlessBackend backend({800, 600}, clock);
     Desktop desktop(backend, clock);
     Window main, dialog;
     main.Create(desktop, {0, 0, 800, 600});
@@ -20,7 +24,7 @@ int main() {
     dialog.SetShape(Region::FromPolygon(outline, FillMode::Winding));
     desktop.RunPending();
 
-    constexpr int kRounds = 2000;
+    constexpr int kRounds = 500;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kRounds; ++i) {
         desktop.MarkDirty({0, 0, 800, 600});
@@ -28,6 +32,36 @@ int main() {
     }
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    std::printf("recomposite + present 800x600: %.3f ms per frame (goal < 2 ms)\n", ms / kRounds);
+    std::printf("%s: recomposite + present 800x600: %.3f ms per frame (goal < 2 ms)\n", name, ms / kRounds);
+
+    // What a fade step of one square costs: only that rectangle goes to the screen.
+    const auto small = std::chrono::steady_clock::now();
+    for (int i = 0; i < kRounds; ++i) {
+        desktop.MarkDirty(Rect::FromSize(100 + i % 7, 100, 64, 64));
+        desktop.PaintAndPresent();
+    }
+    const double smallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - small).count();
+    std::printf("%s: recomposite + present a 64x64 square: %.3f ms\n", name, smallMs / kRounds);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace plat;
+    ManualTimeSource clock;
+    HeadlessBackend headless({800, 600}, clock);
+    Measure(headless, clock, "headless");
+    if (argc > 1 && std::strcmp(argv[1], "sdl") == 0) {
+        setenv("KORVENDAL_DESKTOP", "800x600", 1);
+        std::string error;
+        auto sdl = SdlBackend::Open("desktop benchmark", &error);
+        if (!sdl) {
+            std::printf("sdl: not measured (%s)\n", error.c_str());
+            return 0;
+        }
+        SteadyTimeSource steady;
+        Measure(*sdl, steady, "sdl");
+    }
     return 0;
 }

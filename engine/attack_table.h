@@ -42,6 +42,8 @@ public:
     constexpr bool operator==(const AttackWord&) const = default;
 
     static constexpr int kTotalShift = 17;
+    // The bits of one type's count field.
+    static constexpr uint32_t FieldMask(int type) { return kMask[type & 7] << kShift[type & 7]; }
     static constexpr uint32_t Increment(int type) { return kIncrement[type & 7]; }
 
 private:
@@ -90,7 +92,7 @@ public:
     // the line back towards stop only as far as stop.
     inline void CutThrough(const Board& board, Square occupied, Square stop);
 
-    bool operator==(const AttackTable&) const = default;
+    bool operator==(const AttackTable& other) const;
 
 private:
     template <int Sign>
@@ -98,7 +100,9 @@ private:
     template <int Sign>
     inline void Relink(const Board& board, Square changed, Square stop);
 
-    uint32_t m_words[64][2] = {};
+    // One row more than the board: the scratch row that padded target lists write to. It is a
+    // function of the position like the rest, but it is nobody's business, so == skips it.
+    uint32_t m_words[65][2] = {};
 };
 
 // The material outcome, for the mover, of the exchange a normal capture starts on its to square;

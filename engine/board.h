@@ -206,7 +206,24 @@ template <typename Visit>
 
 template <int Sign>
 void AttackTable::Touch(const Board& board, Square square, int colour) {
-    const uint32_t inc = AttackWord::Increment(board.At(square).Type());
+    const Piece piece = board.At(square);
+    const int type = piece.Type();
+    const uint32_t inc = AttackWord::Increment(type);
+    if (!piece.IsSlider()) {
+        // Fixed-length lists: no loop exit to mispredict on the hottest path of make and unmake.
+        const uint8_t* t = PaddedLeaperAttackList(type, piece.Colour(), square.Index());
+        auto apply = [&](int i) {
+            if constexpr (Sign > 0)
+                m_words[t[i]][colour] += inc;
+            else
+                m_words[t[i]][colour] -= inc;
+        };
+        apply(0);
+        apply(1);
+        if (type == PAWN) return;
+        for (int i = 2; i < 8; ++i) apply(i);
+        return;
+    }
     board.ForEachAttackedSquare(square, [&](Square t) {
         if constexpr (Sign > 0)
             m_words[t.Index()][colour] += inc;
@@ -244,7 +261,7 @@ constexpr int Reverse(int direction) {
 // line's kind (and the stop square does not come first), its attacks on the squares of the
 // opposite ray, up to the first occupied square or the stop square, are added or removed.
 template <int Sign, bool Orthogonal, int D>
-[[gnu::always_inline]] inline void RelinkLine(uint32_t (&words)[64][2], const Board& board, int c, uint64_t sliders,
+[[gnu::always_inline]] inline void RelinkLine(uint32_t (&words)[65][2], const Board& board, int c, uint64_t sliders,
                                               uint64_t walls) {
     const uint64_t mask = RayMask<Orthogonal>(c, D);
     if (!(mask & sliders)) return;
@@ -275,13 +292,18 @@ void AttackTable::Relink(const Board& board, Square changed, Square stop) {
     // The stop square is never a slider to be linked through, so it leaves the slider sets.
     const uint64_t orthogonal = board.OrthogonalSliders() & ~stopBit;
     const uint64_t diagonal = board.DiagonalSliders() & ~stopBit;
-    if (orthogonal & OrthogonalLines(c)) {
+    // Only sliders that reach the square can be linked through it, and the table already knows
+    // whether any do: most squares are seen by none, or by none of one kind.
+    const uint32_t seen = m_words[c][0] | m_words[c][1];
+    constexpr uint32_t kOrthogonalSeen = AttackWord::FieldMask(ROOK) | AttackWord::FieldMask(QUEEN);
+    constexpr uint32_t kDiagonalSeen = AttackWord::FieldMask(BISHOP) | AttackWord::FieldMask(QUEEN);
+    if (seen & kOrthogonalSeen) {
         RelinkLine<Sign, true, 0>(m_words, board, c, orthogonal, walls);
         RelinkLine<Sign, true, 1>(m_words, board, c, orthogonal, walls);
         RelinkLine<Sign, true, 2>(m_words, board, c, orthogonal, walls);
         RelinkLine<Sign, true, 3>(m_words, board, c, orthogonal, walls);
     }
-    if (diagonal & DiagonalLines(c)) {
+    if (seen & kDiagonalSeen) {
         RelinkLine<Sign, false, 0>(m_words, board, c, diagonal, walls);
         RelinkLine<Sign, false, 1>(m_words, board, c, diagonal, walls);
         RelinkLine<Sign, false, 2>(m_words, board, c, diagonal, walls);

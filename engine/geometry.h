@@ -8,6 +8,8 @@
 
 // Ends a target list or a ray that has fewer than its full number of entries.
 constexpr uint8_t kEndOfList = 255;
+// Pads a fixed-length target list: a square number past the board that names a scratch entry.
+constexpr uint8_t kPadSquare = 64;
 
 // Back rank from file a to file h.
 inline constexpr int kBackRank[8] = {ROOK, KNIGHT, BISHOP, QUEEN, KING, BISHOP, KNIGHT, ROOK};
@@ -38,6 +40,9 @@ struct GeometryTables {
     uint8_t pawnAttacks[2][64][3];
     // What a pawn, knight or king covers, by piece type and colour; an empty list for the others.
     uint8_t leaper[8][2][64][9];
+    // The same padded to a fixed length (two for pawns, eight for the others) with kPadSquare,
+    // so that the attack bookkeeping runs loops of fixed length.
+    uint8_t paddedLeaper[8][2][64][8];
 };
 
 namespace geometry_detail {
@@ -97,6 +102,7 @@ constexpr GeometryTables BuildGeometry() {
                     if (type == 2) entry = t.knight[s][i];
                     if (type == 6) entry = t.king[s][i];
                     t.leaper[type][colour][s][i] = entry;
+                    if (i < 8) t.paddedLeaper[type][colour][s][i] = entry == kEndOfList ? kPadSquare : entry;
                 }
         for (int d = 0; d < 4; ++d) {
             FillRay(t.diagonal[s][d], s, diagDf[d], diagDr[d]);
@@ -121,6 +127,9 @@ constexpr const uint8_t* KingTargetList(int square) { return kGeometry.king[squa
 constexpr const uint8_t* PawnAttackList(int colour, int square) { return kGeometry.pawnAttacks[colour][square]; }
 constexpr const uint8_t* LeaperAttackList(int type, int colour, int square) {
     return kGeometry.leaper[type & 7][colour][square];
+}
+constexpr const uint8_t* PaddedLeaperAttackList(int type, int colour, int square) {
+    return kGeometry.paddedLeaper[type & 7][colour][square];
 }
 constexpr const uint8_t* DiagonalRay(int square, int direction) { return kGeometry.diagonal[square][direction]; }
 constexpr const uint8_t* OrthogonalRay(int square, int direction) {

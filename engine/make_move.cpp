@@ -5,7 +5,8 @@
 // free slot.
 #include "engine/board.h"
 
-uint32_t UpdateHash(const Board& board, const DetailedMove& move, uint32_t hash) {
+namespace {
+[[gnu::always_inline]] inline uint32_t HashAfter(const Board& board, const DetailedMove& move, uint32_t hash) {
     const int mover = move.MovedPiece().Colour();
     if (move.IsNull()) {
         const int side = board.SideToMove();
@@ -46,6 +47,10 @@ uint32_t UpdateHash(const Board& board, const DetailedMove& move, uint32_t hash)
     return mover == WHITE ? hash | 1u : hash & ~1u;
 }
 
+}  // namespace
+
+uint32_t UpdateHash(const Board& board, const DetailedMove& move, uint32_t hash) { return HashAfter(board, move, hash); }
+
 void Board::UpdateCastleOnRook(int colour, Square square) {
     int& status = m_castle[colour];
     if (status == CASTLED_KING_SIDE || status == CASTLED_QUEEN_SIDE) return;
@@ -67,11 +72,11 @@ void Board::UpdateCastleOnRook(int colour, Square square) {
 int Board::MakeMove(const DetailedMove& move) {
     const int S = m_side, O = OppositeColour(S);
     if (move.IsNull()) {
-        m_hash = UpdateHash(*this, move, m_hash);
+        m_hash = HashAfter(*this, move, m_hash);
         m_side = O;
         return m_side;
     }
-    m_hash = UpdateHash(*this, move, m_hash);
+    m_hash = HashAfter(*this, move, m_hash);
     const Square f = move.From(), t = move.To();
     const int kind = move.GetKind();
 

@@ -103,7 +103,15 @@ public:
     // Presses there drag the desktop's own window about (a caption strip).
     void SetDragArea(const Rect& area) { m_backend.SetDragArea(area); }
     CursorShape Cursor() const { return m_cursor; }
-    void Beep() { m_backend.Beep(); }
+    // The sound layer plays beeps when it has set a player; otherwise the back-end gets them.
+    void SetBeepPlayer(std::function<void()> player) { m_beepPlayer = std::move(player); }
+    void Beep() {
+        if (m_beepPlayer) {
+            m_beepPlayer();
+        } else {
+            m_backend.Beep();
+        }
+    }
     void SetClipboardText(const std::string& utf8) { m_backend.SetClipboardText(utf8); }
     std::string ClipboardText() { return m_backend.ClipboardText(); }
 
@@ -225,6 +233,7 @@ private:
     std::uint64_t m_lastDownTime = 0;
     Point m_lastDownPos;
     CursorShape m_cursor = CursorShape::Arrow;
+    std::function<void()> m_beepPlayer;
 };
 
 // Shows the wait cursor while it lives.

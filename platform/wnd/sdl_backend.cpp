@@ -122,16 +122,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, std::stri
         SetError(error, "window");
         return nullptr;
     }
-    b->m_renderer = SDL_CreateRenderer(b->m_window, -1, 0);
-    if (!b->m_renderer) b->m_renderer = SDL_CreateRenderer(b->m_window, -1, SDL_RENDERER_SOFTWARE);
-    if (!b->m_renderer) {
-        SetError(error, "renderer");
-        return nullptr;
-    }
-    b->m_texture = SDL_CreateTexture(b->m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                     asked.cx, asked.cy);
-    if (!b->m_texture) {
-        SetError(error, "texture");
+    // The window's own surface: only the rectangles that changed go to the screen.
+    if (!SDL_GetWindowSurface(b->m_window)) {
+        SetError(error, "window surface");
         return nullptr;
     }
     b->m_cursors[0] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
@@ -144,21 +137,25 @@ SdlBackend::~SdlBackend() {
     for (SDL_Cursor* c : m_cursors) {
         if (c) SDL_FreeCursor(c);
     }
-    if (m_texture) SDL_DestroyTexture(m_texture);
-    if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_window) SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 void SdlBackend::Present(const Surface& desktop, std::span<const Rect> dirty) {
+    SDL_Surface* screen = SDL_GetWindowSurface(m_window);
+    if (!screen) return;
+    std::vector<SDL_Rect> rects;
     for (const Rect& d : dirty) {
-        const Rect r = d.Intersect(desktop.Bounds()).Intersect({0, 0, m_size.cx, m_size.cy});
+        const Rect r = d.Intersect(desktop.Bounds()).Intersect({0, 0, screen->w, screen->h});
         if (r.IsEmpty()) continue;
-        const SDL_Rect sr{r.left, r.top, r.Width(), r.Height()};
-        SDL_UpdateTexture(m_texture, &sr, desktop.Row(r.top) + r.left, desktop.Width() * int(sizeof(Pixel)));
+        auto* target = static_cast<Uint8*>(screen->pixels) + r.top * screen->pitch +
+                       r.left * screen->format->BytesPerPixel;
+        SDL_ConvertPixels(r.Width(), r.Height(), SDL_PIXELFORMAT_ARGB8888, desktop.Row(r.top) + r.left,
+                          desktop.Width() * int(sizeof(Pixel)), screen->format->format, target,
+                          screen->pitch);
+        rects.push_back({r.left, r.top, r.Width(), r.Height()});
     }
-    SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
-    SDL_RenderPresent(m_renderer);
+    if (!rects.empty()) SDL_UpdateWindowSurfaceRects(m_window, rects.data(), int(rects.size()));
 }
 
 void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
@@ -256,10 +253,11 @@ void SdlBackend::Wake() {
 }
 
 bool SdlBackend::ReadScreen(Surface& out) {
-    out = Surface(m_size.cx, m_size.cy);
-    SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
-    return SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.Data(),
-                                out.Width() * int(sizeof(Pixel))) == 0;
+    SDL_Surface* screen = SDL_GetWindowSurface(m_window);
+    if (!screen) return false;
+    out = Surface(screen->w, screen->h);
+    return SDL_ConvertPixels(screen->w, screen->h, screen->format->format, screen->pixels, screen->pitch,
+                             SDL_PIXELFORMAT_ARGB8888, out.Data(), out.Width() * int(sizeof(Pixel))) == 0;
 }
 
 void SdlBackend::SetCursor(CursorShape shape) {

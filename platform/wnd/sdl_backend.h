@@ -9,8 +9,6 @@
 #include "platform/wnd/backend.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 struct SDL_Cursor;
 
 namespace plat {
@@ -33,7 +31,7 @@ public:
     void SetDragArea(const Rect& area) override;
     void SetClipboardText(const std::string& utf8) override;
     std::string ClipboardText() override;
-    // Beeps are sounds; the sound layer plays them.
+    // Beeps are sounds; the sound layer plays them (Desktop::SetBeepPlayer).
     void Beep() override {}
 
     SDL_Window* NativeWindow() const { return m_window; }
@@ -41,8 +39,6 @@ public:
 private:
     SdlBackend() = default;
     SDL_Window* m_window = nullptr;
-    SDL_Renderer* m_renderer = nullptr;
-    SDL_Texture* m_texture = nullptr;
     SDL_Cursor* m_cursors[2] = {nullptr, nullptr};
     Size m_size;
     unsigned m_buttonsHeld = 0;

@@ -343,8 +343,8 @@ void Window::PostClose() {
 // ---- drawing outside painting -----------------------------------------------------------
 
 WindowCanvas::WindowCanvas(Window& window)
-    : m_window(window), m_canvas(window.IsLive() ? window.TopSurface() : m_scratch) {
-    if (!window.IsLive()) return;
+    : m_window(window), m_canvas(window.IsShown() ? window.TopSurface() : m_scratch) {
+    if (!window.IsShown()) return;
     const Rect inTop = window.RectInTopLevel();
     m_canvas.SetOrigin(inTop.TopLeft());
     Rect clip = window.ClientRect();

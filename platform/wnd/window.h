@@ -253,7 +253,7 @@ public:
 
 private:
     Window& m_window;
-    Surface m_scratch;  // drawn into when the window is not live, so callers need no check
+    Surface m_scratch;  // drawn into when the window is not shown, so callers need no check
     Canvas m_canvas;
     Rect m_area;  // desktop coordinates
 };

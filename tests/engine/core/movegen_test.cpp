@@ -9,6 +9,7 @@
 
 #include "engine/board.h"
 #include "engine/movegen.h"
+#include "engine/perft.h"
 #include "test_util.h"
 
 namespace {
@@ -25,19 +26,6 @@ bool Contains(const std::vector<std::string>& list, const std::string& text) {
     return std::find(list.begin(), list.end(), text) != list.end();
 }
 
-uint64_t Perft(Board& board, int depth) {
-    Move moves[kMaxMoves];
-    const int n = MoveGenerator(&board).Generate(moves);
-    const int mover = board.SideToMove();
-    uint64_t nodes = 0;
-    for (int i = 0; i < n; ++i) {
-        const UndoMove undo(board, moves[i]);
-        board.MakeMove(undo);
-        if (!board.KingAttacked(mover)) nodes += depth <= 1 ? 1 : Perft(board, depth - 1);
-        board.UnmakeMove(undo);
-    }
-    return nodes;
-}
 
 TEST(MoveGenerator, StartPositionOrder) {
     const std::vector<std::string> expected = {

@@ -74,6 +74,16 @@ TEST_F(Paint, DrawingOutsidePaintIsShownAndClippedToTheWindow) {
     EXPECT_EQ(At(45, 15), kBlue);
     EXPECT_EQ(At(61, 15), kRed);
     EXPECT_TRUE(log.empty());
+    // A hidden window draws nowhere, so the parent beneath it keeps its pixels.
+    filled->Show(false);
+    desktop.RunPending();
+    {
+        WindowCanvas dc(*filled);
+        dc.Get().FillRect(filled->ClientRect(), kBlue);
+    }
+    desktop.RunPending();
+    EXPECT_EQ(At(15, 15), kRed);
+    EXPECT_EQ(top->TopSurface().At(15, 15), kRed);
 }
 
 TEST_F(Paint, ParentClipLetsAChildPaintPastItsEdges) {

@@ -1,0 +1,17 @@
+#include "engine/perft.h"
+
+#include "engine/movegen.h"
+
+uint64_t Perft(Board& board, int depth) {
+    MoveList moves;
+    const int n = MoveGenerator(&board).Generate(moves);
+    const int mover = board.SideToMove();
+    uint64_t nodes = 0;
+    for (int i = 0; i < n; ++i) {
+        const UndoMove undo(board, moves[i]);
+        board.MakeMove(undo);
+        if (!board.KingAttacked(mover)) nodes += depth <= 1 ? 1 : Perft(board, depth - 1);
+        board.UnmakeMove(undo);
+    }
+    return nodes;
+}
