@@ -370,16 +370,14 @@ int EvalKingSafety(const Board* b, int c) {
     }
     if (PawnsOn(b, nf, c) == 0 && PawnsOn(b, nf, o) == 0) v -= 1;
   }
-  for (int i = 0; i < 16; ++i) {
+  // An enemy rook or queen on the king's file or next to it. The file counts answer for rooks;
+  // only queens need the piece list.
+  bool heavyNear = RooksOn(b, f - 1, o) + RooksOn(b, f, o) + RooksOn(b, f + 1, o) > 0;
+  for (int i = 0; i < 16 && !heavyNear; ++i) {
     const int sq = SlotSquare(b, o, i);
-    if (sq < 0) continue;
-    const int t = TypeAt(b, sq);
-    if ((t == ROOK || t == QUEEN) && std::abs(FileOf(sq) - f) <= 1) {
-      v -= 2;
-      break;
-    }
+    heavyNear = sq >= 0 && TypeAt(b, sq) == QUEEN && std::abs(FileOf(sq) - f) <= 1;
   }
-  return v;
+  return heavyNear ? v - 2 : v;
 }
 
 int IsHanging(const Board* b, int square, int pieceType) {

@@ -201,8 +201,10 @@ TEST(SearchTest, TimeLimitsStopAtTheTick) {
     int used;
     int elapsed;
   } cases[] = {
-      {{LIMIT_SECONDS, 5, 0}, 0, 6},   // the first tick after more than 5 seconds
-      {{LIMIT_GAME, 0, 5}, 400, 1},    // no budget: the first tick
+      {{LIMIT_SECONDS, 5, 0}, 0, 6},         // the first tick after more than 5 seconds
+      {{LIMIT_GAME, 0, 5}, 0, 6},            // 300 s for 60 moves: 5 s
+      {{LIMIT_GAME, 0, 5}, 400, 1},          // no budget: the first tick
+      {{LIMIT_TOURNAMENT, 40, 10}, 0, 13},   // 10 minutes for 40 moves: 12 s
   };
   for (const Case& c : cases) {
     Search s;

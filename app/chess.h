@@ -1,0 +1,180 @@
+#pragma once
+// The document: the game position and the engine objects, the game mode, whose turn it is and
+// what the engine is doing, and the turn cycle of posted commands that moves the game on.
+//
+// Everything runs on the interface thread. The engine's search dispatches one message after
+// every move it searches, so the document's handlers run re-entrantly inside OnGo, OnPonder
+// and every other search; the busy guard keeps the ones that would disturb a search from
+// running nested (they stop it and run again once it has unwound).
+#include <memory>
+#include <string>
+
+#include "app/chess_services.h"
+#include "app/game_log.h"
+#include "engine/board.h"
+#include "engine/move.h"
+#include "engine/search.h"
+#include "engine/time_control.h"
+#include "platform/wnd/window.h"
+
+class COptions;
+class GameHistory;
+class OpeningBook;
+
+enum GameMode { MODE_VS_COMPUTER = 0, MODE_TWO_PLAYERS = 1, MODE_NETWORK = 2 };
+
+// Commands of the turn cycle.
+constexpr int ID_HUMAN_MOVE = 1043;
+constexpr int ID_GO = 2045;
+constexpr int ID_PONDER = 1044;
+constexpr int ID_LOSS_ON_TIME = 1047;
+constexpr int ID_NEW_GAME = 1036;
+constexpr int ID_COMPUTER_PLAYS_WHITE = 1042;
+// An id no handler has: what the busy guard would re-post before any guarded command ran.
+constexpr int ID_NO_COMMAND = 1046;
+
+// The result of the game-end test.
+enum GameEnd { END_NONE = 0, END_MATE = 1, END_STALEMATE = 2, END_DRAW = 3 };
+
+class Chess : public plat::CommandTarget {
+public:
+    explicit Chess(const ChessEnvironment& environment);
+    ~Chess() override;
+    Chess(const Chess&) = delete;
+    Chess& operator=(const Chess&) = delete;
+
+    // ---- the windows around it (any may stay null) ----------------------------------------
+    void SetView(ChessView* view) { m_pView = view; }
+    void SetFrame(ChessFrame* frame) { m_pFrame = frame; }
+    void SetAnnouncer(Announcer* announcer) { m_pAnnouncer = announcer; }
+    void SetClock(ChessClock* clock) { m_pClock = clock; }
+    // Without a log of its own the document keeps one without a window.
+    void SetLog(GameLog* log) { m_pLog = log ? log : &m_ownLog; }
+
+    bool OnCommand(const plat::Command& command) override;
+
+    // ---- commands of the turn cycle --------------------------------------------------------
+    void OnHumanMove();
+    void OnGo();
+    void OnPonder();
+    void OnNewGame();
+    void OnComputerPlaysWhite();
+    void OnLossOnTime();
+
+    // ---- the busy guard --------------------------------------------------------------------
+    // True while any search runs: the document's own, or a hint search nested in it.
+    bool IsThinking() const;
+    // Stops a running search and re-posts the last guarded command to the main window; true
+    // when it did (the caller returns at once).
+    bool StopThinking();
+    // What every guarded handler does first: note its id, then the guard.
+    bool PassGuard(int id);
+    static bool IsGuardedCommand(int id);
+    // What a guarded command of the main window calls when it is done (a dialog cancelled, say):
+    // the engine is started again when its colour is to move, so the game never waits on nobody.
+    void ResumeTurn();
+
+    // ---- the game --------------------------------------------------------------------------
+    // Starts a new game from the position already on the board.
+    void ResetGame();
+    static bool IsLegalMove(const Board& board, Square from, Square to);
+    // A book move or a search under the state's limit; the move found goes to outMove and, as
+    // the record of the game, to m_move (m_ponderMove for a search on the user's time).
+    void Think(const Board& board, const TimeControlState& state, bool ponder, SearchResult& result,
+               Move& outMove);
+    // Plays the move (the null move only shows the result) with its log entry, history, redraw
+    // and time control; the result, when given, may end the game.
+    void ApplyMove(const Move& move, const SearchResult* result, bool log);
+    // Shows the text of a mate, stalemate or draw on the board; "Check!" otherwise when in check.
+    int CheckGameEnd();
+    void ShowMessage(std::string_view text);
+    void ShowMoveCount();
+
+    void ResetTimeControls();
+    void AdvanceTimeControl();
+
+    int GetSideToMove() const { return m_board.SideToMove(); }
+    void SetEngineColour(int colour) { m_nEngineColour = colour; }
+    int GetEngineColour() const { return m_nEngineColour; }
+    void SetGameMode(int mode) { m_nGameMode = mode; }
+    int GetGameMode() const { return m_nGameMode; }
+    Board& GetBoard() { return m_board; }
+    const Board& GetBoard() const { return m_board; }
+    const GameLog& GetLog() const { return *m_pLog; }
+    GameLog& GetLog() { return *m_pLog; }
+    bool IsHumanToMove() const { return m_bHumanToMove != 0; }
+    bool IsGameOver() const { return m_bGameOver; }
+    const SearchResult& GetResult() const { return m_result; }
+    const UndoMove& GetMove() const { return m_move; }
+    const DetailedMove& GetPonderMove() const { return m_ponderMove; }
+    const std::string& GetSan() const { return m_szSan; }
+    // The board view stores the picked-up square and the dropped move before it posts
+    // ID_HUMAN_MOVE.
+    void SetDragFrom(Square square) { m_dragFrom = square; }
+    Square GetDragFrom() const { return m_dragFrom; }
+    void SetMove(const UndoMove& move) { m_move = move; }
+    const TimeControlState& GetTimeControl(int colour) const { return m_timeControl[colour == 1 ? 1 : 0]; }
+    SearchEngine& GetEngine() { return *m_pEngine; }
+    const OpeningBook* GetBook() const { return m_pBook.get(); }
+
+private:
+    // The clock as the engine sees it: whichever clock is attached now.
+    class ClockRelay : public GameClock, public TimerService {
+    public:
+        explicit ClockRelay(Chess& chess) : m_chess(chess) {}
+        void Tick() override;
+        int GetUsed(int colour) const override;
+        bool StartTimer(int id, unsigned periodMs, std::function<void()> onTick) override;
+        void StopTimer(int id) override;
+
+    private:
+        Chess& m_chess;
+    };
+
+    // Whose turn it is now, from the mode, the engine's colour and the game's end.
+    bool IsUserSide(int colour) const;
+    // After anything that changed the position or the mode: in a game against the engine that
+    // is not over, the engine is started when its colour is to move; otherwise the board takes
+    // the user's move. The engine never moves for a person.
+    void EnsureSomeoneToMove();
+    void PostGo();
+    void PostToView(int id);
+    // The end of the game: its announcement, the clock stopped, no side to move.
+    void EndGame(std::string_view text);
+    // The game-end test on the board as it stands (a one-ply search that dispatches nothing).
+    int JudgePosition(SearchResult& result);
+    // After the engine's move: a mate, stalemate or draw the engine's result did not report.
+    void AnnounceEndAfterEngineMove();
+    // The piece the promotion dialog chose (queen when none).
+    int AskPromotionPiece();
+    void SetTurnFlag(bool humanToMove) { m_bHumanToMove = humanToMove ? 1 : 0; }
+
+    int m_nGameMode = MODE_VS_COMPUTER;
+    Board m_board;
+    ChessView* m_pView = nullptr;
+    ChessFrame* m_pFrame = nullptr;
+    Announcer* m_pAnnouncer = nullptr;
+    ChessClock* m_pClock = nullptr;
+    GameLog* m_pLog = nullptr;
+    MemoryGameLog m_ownLog;
+    SoundSink* m_pSound = nullptr;
+    ClockRelay m_clockRelay{*this};
+    std::unique_ptr<SearchEngine> m_pEngine;
+    std::unique_ptr<SearchEngine> m_pJudge;  // the game-end test's own engine
+    SearchResult m_result;
+    SearchResult m_ponderResult;  // the line found on the user's time, kept for reuse
+    TimeControlState m_timeControl[2];
+    Square m_dragFrom;
+    UndoMove m_move;
+    DetailedMove m_ponderMove;
+    std::string m_szSan;
+    int m_bThinking = 0;  // searches of this document on the stack
+    int m_bHumanToMove = 1;
+    int m_bBookAllowed = 1;
+    int m_nLastCommand = ID_NO_COMMAND;
+    int m_nEngineColour = 0;
+    std::unique_ptr<OpeningBook> m_pBook;
+    bool m_bGameOver = false;
+    bool m_bGoPending = false;      // an ID_GO is queued
+    bool m_bClosing = false;        // a search saw the close request
+};

@@ -1,0 +1,104 @@
+// The engine's turn: a book move or a search on the interface thread, and thinking on the
+// user's time.
+#include "app/chess.h"
+#include "app/options.h"
+#include "engine/game_history.h"
+#include "engine/opening_book.h"
+
+namespace {
+constexpr int kPonderPlies = 20;
+}  // namespace
+
+void Chess::Think(const Board& board, const TimeControlState& state, bool ponder, SearchResult& result,
+                  Move& outMove) {
+    ++m_bThinking;
+    Move move;
+    if (g_pOptions && g_pOptions->GetUseBook() && m_bBookAllowed && m_pBook) move = m_pBook->Probe(board);
+    if (!move.IsNull()) {
+        // A book move: no search ran, so nothing of an earlier line may be taken for this one.
+        result.Clear();
+        result.code = board.NotInCheck() ? RESULT_NORMAL : RESULT_BOOK_IN_CHECK;
+    } else {
+        if (m_pClock) m_pClock->StopTicking();
+        // The line found on the user's time is worth reusing only when the user played the move
+        // it starts with; the search then starts one iteration short of where pondering got.
+        const bool thinkWhenIdle = g_pOptions && g_pOptions->GetThinkWhenIdle();
+        const HistoryEntry* last =
+            g_pGameHistory->GetCount() > 0 ? &g_pGameHistory->At(g_pGameHistory->GetCount() - 1) : nullptr;
+        const bool reuse = !ponder && !m_bHumanToMove && thinkWhenIdle && last && !m_ponderMove.IsNull() &&
+                           MoveEquals(last->move, m_ponderMove) && MoveEquals(m_ponderResult.line[0], m_ponderMove);
+        if (reuse) result = m_ponderResult;
+        move = m_pEngine->Think(board, *g_pGameHistory, state.Limit(), ponder, result, m_ponderMove, reuse);
+        if (m_pClock) m_pClock->StartTicking();
+    }
+    // Whatever the search or the book gave, only a legal move leaves here.
+    if (!move.IsNull() && !IsLegal(board, move)) move = Move();
+    outMove = move;
+    if (ponder) {
+        if (move.IsNull()) m_ponderMove.Reset();
+        else m_ponderMove = DetailedMove(board, move);
+        m_ponderResult = result;
+    } else if (!move.IsNull()) {
+        m_move = UndoMove(board, move);
+    }
+    --m_bThinking;
+}
+
+void Chess::OnGo() {
+    m_bGoPending = false;
+    if (PassGuard(ID_GO)) return;
+    // A stale request (the position or the mode changed since it was posted) is dropped: the
+    // engine never moves for a person, nor after the game has ended.
+    if (m_nGameMode != MODE_VS_COMPUTER || m_bGameOver || GetSideToMove() != m_nEngineColour) {
+        EnsureSomeoneToMove();
+        return;
+    }
+    SetTurnFlag(false);
+    if (m_pFrame) m_pFrame->SetBlink(true);
+    Move move;
+    Think(m_board, m_timeControl[GetSideToMove()], false, m_result, move);
+    if (m_result.code == RESULT_STOPPED && m_nLastCommand != ID_GO) {
+        // Another command took over; it runs once this search has unwound.
+        if (m_pFrame) m_pFrame->SetBlink(false);
+        return;
+    }
+    if (!move.IsNull()) {
+        m_move = UndoMove(m_board, move);
+        if (g_pOptions && g_pOptions->GetShowCompMove() && m_pView) {
+            m_pView->ShowMove(move);
+            if (m_pFrame) m_pFrame->WaitSeconds(1);
+            m_pView->ClearHighlights();
+        }
+    }
+    // The engine's result is the turn's result: it is the turn cycle's one way to see that the
+    // user's last move mated or stalemated the engine.
+    ApplyMove(move, &m_result, true);
+    if (!move.IsNull()) {
+        if (g_pOptions && m_pSound)
+            m_move.Announce(g_pOptions->GetBeepAfterMove(), g_pOptions->GetSpeech(),
+                            [this](int code) { m_pSound->Post(code); });
+        if (!m_bGameOver) AnnounceEndAfterEngineMove();
+    } else if (!m_bGameOver) {
+        // No move and no end: the search was cut short before it found one (the program is
+        // closing); the engine's colour is still to move.
+        SetTurnFlag(false);
+    }
+    if (m_pView && !m_bGameOver) m_pView->ShowHint();
+    if (m_bHumanToMove && !m_bGameOver && g_pOptions && g_pOptions->GetThinkWhenIdle()) PostToView(ID_PONDER);
+    if (m_pFrame) m_pFrame->SetPlayerIndicator(GetSideToMove(), PLAYER_LOCAL);
+    ShowMoveCount();
+    if (m_pFrame) m_pFrame->SetBlink(false);
+}
+
+void Chess::OnPonder() {
+    if (PassGuard(ID_PONDER)) return;
+    // Only on the user's time in a game against the engine that goes on.
+    if (!g_pOptions || !g_pOptions->GetThinkWhenIdle() || m_nGameMode != MODE_VS_COMPUTER || m_bGameOver ||
+        !m_bHumanToMove || GetSideToMove() == m_nEngineColour)
+        return;
+    TimeControlState state;
+    state.SetLimit(SearchLimit(LIMIT_PLIES, kPonderPlies, 0));
+    SearchResult result;
+    Move move;
+    Think(m_board, state, true, result, move);
+}

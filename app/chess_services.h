@@ -1,0 +1,89 @@
+#pragma once
+// What the document reaches outside itself: the board view, the main window, the game clock,
+// the move log and the sound thread. Each is a small interface, so the document runs headless
+// in tests and the real windows plug in as they are built.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/host.h"
+#include "engine/move.h"
+#include "engine/time_control.h"
+
+// The board view, as the document uses it.
+class ChessView {
+public:
+    virtual ~ChessView() = default;
+    // Repaints every view of the document; the board view is erased and painted before this returns.
+    virtual void UpdateAllViews() = 0;
+    // Highlights a move's two squares (the engine's move before it is made, a hint).
+    virtual void ShowMove(const Move& move) = 0;
+    virtual void ClearHighlights() = 0;
+    // Highlights a hint for the user when the view's option for it is on.
+    virtual void ShowHint() = 0;
+    // Queues a command to the board view's window; it comes back to the document.
+    virtual void PostCommand(int id) = 0;
+};
+
+// The fading message box: the document's announcements ("Шах!", "Пат!", ...). Modal.
+class Announcer {
+public:
+    virtual ~Announcer() = default;
+    virtual void ShowMessage(std::string_view text) = 0;
+};
+
+// Player kinds of the player indicator.
+enum PlayerKind { PLAYER_COMPUTER = 0, PLAYER_LOCAL = 1, PLAYER_NETWORK = 2 };
+
+// The main window's services the turn cycle uses.
+class ChessFrame {
+public:
+    virtual ~ChessFrame() = default;
+    // The blinking view while the engine (or the remote player) is to move.
+    virtual void SetBlink(bool on) = 0;
+    virtual void SetPlayerIndicator(int side, int kind) = 0;
+    virtual void SetInfoText(const std::string& text) = 0;
+    virtual void ShowButton(int id, bool visible) = 0;
+    // Runs the promotion dialog ("promotew" or "promoteb") and gives the id of its selected radio
+    // button, or 0 when none is selected.
+    virtual int RunPromotionDialog(bool white) = 0;
+    // Waits whole seconds without handling messages (the engine's move is shown meanwhile).
+    virtual void WaitSeconds(int seconds) = 0;
+    // Queues a command to the main window (what the busy guard re-posts).
+    virtual void PostCommand(int id) = 0;
+};
+
+// The game clock as the document drives it: the time-control steps, the engine's reads and
+// ticks, and the clock's own one-second timer, which is stopped while the engine searches
+// (the search's timer on the clock's window ticks the clock instead).
+class ChessClock : public TimeControlClock, public GameClock, public TimerService {
+public:
+    // The seconds a colour has used, for the time controls and the engine alike.
+    int GetUsed(int colour) const override = 0;
+    virtual void Reset() = 0;
+    virtual void Stop() = 0;
+    virtual bool IsRunning() const = 0;
+    virtual int GetRunningColour() const = 0;
+    virtual void StartTicking() = 0;
+    virtual void StopTicking() = 0;
+};
+
+// The sound thread's queue of WAVE and speech codes.
+class SoundSink {
+public:
+    virtual ~SoundSink() = default;
+    virtual void Post(int code) = 0;
+};
+
+// What the document is built with. Any pointer may be null; an empty book gives no book moves.
+struct ChessEnvironment {
+    EventPump* pump = nullptr;        // the platform's engine pump
+    SecondsClock* seconds = nullptr;  // the steady seconds the clock and the search share
+    EngineNotifier* notifier = nullptr;
+    SoundSink* sound = nullptr;
+    class CRegistryKey* settings = nullptr;  // where the options load from and save to
+    std::span<const uint8_t> whiteBook;
+    std::span<const uint8_t> blackBook;
+    uint32_t bookSeed = 1;  // the program passes the time
+};
