@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/chess_services.h"
 #include "app/main_frame.h"
 #include "platform/audio/sound_thread.h"
 #include "platform/audio/wave_sink.h"
@@ -33,14 +34,14 @@ public:
     virtual FrameServices MakeFrameServices(CRegistryKey& settings) = 0;
 };
 
-class CChessApp {
+class CChessApp : public SoundSink {
 public:
     static constexpr const char* kSettingsKey = "Software\\Brisquel\\Korvendal 20";
     static constexpr int kPlaySoundMessage = 100;
 
     CChessApp(plat::Desktop& desktop, AppParts& parts);
     // Closes the settings key.
-    ~CChessApp();
+    ~CChessApp() override;
     CChessApp(const CChessApp&) = delete;
     CChessApp& operator=(const CChessApp&) = delete;
 
@@ -53,6 +54,8 @@ public:
 
     // Queues a WAVE resource of the program on the sound thread and returns at once.
     void PlaySoundId(unsigned id);
+    // The document's sounds: the same queue.
+    void Post(int code) override { PlaySoundId(unsigned(code)); }
     // Returns when the wall clock, in whole seconds, has moved on by more than n; dispatches nothing.
     static void WaitSeconds(int n);
     // The last system error's text in a plain box titled "Error".

@@ -6,6 +6,8 @@
 #include "engine/board.h"
 #include "platform/wnd/window.h"
 
+class CMainFrame;
+
 class FrameDocument : public plat::CommandTarget {
 public:
     // Game modes.
@@ -14,6 +16,9 @@ public:
     static constexpr int kNetwork = 2;
 
     virtual const Board& GetBoard() const = 0;
+    // The frame has made its views (the clock and the move list among them) and is about to
+    // start the clock.
+    virtual void AttachFrame(CMainFrame&) {}
 
     // The busy guard: when a search is running it is stopped, the command is posted to the main
     // window again and true is returned; the caller then returns and the command comes back once

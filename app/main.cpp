@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "app/application.h"
-#include "app/board_picture.h"
-#include "app/idle_document.h"
+#include "app/display_board_view.h"
+#include "app/game_document.h"
 #include "platform/audio/sdl_music_backend.h"
 #include "platform/audio/sdl_wave_sink.h"
 #include "platform/res/program_module.h"
@@ -17,7 +17,7 @@ namespace {
 
 class DesktopParts : public AppParts {
 public:
-    explicit DesktopParts(plat::Desktop& desktop) : m_desktop(desktop), m_boardViews(plat::SkinFolder()) {}
+    explicit DesktopParts(plat::Desktop& desktop) : m_desktop(desktop), m_boardViews(nullptr, plat::SkinFolder()) {}
 
     long OpenSettings(CRegistryKey& key) override { return key.Open(CChessApp::kSettingsKey); }
     plat::ResourceLookup Resources() override {
@@ -25,7 +25,12 @@ public:
     }
     std::unique_ptr<plat::WaveSink> MakeWaveSink() override { return std::make_unique<plat::SdlWaveSink>(); }
     std::unique_ptr<FrameDocument> MakeDocument(CRegistryKey& settings) override {
-        return std::make_unique<IdleDocument>(&settings);
+        m_boardViews.SetKey(&settings);
+        const plat::ResourceModule& module = plat::ProgramModule();
+        GameDocument::Books books;
+        if (auto white = module.Find("BOOK", "BOOKW")) books.white = *white;
+        if (auto black = module.Find("BOOK", "BOOKB")) books.black = *black;
+        return std::make_unique<GameDocument>(m_desktop, &settings, theApp, books, uint32_t(std::time(nullptr)));
     }
     BoardViewFactory& BoardViews() override { return m_boardViews; }
     FrameServices MakeFrameServices(CRegistryKey& settings) override {
@@ -41,7 +46,7 @@ public:
 private:
     plat::Desktop& m_desktop;
     plat::Launcher m_launcher;
-    BoardPictureFactory m_boardViews;
+    DisplayFactory m_boardViews;
 };
 
 }  // namespace

@@ -125,6 +125,7 @@ bool CMainFrame::BuildFromScript(std::string_view text, std::string* error) {
         return false;
     }
     SetActiveView(&m_boardView->ViewWindow());
+    m_document.AttachFrame(*this);
     if (g_pClock) g_pClock->OnInitialUpdate([this] { m_document.ResetTimeControls(); });
     return true;
 }
