@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <mutex>
 
-#include "app/idle_document.h"
+#include "tests/app/mainframe/idle_document.h"
 #include "platform/res/program_module.h"
 #include "platform/wnd/desktop.h"
 #include "platform/wnd/headless_backend.h"

@@ -7,10 +7,11 @@
 #include <iostream>
 #include <thread>
 
-#include "app/board_picture.h"
+#include "app/display_board_view.h"
+#include "app/game_document.h"
 #include "app/clock.h"
 #include "app/figures_view.h"
-#include "app/idle_document.h"
+#include "tests/app/mainframe/idle_document.h"
 #include "app/log_view.h"
 #include "platform/res/program_module.h"
 #include "platform/wnd/desktop.h"
@@ -73,8 +74,8 @@ protected:
 };
 
 TEST_F(MainFrameTest, BuildsTheWholeMainScreenFromTheShippedScript) {
-    IdleDocument document(nullptr);
-    BoardPictureFactory boards(plat::SkinFolder());
+    GameDocument document(desktop, nullptr, nullptr, {}, 1);
+    DisplayFactory boards(nullptr, plat::SkinFolder());
     CMainFrame frame(document, boards, Services());
     std::string error;
     ASSERT_TRUE(frame.Create(desktop, &error)) << error;
@@ -101,6 +102,7 @@ TEST_F(MainFrameTest, BuildsTheWholeMainScreenFromTheShippedScript) {
     EXPECT_EQ(frame.BoardView()->ViewWindow().GetRect().left, 112 + 148);
     ASSERT_NE(g_pClock, nullptr);
     ASSERT_NE(g_pLogView, nullptr);
+    EXPECT_EQ(frame.BoardView()->ViewWindow().Document(), &document.BoardSide());
     EXPECT_EQ(frame.FiguresView()->GetRect(), (plat::Rect{112 + 52, 84 + 548, 112 + 774, 84 + 570}));
     ASSERT_NE(frame.PlayerView(), nullptr);
     EXPECT_EQ(frame.PlayerView()->Id(), CMainFrame::kPlayerViewId);
@@ -115,6 +117,21 @@ TEST_F(MainFrameTest, BuildsTheWholeMainScreenFromTheShippedScript) {
     const std::string shot = (fs::path(testing::TempDir()) / "main_frame.png").string();
     ASSERT_TRUE(desktop.SaveScreenshot(shot, &error)) << error;
     std::cout << "screenshot: " << shot << "\n";
+
+    // Pieces off the board show in the captured strip, drawn with the board view's pictures.
+    Board& board = document.GetChess().GetBoard();
+    const plat::Rect stripB = frame.FiguresView()->StripB().Offset(frame.FiguresView()->GetRect().left,
+                                                                  frame.FiguresView()->GetRect().top);
+    const plat::Pixel bare = screen.At(stripB.left + 10, stripB.top + 10);
+    board.At(Square(11)).Clear();  // d7
+    board.At(Square(62)).Clear();  // g1
+    board.Rebuild();
+    frame.UpdateViews();
+    desktop.RunPending();
+    EXPECT_NE(desktop.Screen().At(stripB.left + 10, stripB.top + 10), bare);
+    const std::string captures = (fs::path(testing::TempDir()) / "main_frame_captures.png").string();
+    ASSERT_TRUE(desktop.SaveScreenshot(captures, &error)) << error;
+    std::cout << "screenshot: " << captures << "\n";
 
     frame.Destroy();
     EXPECT_EQ(g_pClock, nullptr);

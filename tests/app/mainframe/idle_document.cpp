@@ -1,4 +1,4 @@
-#include "app/idle_document.h"
+#include "tests/app/mainframe/idle_document.h"
 
 IdleDocument::IdleDocument(CRegistryKey* key) : m_options(key) { g_pOptions = &m_options; }
 

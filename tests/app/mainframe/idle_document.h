@@ -1,7 +1,6 @@
 #pragma once
-// A document that holds the start position and the options and plays no game: the main window
-// runs on it while the game controller is not part of the program, and tests build the frame
-// on it. Every game command is answered by doing nothing.
+// A document that holds the start position and the real options and plays no game, for tests
+// that need the options without the game controller. Every game command does nothing.
 #include "app/frame_document.h"
 #include "app/options.h"
 
