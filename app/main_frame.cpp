@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/avi_dlg.h"
 #include "app/clock.h"
 #include "app/figures_view.h"
 #include "app/frame_board_view.h"
@@ -406,8 +407,14 @@ void CMainFrame::OnTrackEnd(std::uint64_t token) {
 // ---- clips --------------------------------------------------------------------------------
 
 void CMainFrame::PlayClip(const char* file) {
-    if (auto clip = plat::ResolvePath(file, m_services.baseFolder); clip && m_services.runClip) {
-        m_services.runClip(*clip);
+    if (auto clip = plat::ResolvePath(file, m_services.baseFolder)) {
+        if (m_services.runClip) {
+            m_services.runClip(*clip);
+        } else {
+            const plat::Point origin = FaceOrigin();
+            CAviDlg dialog(clip->c_str(), &origin, this);
+            dialog.DoModal();
+        }
         return;
     }
     if (auto help = plat::ResolvePath(m_services.helpPage, m_services.baseFolder); help && m_services.launcher) {

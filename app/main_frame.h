@@ -47,7 +47,7 @@ struct FrameServices {
     std::function<void(std::function<void()>)> postToUi;
     // Runs a skinned dialog by script name and returns its result; null: the real dialog.
     std::function<int(const char* script)> runDialog;
-    // Plays a clip file in the clip dialog; null: clips are passed over as missing.
+    // Plays a clip file; null: the clip dialog.
     std::function<void(const std::string& path)> runClip;
     // The C library's rand() unless replaced.
     std::function<int()> random;
