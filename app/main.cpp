@@ -11,6 +11,7 @@
 #include "platform/res/program_module.h"
 #include "platform/shell/launcher.h"
 #include "platform/wnd/desktop.h"
+#include "platform/wnd/message_box.h"
 #include "platform/wnd/sdl_backend.h"
 
 namespace {
@@ -66,7 +67,9 @@ int main() {
     {
         CChessApp app(desktop, parts);
         if (!app.InitInstance(&error)) {
+            // The program cannot start; the user is told why, not only the terminal.
             std::cerr << "korvendal: " << error << "\n";
+            plat::ShowMessageBox(desktop, "The game cannot start: " + error, "Error");
             return 1;
         }
         code = app.Run();
