@@ -126,6 +126,21 @@ TEST_F(Picker, ListsOnlyVisibleSubfoldersAndShowsTheChoice) {
              }});
 }
 
+TEST_F(Picker, LongAndUndecodableNamesAreShown) {
+    const std::string longName(120, 'w');
+    const std::string badName = "bad\xff\xfe";
+    fs::create_directories(root / longName / "inner");
+    fs::create_directory(root / badName);
+    const auto result = Run("", {[&](Picker& t) { t.ClickEntry(longName, 2); },
+                                 [&](Picker& t) {
+                                     EXPECT_EQ(t.Shown().Entries(), (Names{"..", "inner"}));
+                                     t.Press(key::Backspace);
+                                 },
+                                 [&](Picker& t) { t.ClickEntry(badName); },
+                                 [](Picker& t) { t.ClickButton(kIdOk); }});
+    EXPECT_EQ(result, At(badName));
+}
+
 TEST_F(Picker, MissingStartOpensTheDeepestFolderFound) {
     const auto result = Run("MUSIC\\Drums\\Old", {[](Picker& t) {
                                 EXPECT_EQ(t.Shown().Folder(), (t.root / "Music").string());
