@@ -1,6 +1,7 @@
 #include "platform/shell/folder_picker.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/shell/folder_listing.h"
 #include "platform/wnd/desktop.h"
@@ -23,12 +24,20 @@ const char* const kUp = "..";
 // the end of a path says most about where it leads.
 std::string ElideLeft(const Font* font, const std::string& text, int width) {
     if (!font || font->TextExtent(text).cx <= width) return text;
-    for (std::size_t cut = 1; cut < text.size(); ++cut) {
-        if ((static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) continue;  // inside a character
-        std::string shown = "..." + text.substr(cut);
-        if (font->TextExtent(shown).cx <= width) return shown;
+    std::vector<std::size_t> cuts;  // where characters start, after the first
+    for (std::size_t i = 1; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) cuts.push_back(i);
+    // The shown width only shrinks as the cut moves right: find the first cut that fits.
+    std::size_t lo = 0, hi = cuts.size();
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi) / 2;
+        if (font->TextExtent("..." + text.substr(cuts[mid])).cx <= width) {
+            hi = mid;
+        } else {
+            lo = mid + 1;
+        }
     }
-    return "...";
+    return lo < cuts.size() ? "..." + text.substr(cuts[lo]) : std::string("...");
 }
 
 }  // namespace
@@ -68,7 +77,7 @@ protected:
     }
     void OnMouseMove(const InputEvent& e) override {
         ListWidget::OnMouseMove(e);
-        m_picker.SelectionChanged();
+        if (HasCapture()) m_picker.SelectionChanged();  // a drag moves the highlight
     }
     void OnKeyDown(const InputEvent& e) override {
         if (e.key == key::PageUp || e.key == key::PageDown) {
@@ -99,7 +108,8 @@ Rect FolderPicker::Placement(Size screen) {
 }
 
 Rect FolderPicker::PathRect() const {
-    return {kPad, plain::kTitleHeight + kGap, ClientRect().right - kPad, plain::kTitleHeight + kGap + m_lineHeight + 4};
+    return {kPad, plain::kTitleHeight + kGap, ClientRect().right - kPad,
+            plain::kTitleHeight + kGap + m_lineHeight + 4};
 }
 
 Rect FolderPicker::ErrorRect() const {
@@ -123,7 +133,8 @@ bool FolderPicker::OnInitDialog() {
     int x = r.right - kPad - 2 * plain::kButtonW - kGap;
     for (const Choice& c : choices) {
         auto* b = MakeChild<PushButton>();
-        b->Create(*this, Rect::FromSize(x, r.bottom - kPad - plain::kButtonH, plain::kButtonW, plain::kButtonH),
+        b->Create(*this,
+                  Rect::FromSize(x, r.bottom - kPad - plain::kButtonH, plain::kButtonW, plain::kButtonH),
                   c.id);
         b->SetText(c.label);
         x += plain::kButtonW + kGap;
@@ -147,7 +158,8 @@ bool FolderPicker::Open(const std::string& folder) {
     FolderListing listing = ListSubfolders(folder);
     if (!listing.Ok()) {
         const std::size_t slash = folder.find_last_of('/');
-        const std::string name = slash == std::string::npos || slash + 1 == folder.size() ? folder : folder.substr(slash + 1);
+        const std::string name =
+            slash == std::string::npos || slash + 1 == folder.size() ? folder : folder.substr(slash + 1);
         m_error = "Cannot open " + name + ": " + listing.error;
         Invalidate(ErrorRect());
         return false;

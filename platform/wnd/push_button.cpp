@@ -45,7 +45,8 @@ void PushButton::OnKeyUp(const InputEvent& e) {
 // Enter reaches the dialog manager (which would press OK) only after the
 // focused window has seen it; a focused button takes it as its own click.
 bool PushButton::PreTranslate(const InputEvent& e) {
-    if (e.type != EventType::KeyDown || e.key != key::Return || (e.mods & kModAlt) || !HasFocus()) return false;
+    if (e.type != EventType::KeyDown || e.key != key::Return || (e.mods & kModAlt) || !HasFocus())
+        return false;
     Click();
     return true;
 }

@@ -35,13 +35,13 @@ TEST(FolderListing, StartFolderResolvesStoredForms) {
         std::string folder;
         std::string opens;
     } cases[] = {
-        {"MP3/GUITAR", guitar},           // relative, forward slashes, another case
-        {"MP3\\GUITAR\\", guitar},        // as the settings store the default
+        {"MP3/GUITAR", guitar},     // relative, forward slashes, another case
+        {"MP3\\GUITAR\\", guitar},  // as the settings store the default
         {"mp3//guitar", guitar},
-        {guitar + "/", guitar},           // absolute
+        {guitar + "/", guitar},  // absolute
         {"Mp3/../Other/../Mp3/Guitar", guitar},
-        {"MP3/NONE/deeper", mp3},         // missing: the deepest folder found
-        {"MP3/song.mp3", mp3},            // a file is no folder
+        {"MP3/NONE/deeper", mp3},  // missing: the deepest folder found
+        {"MP3/song.mp3", mp3},     // a file is no folder
         {"nowhere", base},
         {"", base},
         {"/", "/"},

@@ -21,7 +21,8 @@ public:
     void SetUp() override {
         desktop.SetMainWindow(&Top("main"));
         Settle();
-        root = MakeTree({"Music/Guitar/", "Music/Piano/", "Music/song.mp3", "photos/", ".config/", "readme.txt"});
+        root = MakeTree(
+            {"Music/Guitar/", "Music/Piano/", "Music/song.mp3", "photos/", ".config/", "readme.txt"});
     }
     FolderPicker& Shown() { return *dynamic_cast<FolderPicker*>(desktop.ModalWindow()); }
     ListWidget& List() {
@@ -29,9 +30,7 @@ public:
             if (auto* list = dynamic_cast<ListWidget*>(w)) return *list;
         throw std::logic_error("the picker has no list");
     }
-    Point Centre(Window& w, Rect r) {
-        return w.ToDesktop({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-    }
+    Point Centre(Window& w, Rect r) { return w.ToDesktop({(r.left + r.right) / 2, (r.top + r.bottom) / 2}); }
     // The entry named name, clicked once (highlight) or twice (open).
     void ClickEntry(const std::string& name, int times = 1) {
         const Names entries = Shown().Entries();
@@ -70,20 +69,23 @@ TEST_F(Picker, KeysAndClicksChooseAFolder) {
         {"Enter takes the start folder", "music", {[](Picker& t) { t.Press(key::Return); }}, "Music"},
         {"Escape cancels", "music", {[](Picker& t) { t.Press(key::Escape); }}, std::nullopt},
         {"Cancel button", "music", {[](Picker& t) { t.ClickButton(kIdCancel); }}, std::nullopt},
-        {"a highlighted sub-folder is chosen", "",
+        {"a highlighted sub-folder is chosen",
+         "",
          {[](Picker& t) { t.ClickEntry("photos"); }, [](Picker& t) { t.ClickButton(kIdOk); }},
          "photos"},
-        {"arrows and Enter open, Tab and Enter on OK choose", "",
+        {"arrows and Enter open, Tab and Enter on OK choose",
+         "",
          {[](Picker& t) {
-              t.Press(key::Down);  // ..
-              t.Press(key::Down);  // Music
-              t.Press(key::Return);
-              t.Press(key::End);  // Piano
-              t.Press(key::Tab);
-              t.Press(key::Return);
-          }},
+             t.Press(key::Down);  // ..
+             t.Press(key::Down);  // Music
+             t.Press(key::Return);
+             t.Press(key::End);  // Piano
+             t.Press(key::Tab);
+             t.Press(key::Return);
+         }},
          "Music/Piano"},
-        {"double clicks go down, Backspace goes up", "",
+        {"double clicks go down, Backspace goes up",
+         "",
          {[](Picker& t) { t.ClickEntry("Music", 2); }, [](Picker& t) { t.ClickEntry("Guitar", 2); },
           [](Picker& t) {
               EXPECT_EQ(t.Shown().Entries(), Names{".."});
@@ -91,19 +93,21 @@ TEST_F(Picker, KeysAndClicksChooseAFolder) {
               t.Press(key::Return);
           }},
          "Music"},
-        {".. goes up and chooses the folder shown, not the one left", "music/guitar",
+        {".. goes up and chooses the folder shown, not the one left",
+         "music/guitar",
          {[](Picker& t) { t.ClickEntry("..", 2); }, [](Picker& t) { t.ClickEntry(".."); },
           [](Picker& t) {
               t.Press(key::Tab);  // Enter on OK rather than on the highlighted ".."
               t.Press(key::Return);
           }},
          "Music"},
-        {"Enter on a focused Cancel cancels", "",
+        {"Enter on a focused Cancel cancels",
+         "",
          {[](Picker& t) {
-              t.Press(key::Tab);
-              t.Press(key::Tab);
-              t.Press(key::Return);
-          }},
+             t.Press(key::Tab);
+             t.Press(key::Tab);
+             t.Press(key::Return);
+         }},
          std::nullopt},
     };
     for (const Case& c : cases) {
@@ -131,13 +135,13 @@ TEST_F(Picker, LongAndUndecodableNamesAreShown) {
     const std::string badName = "bad\xff\xfe";
     fs::create_directories(root / longName / "inner");
     fs::create_directory(root / badName);
-    const auto result = Run("", {[&](Picker& t) { t.ClickEntry(longName, 2); },
-                                 [&](Picker& t) {
-                                     EXPECT_EQ(t.Shown().Entries(), (Names{"..", "inner"}));
-                                     t.Press(key::Backspace);
-                                 },
-                                 [&](Picker& t) { t.ClickEntry(badName); },
-                                 [](Picker& t) { t.ClickButton(kIdOk); }});
+    const auto result =
+        Run("", {[&](Picker& t) { t.ClickEntry(longName, 2); },
+                 [&](Picker& t) {
+                     EXPECT_EQ(t.Shown().Entries(), (Names{"..", "inner"}));
+                     t.Press(key::Backspace);
+                 },
+                 [&](Picker& t) { t.ClickEntry(badName); }, [](Picker& t) { t.ClickButton(kIdOk); }});
     EXPECT_EQ(result, At(badName));
 }
 
@@ -158,20 +162,21 @@ TEST_F(Picker, UnreadableFolderIsReportedAndThePickerStays) {
     fs::permissions(root / "locked", fs::perms::none);
     if (::geteuid() != 0) failing.push_back("locked");
     for (const std::string& name : failing) {
-        const auto result = Run("", {[&](Picker& t) {
-                                         if (name == "photos") fs::remove(t.root / "photos");
-                                         t.ClickEntry(name, 2);
-                                     },
-                                     [&](Picker& t) {
-                                         EXPECT_NE(t.Shown().Error().find("Cannot open " + name), std::string::npos)
-                                             << t.Shown().Error();
-                                         EXPECT_EQ(t.Shown().Folder(), t.root.string());
-                                         t.ClickEntry("Music", 2);  // a folder that opens clears the line
-                                     },
-                                     [](Picker& t) {
-                                         EXPECT_EQ(t.Shown().Error(), "");
-                                         t.ClickButton(kIdOk);
-                                     }});
+        const auto result =
+            Run("", {[&](Picker& t) {
+                         if (name == "photos") fs::remove(t.root / "photos");
+                         t.ClickEntry(name, 2);
+                     },
+                     [&](Picker& t) {
+                         EXPECT_NE(t.Shown().Error().find("Cannot open " + name), std::string::npos)
+                             << t.Shown().Error();
+                         EXPECT_EQ(t.Shown().Folder(), t.root.string());
+                         t.ClickEntry("Music", 2);  // a folder that opens clears the line
+                     },
+                     [](Picker& t) {
+                         EXPECT_EQ(t.Shown().Error(), "");
+                         t.ClickButton(kIdOk);
+                     }});
         EXPECT_EQ(result, At("Music")) << name;
     }
     if (::geteuid() != 0) {

@@ -14,7 +14,8 @@ namespace plat::test {
 inline std::filesystem::path MakeTree(const std::vector<std::string>& entries) {
     namespace fs = std::filesystem;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const fs::path root = fs::path(::testing::TempDir()) / (std::string("picker_") + info->test_suite_name() + "_" + info->name());
+    const fs::path root = fs::path(::testing::TempDir()) /
+                          (std::string("picker_") + info->test_suite_name() + "_" + info->name());
     fs::remove_all(root);
     fs::create_directories(root);
     for (const std::string& e : entries) {

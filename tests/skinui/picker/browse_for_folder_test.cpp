@@ -45,7 +45,8 @@ TEST_F(Browse, OpensAtTheStoredFolderAndReturnsItWithOneSeparator) {
             Press(c.key);
         });
         std::string path = "kept";
-        EXPECT_EQ(BrowseForFolder(owner, "Select dir 1", c.initial, path, root.string()), c.chosen) << c.initial;
+        EXPECT_EQ(BrowseForFolder(owner, "Select dir 1", c.initial, path, root.string()), c.chosen)
+            << c.initial;
         EXPECT_EQ(opened, c.opens) << c.initial;
         EXPECT_EQ(path, c.path) << c.initial;
     }
