@@ -20,24 +20,27 @@ constexpr Pixel kFolderBody = Rgb(222, 184, 92);
 constexpr Pixel kFolderEdge = Rgb(150, 110, 30);
 const char* const kUp = "..";
 
-// The end of text that fits in width, behind "..." when something had to go:
-// the end of a path says most about where it leads.
-std::string ElideLeft(const Font* font, const std::string& text, int width) {
+// text when it fits in width; else as much of its end (keepEnd) or its start
+// as fits beside "...". The end of a path says most about where it leads.
+std::string Elide(const Font* font, const std::string& text, int width, bool keepEnd) {
     if (!font || font->TextExtent(text).cx <= width) return text;
     std::vector<std::size_t> cuts;  // where characters start, after the first
     for (std::size_t i = 1; i < text.size(); ++i)
         if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) cuts.push_back(i);
-    // The shown width only shrinks as the cut moves right: find the first cut that fits.
+    // Candidate k drops more than candidate k - 1, so it is never wider: find the first that fits.
+    const auto candidate = [&](std::size_t k) {
+        return keepEnd ? "..." + text.substr(cuts[k]) : text.substr(0, cuts[cuts.size() - 1 - k]) + "...";
+    };
     std::size_t lo = 0, hi = cuts.size();
     while (lo < hi) {
         const std::size_t mid = (lo + hi) / 2;
-        if (font->TextExtent("..." + text.substr(cuts[mid])).cx <= width) {
+        if (font->TextExtent(candidate(mid)).cx <= width) {
             hi = mid;
         } else {
             lo = mid + 1;
         }
     }
-    return lo < cuts.size() ? "..." + text.substr(cuts[lo]) : std::string("...");
+    return lo < cuts.size() ? candidate(lo) : std::string("...");
 }
 
 }  // namespace
@@ -114,7 +117,7 @@ Rect FolderPicker::PathRect() const {
 
 Rect FolderPicker::ErrorRect() const {
     const int bottom = ClientRect().bottom - kPad - plain::kButtonH - kGap;
-    return {kPad, bottom - m_lineHeight, ClientRect().right - kPad, bottom};
+    return {kPad, bottom - 2 * m_lineHeight, ClientRect().right - kPad, bottom};
 }
 
 bool FolderPicker::OnInitDialog() {
@@ -144,13 +147,20 @@ bool FolderPicker::OnInitDialog() {
     // one above it that can, and the line says why.
     std::string folder = m_folder;
     std::string firstError;
+    std::size_t firstSplit = 0;
     while (!Open(folder)) {
-        if (firstError.empty()) firstError = m_error;
+        if (firstError.empty()) {
+            firstError = m_error;
+            firstSplit = m_errorSplit;
+        }
         const std::string parent = ParentFolder(folder);
         if (parent == folder) break;
         folder = parent;
     }
-    if (!firstError.empty()) m_error = firstError;
+    if (!firstError.empty()) {
+        m_error = firstError;
+        m_errorSplit = firstSplit;
+    }
     return true;
 }
 
@@ -160,7 +170,9 @@ bool FolderPicker::Open(const std::string& folder) {
         const std::size_t slash = folder.find_last_of('/');
         const std::string name =
             slash == std::string::npos || slash + 1 == folder.size() ? folder : folder.substr(slash + 1);
-        m_error = "Cannot open " + name + ": " + listing.error;
+        m_error = "Cannot open " + name + ":";
+        m_errorSplit = m_error.size();
+        m_error += " " + listing.error;
         Invalidate(ErrorRect());
         return false;
     }
@@ -229,17 +241,23 @@ void FolderPicker::OnPaint(Canvas& c) {
     c.SetBkMode(BkMode::Transparent);
     c.SetTextColor(plain::kInk);
     const Rect text{path.left + 4, path.top, path.right - 4, path.bottom};
-    c.DrawText(ElideLeft(c.CurrentFont().get(), Highlighted(), text.Width()), text,
+    c.DrawText(Elide(c.CurrentFont().get(), Highlighted(), text.Width(), true), text,
                kTextLeft | kTextVCenter | kTextSingleLine);
     if (m_list) {
         const Rect lr = m_list->GetRect();
         plain::Bevel(c, {lr.left - 1, lr.top - 1, lr.right + 1, lr.bottom + 1}, true);
     }
     if (!m_error.empty()) {
+        // What failed on one line, why on the next.
         const Rect er = ErrorRect();
+        const Font* font = c.CurrentFont().get();
+        const std::string lines[] = {m_error.substr(0, m_errorSplit), m_error.substr(m_errorSplit + 1)};
         c.SetTextColor(kErrorInk);
-        c.DrawText(ElideLeft(c.CurrentFont().get(), m_error, er.Width()), er,
-                   kTextLeft | kTextVCenter | kTextSingleLine);
+        for (int i = 0; i < 2; ++i) {
+            const Rect line{er.left, er.top + i * m_lineHeight, er.right, er.top + (i + 1) * m_lineHeight};
+            c.DrawText(Elide(font, lines[i], line.Width(), false), line,
+                       kTextLeft | kTextVCenter | kTextSingleLine);
+        }
     }
 }
 

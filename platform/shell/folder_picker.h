@@ -59,6 +59,7 @@ private:
     std::string m_title;
     std::string m_folder;
     std::string m_error;
+    std::size_t m_errorSplit = 0;  // m_error: what failed before it, why after it and a space
     std::optional<std::string> m_chosen;
     FolderList* m_list = nullptr;
     int m_lineHeight = 16;

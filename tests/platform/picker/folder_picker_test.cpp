@@ -179,8 +179,18 @@ TEST_F(Picker, UnreadableFolderIsReportedAndThePickerStays) {
                      }});
         EXPECT_EQ(result, At("Music")) << name;
     }
+    {
+        // A start that cannot be read (here: gone since it was resolved) gives way to the folder above it.
+        FolderPicker picker("Select dir 1", (root / "Music" / "gone" / "deeper").string());
+        backend.Script([&] {
+            EXPECT_EQ(picker.Folder(), (root / "Music").string());
+            EXPECT_NE(picker.Error().find("Cannot open deeper:"), std::string::npos) << picker.Error();
+            Press(key::Return);
+        });
+        EXPECT_EQ(picker.DoModal(desktop, FolderPicker::Placement(desktop.ScreenSize())), kIdOk);
+        EXPECT_EQ(picker.Chosen(), At("Music"));
+    }
     if (::geteuid() != 0) {
-        // An unreadable start gives way to the folder above it.
         const auto result = Run("locked", {[](Picker& t) {
                                     EXPECT_EQ(t.Shown().Folder(), t.root.string());
                                     EXPECT_NE(t.Shown().Error().find("locked"), std::string::npos);
