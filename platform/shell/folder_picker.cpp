@@ -190,7 +190,11 @@ bool FolderPicker::Open(const std::string& folder) {
 bool FolderPicker::OpenEntry(int index) {
     if (!m_list || index < 0 || index >= m_list->Count()) return false;
     const std::string name = m_list->GetText(index);
-    return Open(name == kUp ? ParentFolder(m_folder) : ChildFolder(m_folder, name));
+    if (Open(name == kUp ? ParentFolder(m_folder) : ChildFolder(m_folder, name))) return true;
+    // OK must not hand back the folder that just failed.
+    m_list->SetCurSel(-1);
+    SelectionChanged();
+    return false;
 }
 
 std::vector<std::string> FolderPicker::Entries() const {

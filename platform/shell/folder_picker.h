@@ -5,7 +5,7 @@
 // Backspace goes up. OK chooses the highlighted sub-folder, or the folder
 // shown when none is highlighted; Cancel and Escape choose nothing. A folder
 // that cannot be read is reported on a line of its own and the picker stays
-// where it was.
+// where it was, with nothing highlighted.
 
 #include <optional>
 #include <string>

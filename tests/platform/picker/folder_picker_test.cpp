@@ -171,6 +171,7 @@ TEST_F(Picker, UnreadableFolderIsReportedAndThePickerStays) {
                          EXPECT_NE(t.Shown().Error().find("Cannot open " + name), std::string::npos)
                              << t.Shown().Error();
                          EXPECT_EQ(t.Shown().Folder(), t.root.string());
+                         EXPECT_EQ(t.Shown().Highlighted(), t.root.string());  // not the folder that failed
                          t.ClickEntry("Music", 2);  // a folder that opens clears the line
                      },
                      [](Picker& t) {
