@@ -84,15 +84,16 @@ private:
     };
 
     class FrameLink;
-    class ClockLink;
-    class Host;
+    class Notices;
 
-    plat::Desktop& m_desktop;
-    std::unique_ptr<Host> m_host;  // the pump, the seconds and the notices the engine uses
+    // What the engine uses: the desktop's queue and seconds, and the notices.
+    std::unique_ptr<EventPump> m_pump;
+    std::unique_ptr<SecondsClock> m_seconds;
+    std::unique_ptr<Notices> m_notices;
     BoardSideLink m_boardSide{*this};
     ViewLink m_view;
     std::unique_ptr<FrameLink> m_frameLink;
-    std::unique_ptr<ClockLink> m_clockLink;
+    std::unique_ptr<ChessClock> m_clockLink;
     std::unique_ptr<LogViewGameLog> m_log;
     std::unique_ptr<Chess> m_chess;
 };
