@@ -53,12 +53,9 @@ bool Chess::OnCommand(const plat::Command& command) {
         Handler handler;
     };
     static constexpr Entry kTable[] = {
-        {ID_HUMAN_MOVE, &Chess::OnHumanMove},
-        {ID_GO, &Chess::OnGo},
-        {ID_PONDER, &Chess::OnPonder},
-        {ID_LOSS_ON_TIME, &Chess::OnLossOnTime},
-        {ID_NEW_GAME, &Chess::OnNewGame},
-        {ID_COMPUTER_PLAYS_WHITE, &Chess::OnComputerPlaysWhite},
+        {ID_HUMAN_MOVE, &Chess::OnHumanMove}, {ID_GO, &Chess::OnGo},
+        {ID_PONDER, &Chess::OnPonder},        {ID_LOSS_ON_TIME, &Chess::OnLossOnTime},
+        {ID_NEW_GAME, &Chess::OnNewGame},     {ID_COMPUTER_PLAYS_WHITE, &Chess::OnComputerPlaysWhite},
     };
     for (const Entry& entry : kTable) {
         if (entry.id == command.id) {
@@ -74,8 +71,10 @@ bool Chess::OnCommand(const plat::Command& command) {
 }
 
 void Chess::PostToView(int id) {
-    if (m_pView) m_pView->PostCommand(id);
-    else if (m_pFrame) m_pFrame->PostCommand(id);
+    if (m_pView)
+        m_pView->PostCommand(id);
+    else if (m_pFrame)
+        m_pFrame->PostCommand(id);
 }
 
 void Chess::PostGo() {
@@ -101,7 +100,9 @@ void Chess::EnsureSomeoneToMove() {
     if (m_nGameMode == MODE_VS_COMPUTER) PostGo();
 }
 
-void Chess::ResumeTurn() { EnsureSomeoneToMove(); }
+void Chess::ResumeTurn() {
+    EnsureSomeoneToMove();
+}
 
 void Chess::ShowMessage(std::string_view text) {
     if (m_pAnnouncer) m_pAnnouncer->ShowMessage(text);

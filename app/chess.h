@@ -98,6 +98,8 @@ public:
     void SetEngineColour(int colour) { m_nEngineColour = colour; }
     int GetEngineColour() const { return m_nEngineColour; }
     void SetGameMode(int mode) { m_nGameMode = mode; }
+    // Whether the opening books may still be used in this game (a set-up position turns it off).
+    void SetBookAllowed(bool allowed) { m_bBookAllowed = allowed ? 1 : 0; }
     int GetGameMode() const { return m_nGameMode; }
     Board& GetBoard() { return m_board; }
     const Board& GetBoard() const { return m_board; }
@@ -176,8 +178,7 @@ private:
     int m_nEngineColour = 0;
     std::unique_ptr<OpeningBook> m_pBook;
     bool m_bGameOver = false;
-    bool m_bGoPending = false;      // an ID_GO is queued
-    bool m_bClosing = false;        // a search saw the close request
+    bool m_bGoPending = false;  // an ID_GO is queued
 
     // ==== game commands and hints (chess_commands.cpp, chess_hints.cpp) =======================
 public:

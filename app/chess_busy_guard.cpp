@@ -8,12 +8,14 @@
 namespace {
 // The document's guarded commands, and the main window's that pass the guard as one (exit,
 // undo, redo and new game, which chain several document steps).
+// clang-format off
 constexpr std::array kGuarded = {
     ID_GO, ID_PONDER, ID_LOSS_ON_TIME, ID_NEW_GAME, ID_COMPUTER_PLAYS_WHITE,
-    1030, 1031, 2040, 2042, 2048, 1039,      // take back, redo, accept hint, limits, side, clock reset
-    1024, 1025, 1026, 1027, 1053, 2080,      // positions and games
-    2000, 2046, 2047, 2010,                  // the main window's exit, undo, redo, new game
+    1030, 1031, 2040, 2042, 2048, 1039,  // take back, redo, accept hint, limits, side, clock reset
+    1024, 1025, 1026, 1027, 1053,        // positions and games
+    2000, 2046, 2047, 2010,              // the main window's exit, undo, redo, new game
 };
+// clang-format on
 }  // namespace
 
 bool Chess::IsGuardedCommand(int id) {
@@ -22,7 +24,9 @@ bool Chess::IsGuardedCommand(int id) {
 
 // Busy while any search is on the stack, not only this document's own: a hint search nested in
 // it shares the engine's tables, and the command must wait for all of them.
-bool Chess::IsThinking() const { return m_bThinking > 0 || SearchEngine::ActiveSearches() > 0; }
+bool Chess::IsThinking() const {
+    return m_bThinking > 0 || SearchEngine::ActiveSearches() > 0;
+}
 
 bool Chess::StopThinking() {
     if (!IsThinking()) return false;
@@ -30,8 +34,10 @@ bool Chess::StopThinking() {
     // before then must not run nested either.
     m_pEngine->Abort();
     if (m_nLastCommand == ID_GO) m_bGoPending = true;
-    if (m_pFrame) m_pFrame->PostCommand(m_nLastCommand);
-    else if (m_pView) m_pView->PostCommand(m_nLastCommand);
+    if (m_pFrame)
+        m_pFrame->PostCommand(m_nLastCommand);
+    else if (m_pView)
+        m_pView->PostCommand(m_nLastCommand);
     return true;
 }
 

@@ -26,7 +26,8 @@ void Chess::Think(const Board& board, const TimeControlState& state, bool ponder
         const HistoryEntry* last =
             g_pGameHistory->GetCount() > 0 ? &g_pGameHistory->At(g_pGameHistory->GetCount() - 1) : nullptr;
         const bool reuse = !ponder && !m_bHumanToMove && thinkWhenIdle && last && !m_ponderMove.IsNull() &&
-                           MoveEquals(last->move, m_ponderMove) && MoveEquals(m_ponderResult.line[0], m_ponderMove);
+                           MoveEquals(last->move, m_ponderMove) &&
+                           MoveEquals(m_ponderResult.line[0], m_ponderMove);
         if (reuse) result = m_ponderResult;
         move = m_pEngine->Think(board, *g_pGameHistory, state.Limit(), ponder, result, m_ponderMove, reuse);
         if (m_pClock) m_pClock->StartTicking();
@@ -35,8 +36,10 @@ void Chess::Think(const Board& board, const TimeControlState& state, bool ponder
     if (!move.IsNull() && !IsLegal(board, move)) move = Move();
     outMove = move;
     if (ponder) {
-        if (move.IsNull()) m_ponderMove.Reset();
-        else m_ponderMove = DetailedMove(board, move);
+        if (move.IsNull())
+            m_ponderMove.Reset();
+        else
+            m_ponderMove = DetailedMove(board, move);
         m_ponderResult = result;
     } else if (!move.IsNull()) {
         m_move = UndoMove(board, move);

@@ -22,7 +22,9 @@ Harness::Harness() {
     StartFrom("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", MODE_VS_COMPUTER);
 }
 
-Harness::~Harness() { chess.reset(); }
+Harness::~Harness() {
+    chess.reset();
+}
 
 void Harness::SetFlags(bool thinkWhenIdle, bool useBook, bool showCompMove) {
     OptionFlags flags = g_pOptions->GetPreferences();
@@ -129,7 +131,8 @@ int Harness::Count(int id) const {
     return int(std::count_if(trace.begin(), trace.end(), [id](const auto& t) { return t.first == id; }));
 }
 int Harness::CountNested(int id) const {
-    return int(std::count_if(trace.begin(), trace.end(), [id](const auto& t) { return t.first == id && t.second > 0; }));
+    return int(std::count_if(trace.begin(), trace.end(),
+                             [id](const auto& t) { return t.first == id && t.second > 0; }));
 }
 
 Move BestMove(const Board& board, const GameHistory& history, int plies) {

@@ -1,7 +1,6 @@
 // The end of a game in every mode: mate, stalemate and draws, checks, flag falls.
 #include "controller_fixture.h"
 
-
 namespace controller_test {
 namespace {
 
@@ -14,8 +13,8 @@ struct EndCase {
     const char* name;
     const char* fen;
     int mode;
-    const char* move;        // the user's move
-    const char* message;     // the announcement ("" for none)
+    const char* move;     // the user's move
+    const char* message;  // the announcement ("" for none)
     bool over;
 };
 
@@ -27,7 +26,8 @@ TEST_P(GameEndTable, UserMove) {
     DropAndRun(c.move);
     ASSERT_GE(chess->GetLog().GetCursor(), 1);
     EXPECT_EQ(chess->GetLog().GetEntry(0)->ToText().substr(0, 5),
-              std::string(c.move).substr(0, 2) + (chess->GetLog().GetEntry(0)->CapturedPiece().IsEmpty() ? "-" : "x") +
+              std::string(c.move).substr(0, 2) +
+                  (chess->GetLog().GetEntry(0)->CapturedPiece().IsEmpty() ? "-" : "x") +
                   std::string(c.move).substr(2, 2));
     if (*c.message) {
         ASSERT_FALSE(frame.messages.empty());

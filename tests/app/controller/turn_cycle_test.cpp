@@ -149,7 +149,8 @@ TEST_P(Promotion, DialogChoiceIsPlayedLoggedAndRecorded) {
     EXPECT_EQ(LoggedSan(), std::vector<std::string>{GetParam().san});
     EXPECT_EQ(chess->GetSan(), GetParam().san);
     EXPECT_EQ(chess->GetMove().Promotion(), chess->GetLog().GetEntry(0)->Promotion());
-    EXPECT_EQ(std::string(1, "?PNBRQK?"[chess->GetBoard().At(Square(0)).Type()]), std::string(1, GetParam().san[3]));
+    EXPECT_EQ(std::string(1, "?PNBRQK?"[chess->GetBoard().At(Square(0)).Type()]),
+              std::string(1, GetParam().san[3]));
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, Promotion,
