@@ -230,7 +230,7 @@ private:
 
     EngineHost m_hintHost;  // what the hint searches are wired to: the document engine's host
     std::unique_ptr<HintList> m_pHintList;
-    Move m_hintMove;         // the hint shown; g_HintMove is overwritten by the automatic hint
+    Move m_hintMove;          // the hint shown; g_HintMove is overwritten by the automatic hint
     uint32_t m_hintHash = 0;  // the position the kept hint was made for
     int m_hintPly = 0;
     int m_nHintSearches = 0;  // hint lists being built, nested ones included

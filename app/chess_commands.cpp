@@ -55,7 +55,7 @@ void Chess::ForgetSearches() {
 void Chess::ShowTurn() {
     if (m_pFrame) {
         const int side = GetSideToMove();
-        const int kind = IsUserSide(side)                 ? PLAYER_LOCAL
+        const int kind = IsUserSide(side)              ? PLAYER_LOCAL
                          : m_nGameMode == MODE_NETWORK ? PLAYER_NETWORK
                                                        : PLAYER_COMPUTER;
         m_pFrame->SetPlayerIndicator(side, kind);
@@ -172,8 +172,10 @@ void Chess::OnPauseClock() {
     }
     const bool running = m_pClock->IsRunning();
     ShowMessage(running ? "Часы Остановлены" : "Часы Запущены");
-    if (running) m_pClock->Pause();
-    else m_pClock->Resume();
+    if (running)
+        m_pClock->Pause();
+    else
+        m_pClock->Resume();
 }
 
 void Chess::OnResumeClock() {

@@ -14,7 +14,8 @@ struct DirectCase {
     bool guarded;
 };
 
-class RunsDirectlyOrAfterTheSearch : public CommandsHarness, public ::testing::WithParamInterface<DirectCase> {};
+class RunsDirectlyOrAfterTheSearch : public CommandsHarness,
+                                     public ::testing::WithParamInterface<DirectCase> {};
 
 TEST_P(RunsDirectlyOrAfterTheSearch, WhileTheEngineSearches) {
     const DirectCase c = GetParam();
@@ -23,9 +24,11 @@ TEST_P(RunsDirectlyOrAfterTheSearch, WhileTheEngineSearches) {
         if (n == 5) queue.push_back({c.id, true});
     };
     DropAndRun("e2e4");
-    const auto effect = std::find_if(calls.begin(), calls.end(), [&](const Call& k) { return k.what == c.effect; });
+    const auto effect =
+        std::find_if(calls.begin(), calls.end(), [&](const Call& k) { return k.what == c.effect; });
     ASSERT_NE(effect, calls.end()) << c.id;
-    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [&](const Call& k) { return k.what == c.effect; }), 1);
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [&](const Call& k) { return k.what == c.effect; }),
+              1);
     if (c.guarded) {
         EXPECT_EQ(effect->searchesBelow, 0) << c.id;
         EXPECT_EQ(Count(c.id), 2) << c.id;  // stopped the search, then ran
@@ -38,13 +41,15 @@ TEST_P(RunsDirectlyOrAfterTheSearch, WhileTheEngineSearches) {
     EXPECT_TRUE(chess->IsHumanToMove()) << c.id;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RunsDirectlyOrAfterTheSearch,
-    ::testing::Values(DirectCase{ID_ROTATE_BOARD, "turn", false}, DirectCase{ID_TOGGLE_3D, "toggle", false},
-                      DirectCase{ID_PAUSE_CLOCK, "message Часы Остановлены", false},
-                      DirectCase{ID_PREFERENCES, "preferences", false}, DirectCase{ID_SKINS, "skins", false},
-                      DirectCase{ID_SHOW_GAME_MOVES, "moves", false}, DirectCase{ID_SEARCH_LIMITS, "limits", true}),
-    [](const auto& info) { return std::to_string(info.param.id); });
+INSTANTIATE_TEST_SUITE_P(Table, RunsDirectlyOrAfterTheSearch,
+                         ::testing::Values(DirectCase{ID_ROTATE_BOARD, "turn", false},
+                                           DirectCase{ID_TOGGLE_3D, "toggle", false},
+                                           DirectCase{ID_PAUSE_CLOCK, "message Часы Остановлены", false},
+                                           DirectCase{ID_PREFERENCES, "preferences", false},
+                                           DirectCase{ID_SKINS, "skins", false},
+                                           DirectCase{ID_SHOW_GAME_MOVES, "moves", false},
+                                           DirectCase{ID_SEARCH_LIMITS, "limits", true}),
+                         [](const auto& info) { return std::to_string(info.param.id); });
 
 // A take-back during the engine's search: the search stops and its move is not made; the take
 // back runs after it, and the engine is not started for the user's colour.
@@ -88,24 +93,24 @@ TEST_P(SearchLimits, StopTheEngineAndRestartItUnderTheLimitThatHolds) {
     EXPECT_EQ(g_pOptions->GetSearchLimit(1), c.storedSecondary);
     EXPECT_EQ(chess->GetTimeControl(BLACK).Limit(), c.storedPrimary);
     EXPECT_EQ(chess->GetLog().GetCursor(), 2);
-    EXPECT_EQ(chess->GetResult().lastDepth, c.storedPrimary.GetType() == LIMIT_PLIES ? c.storedPrimary.Value1() : 3);
+    EXPECT_EQ(chess->GetResult().lastDepth,
+              c.storedPrimary.GetType() == LIMIT_PLIES ? c.storedPrimary.Value1() : 3);
     EXPECT_TRUE(chess->IsHumanToMove());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SearchLimits,
-    ::testing::Values(
-        // OK with a fixed depth: the secondary limit goes.
-        LimitCase{1, SearchLimit(LIMIT_PLIES, 1, 0), SearchLimit(LIMIT_GAME, 0, 5), SearchLimit(LIMIT_PLIES, 1, 0),
-                  SearchLimit(LIMIT_NONE, 0, 5)},
-        // Cancel, an Escape or a dialog that could not be shown: nothing changes.
-        LimitCase{2, SearchLimit(LIMIT_PLIES, 1, 0), SearchLimit(), SearchLimit(LIMIT_PLIES, 3, 0),
-                  SearchLimit(LIMIT_NONE, 0, 0)},
-        LimitCase{0, SearchLimit(LIMIT_PLIES, 1, 0), SearchLimit(), SearchLimit(LIMIT_PLIES, 3, 0),
-                  SearchLimit(LIMIT_NONE, 0, 0)},
-        LimitCase{-1, SearchLimit(LIMIT_PLIES, 1, 0), SearchLimit(), SearchLimit(LIMIT_PLIES, 3, 0),
-                  SearchLimit(LIMIT_NONE, 0, 0)}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Table, SearchLimits,
+                         ::testing::Values(
+                             // OK with a fixed depth: the secondary limit goes.
+                             LimitCase{1, SearchLimit(LIMIT_PLIES, 1, 0), SearchLimit(LIMIT_GAME, 0, 5),
+                                       SearchLimit(LIMIT_PLIES, 1, 0), SearchLimit(LIMIT_NONE, 0, 5)},
+                             // Cancel, an Escape or a dialog that could not be shown: nothing changes.
+                             LimitCase{2, SearchLimit(LIMIT_PLIES, 1, 0), SearchLimit(),
+                                       SearchLimit(LIMIT_PLIES, 3, 0), SearchLimit(LIMIT_NONE, 0, 0)},
+                             LimitCase{0, SearchLimit(LIMIT_PLIES, 1, 0), SearchLimit(),
+                                       SearchLimit(LIMIT_PLIES, 3, 0), SearchLimit(LIMIT_NONE, 0, 0)},
+                             LimitCase{-1, SearchLimit(LIMIT_PLIES, 1, 0), SearchLimit(),
+                                       SearchLimit(LIMIT_PLIES, 3, 0), SearchLimit(LIMIT_NONE, 0, 0)}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // A second period follows only N moves in M minutes; both sides restart under the new limit.
 TEST_F(CommandsHarness, SearchLimitsKeepTheSecondaryOnlyAfterNMovesInMMinutes) {

@@ -10,11 +10,11 @@ namespace {
 
 // Commands given back to back, as the main window's buttons give them, before the queue runs.
 struct Step {
-    const char* ops;             // 'U' take back, 'R' replay
-    std::vector<int> returned;   // what each handler gives
-    int cursor;                  // the log's cursor right after them
-    bool engineAsked;            // the engine's colour is to move and its move was asked for
-    int cursorAfterRun;          // once the queue has run (the engine may have moved)
+    const char* ops;            // 'U' take back, 'R' replay
+    std::vector<int> returned;  // what each handler gives
+    int cursor;                 // the log's cursor right after them
+    bool engineAsked;           // the engine's colour is to move and its move was asked for
+    int cursorAfterRun;         // once the queue has run (the engine may have moved)
 };
 
 struct UndoCase {
@@ -64,7 +64,8 @@ TEST_P(UndoRedo, StepsThroughTheGame) {
         // Whose turn it is follows from the position: the user plays White unless both sides
         // are people at this board.
         EXPECT_EQ(chess->IsHumanToMove(), c.mode == MODE_TWO_PLAYERS || chess->GetSideToMove() == WHITE);
-        const bool asked = std::any_of(queue.begin(), queue.end(), [](const Posted& p) { return p.id == ID_GO; });
+        const bool asked =
+            std::any_of(queue.begin(), queue.end(), [](const Posted& p) { return p.id == ID_GO; });
         EXPECT_EQ(asked && !chess->IsHumanToMove(), s.engineAsked);
         EXPECT_EQ(clock.GetRunningColour(), chess->GetSideToMove());
         EXPECT_TRUE(clock.IsRunning());
@@ -110,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Network: the remote colour is to move after a ply back, and nothing starts the engine.
         UndoCase{"Network",
                  MODE_NETWORK,
-                 {{"U", {1}, 3, false, 3}, {"U", {1}, 2, false, 2}, {"R", {1}, 3, false, 3},
+                 {{"U", {1}, 3, false, 3},
+                  {"U", {1}, 2, false, 2},
+                  {"R", {1}, 3, false, 3},
                   {"R", {1}, 4, false, 4}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
