@@ -104,12 +104,6 @@ bool GameDocument::RefuseInNetworkGame() {
     return true;
 }
 
-void GameDocument::OnRotateBoard() {
-    if (!m_view.display) return;
-    m_view.display->SetTurned(!m_view.display->IsTurned());
-    m_view.UpdateAllViews();
-}
-
 bool GameDocument::BoardSideLink::GetBeepOnError() const { return g_pOptions && g_pOptions->GetBeepOnError(); }
 
 void GameDocument::BoardSideLink::SetView(Display* view) {
@@ -136,4 +130,20 @@ void GameDocument::ViewLink::ShowHint() {
 
 void GameDocument::ViewLink::PostCommand(int id) {
     if (display) display->PostCommand(id);
+}
+
+bool GameDocument::ViewLink::IsTurned() const { return display && display->IsTurned(); }
+
+void GameDocument::ViewLink::SetTurned(bool turned) {
+    if (display) display->SetTurned(turned ? 1 : 0);
+}
+
+bool GameDocument::ViewLink::Is2D() const { return display && display->Is2D(); }
+
+void GameDocument::ViewLink::ToggleView() {
+    if (display) display->ToggleView();
+}
+
+void GameDocument::ViewLink::LoadSkins(const SkinChoice& choice) {
+    if (display) display->LoadSkins(choice.board.c_str(), choice.plain.c_str(), choice.volume.c_str());
 }

@@ -36,10 +36,10 @@ public:
     void Disconnect() override {}
     void OnLoadBoard() override {}
     void OnSaveBoard() override {}
-    int OnTakeBack() override { return 0; }
-    int OnForward() override { return 0; }
-    void OnGiveHint() override {}
-    void OnRotateBoard() override;
+    int OnTakeBack() override { return m_chess->OnTakeBack(); }
+    int OnForward() override { return m_chess->OnForward(); }
+    void OnGiveHint() override { m_chess->OnGiveHint(); }
+    void OnRotateBoard() override { m_chess->OnRotateBoard(); }
     void StartEngineIfItsTurn() override { m_chess->ResumeTurn(); }
     void SetHumanToMove(bool) override {}
     void SetGameMode(int mode) override { m_chess->SetGameMode(mode); }
@@ -62,7 +62,7 @@ private:
         bool IsLegalMove(const Board& board, Square from, Square to) const override {
             return Chess::IsLegalMove(board, from, to);
         }
-        bool ComputeHint(Move&) override { return false; }
+        bool ComputeHint(Move& out) override { return m_doc.m_chess->ComputeHint(out); }
         bool GetBeepOnError() const override;
         void AcceptGameOffer() override {}
         void SetView(Display* view) override;
@@ -79,6 +79,11 @@ private:
         void ClearHighlights() override;
         void ShowHint() override;
         void PostCommand(int id) override;
+        bool IsTurned() const override;
+        void SetTurned(bool turned) override;
+        bool Is2D() const override;
+        void ToggleView() override;
+        void LoadSkins(const SkinChoice& choice) override;
         Display* display = nullptr;
         CMainFrame* frame = nullptr;
     };

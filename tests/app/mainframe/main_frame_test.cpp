@@ -168,6 +168,18 @@ TEST_F(MainFrameTest, AMoveDraggedOnTheBoardIsAnsweredAndLogged) {
     EXPECT_EQ(document.GetBoard().At(Square(36)), Piece::Make(PAWN, WHITE));
     EXPECT_EQ(document.GetBoard().SideToMove(), WHITE);
     EXPECT_TRUE(document.GetChess().IsHumanToMove());
+
+    // UNDO takes back both plies, the user's move included; REDO brings both back.
+    frame.SendCommand(CMainFrame::ID_UNDO_MOVE);
+    desktop.RunPending();
+    EXPECT_EQ(g_pLogView->GetCursor(), 0);
+    EXPECT_EQ(document.GetBoard().At(Square(52)), Piece::Make(PAWN, WHITE));
+    EXPECT_TRUE(document.GetChess().IsHumanToMove());
+    frame.SendCommand(CMainFrame::ID_REDO_MOVE);
+    desktop.RunPending();
+    EXPECT_EQ(g_pLogView->GetCursor(), 2);
+    EXPECT_EQ(document.GetBoard().At(Square(36)), Piece::Make(PAWN, WHITE));
+    EXPECT_TRUE(document.GetChess().IsHumanToMove());
 }
 
 TEST_F(MainFrameTest, AViewThatCannotBeMadeFailsTheFrame) {
