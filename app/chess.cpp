@@ -28,6 +28,7 @@ Chess::Chess(const ChessEnvironment& environment) : m_pSound(environment.sound) 
     host.options = g_pOptions;
     host.notifier = environment.notifier;
     m_pEngine = std::make_unique<SearchEngine>(host);
+    m_hintHost = host;
     // The game-end test dispatches nothing and starts no timer, so it never runs a handler.
     EngineHost judgeHost;
     judgeHost.clock = environment.seconds;
@@ -62,6 +63,7 @@ bool Chess::OnCommand(const plat::Command& command) {
             return true;
         }
     }
+    if (OnGameCommand(command.id)) return true;
     // A guarded command of another handler (the main window's among them) still stops a search
     // first: it goes on to that handler once the search has unwound.
     if (IsGuardedCommand(command.id) && PassGuard(command.id)) return true;
@@ -178,6 +180,7 @@ bool Chess::IsLegalMove(const Board& board, Square from, Square to) {
 }
 
 void Chess::ResetGame() {
+    CancelHint();
     delete g_pGameHistory;
     g_pGameHistory = new GameHistory();
     m_pLog->Clear();

@@ -12,6 +12,7 @@
 #include "app/chess_services.h"
 #include "app/game_log.h"
 #include "engine/board.h"
+#include "engine/hint_list.h"
 #include "engine/move.h"
 #include "engine/search.h"
 #include "engine/time_control.h"
@@ -178,4 +179,78 @@ private:
     std::unique_ptr<OpeningBook> m_pBook;
     bool m_bGameOver = false;
     bool m_bGoPending = false;  // an ID_GO is queued
+
+    // ==== game commands and hints (chess_commands.cpp, chess_hints.cpp) =======================
+public:
+    // Runs the command when it is one of these; false otherwise.
+    bool OnGameCommand(int id);
+
+    // One ply back; 1 when a move was taken back or a search was stopped (the command then runs
+    // again), 0 when nothing was logged.
+    int OnTakeBack();
+    // One ply forward through the moves taken back; 1 when a move was replayed or a search was
+    // stopped, 0 at the end of the log.
+    int OnForward();
+    void OnSearchLimits();
+    void OnPreferences();
+    void OnSkins();
+    void OnPauseClock();
+    void OnResumeClock();
+    void OnResetClock();
+    void OnToggle3D();
+    void OnRotateBoard();
+    void OnChangeSide();
+    void OnShowGameMoves();
+
+    void OnGiveHint();
+    void OnAnotherHint();
+    void OnAcceptHint();
+    // Forgets the hint shown: its list, its highlights, and the hint buttons back to SHOW_HINT.
+    void CancelHint();
+    // The first hint of the position, for the board view's automatic hint; false (out untouched)
+    // when there is none or none may be searched now.
+    bool ComputeHint(Move& out);
+    bool HasHint() const { return m_pHintList != nullptr; }
+    const Move& GetHintMove() const { return m_hintMove; }
+
+private:
+    // The main window's hint buttons: SHOW_HINT, or ANOTHER and ACCEPT while a hint is shown.
+    void ShowHintButtons(bool hintShown);
+    // A hint may be searched: the game goes on, a person is to move, and no other hint search
+    // runs (a repeated key must not stack searches past the engine's table).
+    bool MayComputeHint() const;
+    // The kept hint was made for the position on the board.
+    bool IsHintCurrent() const;
+    // A new HintList on the board, or null when the position changed while it was searched.
+    std::unique_ptr<HintList> MakeHintList();
+    // After a take-back or a replay: what was searched or predicted belongs to another position.
+    void ForgetSearches();
+    // The player indicator and the move count for the position now on the board.
+    void ShowTurn();
+
+    EngineHost m_hintHost;  // what the hint searches are wired to: the document engine's host
+    std::unique_ptr<HintList> m_pHintList;
+    Move m_hintMove;          // the hint shown; g_HintMove is overwritten by the automatic hint
+    uint32_t m_hintHash = 0;  // the position the kept hint was made for
+    int m_hintPly = 0;
+    int m_nHintSearches = 0;  // hint lists being built, nested ones included
 };
+
+// ==== game commands and hints ===================================================================
+constexpr int ID_TAKE_BACK = 1030;
+constexpr int ID_FORWARD = 1031;
+constexpr int ID_GIVE_HINT = 1032;
+constexpr int ID_ROTATE_BOARD = 1034;
+constexpr int ID_SHOW_GAME_MOVES = 1035;
+constexpr int ID_RESUME_CLOCK = 1038;
+constexpr int ID_RESET_CLOCK = 1039;
+constexpr int ID_ACCEPT_HINT = 2040;
+constexpr int ID_ANOTHER_HINT = 2041;
+constexpr int ID_SEARCH_LIMITS = 2042;
+constexpr int ID_CHANGE_SIDE = 2048;
+constexpr int ID_TOGGLE_3D = 2050;
+constexpr int ID_PREFERENCES = 2051;
+constexpr int ID_PAUSE_CLOCK = 2052;
+constexpr int ID_SKINS = 2054;
+// The main window's SHOW_HINT button; ANOTHER and ACCEPT carry their commands' ids.
+constexpr int ID_SHOW_HINT_BUTTON = 2004;

@@ -6,10 +6,22 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/host.h"
 #include "engine/move.h"
+#include "engine/search_limit.h"
 #include "engine/time_control.h"
+
+struct OptionFlags;
+
+// ---- game commands: what the skins dialog chose ---------------------------------------------
+// The packs of the board, of the flat pieces and of the perspective pieces.
+struct SkinChoice {
+    std::string board;
+    std::string plain;
+    std::string volume;
+};
 
 // The board view, as the document uses it.
 class ChessView {
@@ -24,6 +36,16 @@ public:
     virtual void ShowHint() = 0;
     // Queues a command to the board view's window; it comes back to the document.
     virtual void PostCommand(int id) = 0;
+
+    // ---- game commands: orientation, flat or perspective, skins ---------------------------
+    // The view keeps its orientation and its flat/perspective choice in the settings itself. A
+    // view that cannot turn or switch keeps the defaults: from White's side, in perspective.
+    virtual bool IsTurned() const { return false; }
+    virtual void SetTurned(bool) {}
+    virtual bool Is2D() const { return false; }
+    virtual void ToggleView() {}
+    // Loads the chosen packs; the view reports a pack it refuses and keeps the previous one.
+    virtual void LoadSkins(const SkinChoice&) {}
 };
 
 // The fading message box: the document's announcements ("Шах!", "Пат!", ...). Modal.
@@ -52,6 +74,19 @@ public:
     virtual void WaitSeconds(int seconds) = 0;
     // Queues a command to the main window (what the busy guard re-posts).
     virtual void PostCommand(int id) = 0;
+
+    // ---- game commands: the dialogs they run ----------------------------------------------
+    // Each runs its modal dialog over the main window's face and gives the dialog's result; a
+    // window without the dialog answers 2, as a cancel does.
+    // The limits are edited in place (the dialog works on their text forms).
+    virtual int RunSearchLimitsDialog(SearchLimit& /*primary*/, SearchLimit& /*secondary*/) { return 2; }
+    // The dialog writes its boxes into flags only on OK.
+    virtual int RunPreferencesDialog(OptionFlags& /*flags*/) { return 2; }
+    virtual int RunSkinsDialog(SkinChoice& /*choice*/) { return 2; }
+    // The logged moves, one line per move number.
+    virtual void RunGameMovesDialog(const std::vector<std::string>& /*lines*/) {}
+    // The network chat window, when there is one, is shown only over the perspective board.
+    virtual void ShowChatWindow(bool /*shown*/) {}
 };
 
 // The game clock as the document drives it: the time-control steps, the engine's reads and
@@ -67,6 +102,16 @@ public:
     virtual int GetRunningColour() const = 0;
     virtual void StartTicking() = 0;
     virtual void StopTicking() = 0;
+
+    // ---- game commands: pausing -----------------------------------------------------------
+    // A stopped clock holds its turn in the paused form, so these defaults pause and resume any
+    // clock; one with a pause of its own overrides them.
+    virtual void Pause() {
+        if (IsRunning()) Stop();
+    }
+    virtual void Resume() {
+        if (!IsRunning()) SwitchTo(GetRunningColour());
+    }
 };
 
 // The sound thread's queue of WAVE and speech codes.

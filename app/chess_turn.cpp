@@ -39,6 +39,7 @@ void Chess::OnHumanMove() {
         PostToView(ID_HUMAN_MOVE);
         return;
     }
+    m_pHintList.reset();
     if (m_pView) m_pView->ClearHighlights();
     if (m_pFrame) {
         m_pFrame->ShowButton(kShowHintButton, true);

@@ -36,10 +36,10 @@ public:
     void Disconnect() override {}
     void OnLoadBoard() override {}
     void OnSaveBoard() override {}
-    int OnTakeBack() override { return 0; }
-    int OnForward() override { return 0; }
-    void OnGiveHint() override {}
-    void OnRotateBoard() override;
+    int OnTakeBack() override { return m_chess->OnTakeBack(); }
+    int OnForward() override { return m_chess->OnForward(); }
+    void OnGiveHint() override { m_chess->OnGiveHint(); }
+    void OnRotateBoard() override { m_chess->OnRotateBoard(); }
     void StartEngineIfItsTurn() override { m_chess->ResumeTurn(); }
     void SetHumanToMove(bool) override {}
     void SetGameMode(int mode) override { m_chess->SetGameMode(mode); }
@@ -62,7 +62,7 @@ private:
         bool IsLegalMove(const Board& board, Square from, Square to) const override {
             return Chess::IsLegalMove(board, from, to);
         }
-        bool ComputeHint(Move&) override { return false; }
+        bool ComputeHint(Move& out) override { return m_doc.m_chess->ComputeHint(out); }
         bool GetBeepOnError() const override;
         void AcceptGameOffer() override {}
         void SetView(Display* view) override;
@@ -79,20 +79,26 @@ private:
         void ClearHighlights() override;
         void ShowHint() override;
         void PostCommand(int id) override;
+        bool IsTurned() const override;
+        void SetTurned(bool turned) override;
+        bool Is2D() const override;
+        void ToggleView() override;
+        void LoadSkins(const SkinChoice& choice) override;
         Display* display = nullptr;
         CMainFrame* frame = nullptr;
     };
 
     class FrameLink;
-    class ClockLink;
-    class Host;
+    class Notices;
 
-    plat::Desktop& m_desktop;
-    std::unique_ptr<Host> m_host;  // the pump, the seconds and the notices the engine uses
+    // What the engine uses: the desktop's queue and seconds, and the notices.
+    std::unique_ptr<EventPump> m_pump;
+    std::unique_ptr<SecondsClock> m_seconds;
+    std::unique_ptr<Notices> m_notices;
     BoardSideLink m_boardSide{*this};
     ViewLink m_view;
     std::unique_ptr<FrameLink> m_frameLink;
-    std::unique_ptr<ClockLink> m_clockLink;
+    std::unique_ptr<ChessClock> m_clockLink;
     std::unique_ptr<LogViewGameLog> m_log;
     std::unique_ptr<Chess> m_chess;
 };

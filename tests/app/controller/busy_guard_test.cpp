@@ -31,7 +31,7 @@ TEST_P(BusyGuard, CommandArrivingDuringTheEnginesSearch) {
         // not applied (unless the command was the engine's own), and the engine was started
         // again when its colour was still to move.
         EXPECT_EQ(Count(c.id) - CountNested(c.id), 1 + injectedGo) << c.id;
-        EXPECT_EQ(Count(ID_GO) - injectedGo, c.id == ID_NEW_GAME ? 1 : 2) << c.id;
+        EXPECT_EQ(Count(ID_GO) - injectedGo, c.movesAfter == 0 ? 1 : 2) << c.id;
     } else {
         // Ran at once; the search went on and its move was played.
         EXPECT_EQ(Count(c.id), 1) << c.id;
@@ -48,8 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Guarded commands of the document and of the main window.
         GuardCase{ID_GO, true, 2}, GuardCase{ID_PONDER, true, 2}, GuardCase{ID_NEW_GAME, true, 0},
-        GuardCase{ID_COMPUTER_PLAYS_WHITE, true, 2}, GuardCase{1030, true, 2}, GuardCase{1031, true, 2},
-        GuardCase{2040, true, 2}, GuardCase{2042, true, 2}, GuardCase{2048, true, 2},
+        GuardCase{ID_COMPUTER_PLAYS_WHITE, true, 2}, GuardCase{1030, true, 0}, GuardCase{1031, true, 2},
+        GuardCase{2040, true, 2}, GuardCase{2042, true, 2},
         GuardCase{1039, true, 2}, GuardCase{1024, true, 2}, GuardCase{1025, true, 2},
         GuardCase{1026, true, 2}, GuardCase{1027, true, 2}, GuardCase{1053, true, 2},
         GuardCase{2000, true, 2}, GuardCase{2046, true, 2}, GuardCase{2047, true, 2},
@@ -74,7 +74,8 @@ TEST_F(Harness, TwoGuardedCommandsInOneSearchEachRunOnceAfterIt) {
         EXPECT_EQ(CountNested(id), 1) << id;
         EXPECT_EQ(Count(id), 2) << id;
     }
-    EXPECT_EQ(chess->GetLog().GetCursor(), 2);
+    // The take-back took back the user's move; the engine's was never made.
+    EXPECT_EQ(chess->GetLog().GetCursor(), 0);
     EXPECT_TRUE(chess->IsHumanToMove());
 }
 

@@ -13,6 +13,7 @@
 #include "app/figures_view.h"
 #include "tests/app/mainframe/idle_document.h"
 #include "app/log_view.h"
+#include "app/options.h"
 #include "platform/res/program_module.h"
 #include "platform/wnd/desktop.h"
 #include "platform/wnd/headless_backend.h"
@@ -136,6 +137,49 @@ TEST_F(MainFrameTest, BuildsTheWholeMainScreenFromTheShippedScript) {
     frame.Destroy();
     EXPECT_EQ(g_pClock, nullptr);
     EXPECT_EQ(g_pLogView, nullptr);
+}
+
+TEST_F(MainFrameTest, AMoveDraggedOnTheBoardIsAnsweredAndLogged) {
+    GameDocument document(desktop, nullptr, nullptr, {}, 1);
+    DisplayFactory boards(nullptr, plat::SkinFolder());
+    CMainFrame frame(document, boards, Services());
+    ASSERT_TRUE(frame.Create(desktop));
+    OptionFlags flags = g_pOptions->GetPreferences();
+    flags.thinkWhenIdle = 0;  // no search on the user's time, so the queue runs dry
+    flags.showCompMove = 0;
+    g_pOptions->SetPreferences(flags);
+
+    Display& display = static_cast<DisplayBoardView*>(frame.BoardView())->GetDisplay();
+    const plat::Point e2 = display.ToDesktop(display.SquareToScreen(Square(52)));
+    const plat::Point e4 = display.ToDesktop(display.SquareToScreen(Square(36)));
+    auto press = plat::InputEvent::Mouse(plat::EventType::MouseDown, e2);
+    press.buttons = plat::kButtonLeft;
+    auto drag = plat::InputEvent::Mouse(plat::EventType::MouseMove, e4);
+    drag.buttons = plat::kButtonLeft;
+    desktop.InjectInput(press);
+    desktop.InjectInput(drag);
+    desktop.InjectInput(plat::InputEvent::Mouse(plat::EventType::MouseUp, e4));
+    for (int i = 0; i < 50 && g_pLogView->GetTotal() < 2; ++i) {
+        time.Advance(100);
+        desktop.RunPending();
+    }
+    ASSERT_EQ(g_pLogView->GetTotal(), 2);
+    EXPECT_EQ(g_pLogView->GetEntry(0)->From(), Square(52));
+    EXPECT_EQ(document.GetBoard().At(Square(36)), Piece::Make(PAWN, WHITE));
+    EXPECT_EQ(document.GetBoard().SideToMove(), WHITE);
+    EXPECT_TRUE(document.GetChess().IsHumanToMove());
+
+    // UNDO takes back both plies, the user's move included; REDO brings both back.
+    frame.SendCommand(CMainFrame::ID_UNDO_MOVE);
+    desktop.RunPending();
+    EXPECT_EQ(g_pLogView->GetCursor(), 0);
+    EXPECT_EQ(document.GetBoard().At(Square(52)), Piece::Make(PAWN, WHITE));
+    EXPECT_TRUE(document.GetChess().IsHumanToMove());
+    frame.SendCommand(CMainFrame::ID_REDO_MOVE);
+    desktop.RunPending();
+    EXPECT_EQ(g_pLogView->GetCursor(), 2);
+    EXPECT_EQ(document.GetBoard().At(Square(36)), Piece::Make(PAWN, WHITE));
+    EXPECT_TRUE(document.GetChess().IsHumanToMove());
 }
 
 TEST_F(MainFrameTest, AViewThatCannotBeMadeFailsTheFrame) {
