@@ -135,6 +135,9 @@ private:
 };
 
 namespace attack_detail {
+// The first plane of each type's counter: the bit its field starts at in a word.
+inline constexpr int kFirstPlane[8] = {0, 0, 2, 6, 9, 12, 16, 17};
+
 // Adds (Sign > 0) or subtracts one from the Width-bit counter of every square in the set, with
 // the carry or borrow rippling through the planes as a set of squares.
 template <int Sign, int Width>
@@ -149,15 +152,16 @@ template <int Sign, int Width>
 
 template <int Sign>
 [[gnu::always_inline]] inline void AttackTable::Apply(int colour, int type, uint64_t squares) {
+    using attack_detail::kFirstPlane;
     using attack_detail::Step;
     uint64_t* planes = m_planes[colour];
     switch (type) {
-        case PAWN: Step<Sign, 2>(planes + 0, squares); break;
-        case KNIGHT: Step<Sign, 4>(planes + 2, squares); break;
-        case BISHOP: Step<Sign, 3>(planes + 6, squares); break;
-        case ROOK: Step<Sign, 3>(planes + 9, squares); break;
-        case QUEEN: Step<Sign, 4>(planes + 12, squares); break;
-        case KING: Step<Sign, 1>(planes + 16, squares); break;
+        case PAWN: Step<Sign, 2>(planes + kFirstPlane[PAWN], squares); break;
+        case KNIGHT: Step<Sign, 4>(planes + kFirstPlane[KNIGHT], squares); break;
+        case BISHOP: Step<Sign, 3>(planes + kFirstPlane[BISHOP], squares); break;
+        case ROOK: Step<Sign, 3>(planes + kFirstPlane[ROOK], squares); break;
+        case QUEEN: Step<Sign, 4>(planes + kFirstPlane[QUEEN], squares); break;
+        case KING: Step<Sign, 1>(planes + kFirstPlane[KING], squares); break;
         default: break;
     }
 }

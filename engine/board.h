@@ -66,6 +66,8 @@ public:
     AttackWord Attacks(Square square, int colour) const { return m_attacks.Word(square, colour); }
     int AttackCount(Square square, int colour) const { return m_attacks.Count(square, colour); }
     int PawnAttacked(Square square, int colour) const { return m_attacks.PawnAttackers(square, colour); }
+    // AttackCount != 0, without counting.
+    bool IsAttacked(Square square, int colour) const { return m_attacks.Attacked(square, colour); }
     // True when the side to move's king has no attacker.
     bool NotInCheck() const { return !KingAttacked(m_side); }
     // True when the colour's king stands attacked; the test after a move is made is of the mover.
@@ -256,18 +258,24 @@ template <int Sign, bool Orthogonal, int D>
 
 template <int Sign>
 [[gnu::always_inline]] inline void AttackTable::Touch(const Board& board, Square square, int colour) {
+    using attack_detail::kFirstPlane;
     using attack_detail::LinesUpTo;
+    using attack_detail::Step;
     const int s = square.Index();
     const Piece piece = board.At(square);
-    const int type = piece.Type();
-    uint64_t squares;
-    switch (type) {
-        case BISHOP: squares = LinesUpTo<false>(s, board.Occupied()); break;
-        case ROOK: squares = LinesUpTo<true>(s, board.Occupied()); break;
-        case QUEEN: squares = LinesUpTo<false>(s, board.Occupied()) | LinesUpTo<true>(s, board.Occupied()); break;
-        default: squares = LeaperAttackSet(type, piece.Colour(), s); break;
+    uint64_t* planes = m_planes[colour];
+    // One dispatch on the type picks both the attack set and the counter it goes into.
+    switch (piece.Type()) {
+        case PAWN: Step<Sign, 2>(planes + kFirstPlane[PAWN], LeaperAttackSet(PAWN, piece.Colour(), s)); break;
+        case KNIGHT: Step<Sign, 4>(planes + kFirstPlane[KNIGHT], LeaperAttackSet(KNIGHT, 0, s)); break;
+        case BISHOP: Step<Sign, 3>(planes + kFirstPlane[BISHOP], LinesUpTo<false>(s, board.Occupied())); break;
+        case ROOK: Step<Sign, 3>(planes + kFirstPlane[ROOK], LinesUpTo<true>(s, board.Occupied())); break;
+        case QUEEN:
+            Step<Sign, 4>(planes + kFirstPlane[QUEEN], LinesUpTo<false>(s, board.Occupied()) | LinesUpTo<true>(s, board.Occupied()));
+            break;
+        case KING: Step<Sign, 1>(planes + kFirstPlane[KING], LeaperAttackSet(KING, 0, s)); break;
+        default: break;
     }
-    Apply<Sign>(colour, type, squares);
 }
 
 [[gnu::always_inline]] inline void AttackTable::AddPiece(const Board& board, Square square, int colour) { Touch<1>(board, square, colour); }
