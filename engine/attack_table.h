@@ -1,7 +1,6 @@
 #pragma once
 // Attacker counts per square and colour, kept by the board on every make and unmake so that
 // check tests, castling, evasions, ordering and evaluation never scan for attackers.
-#include <bit>
 #include <cstdint>
 
 #include "engine/primitives.h"
@@ -65,11 +64,10 @@ private:
 // whatever stands there (so a defended piece counts as attacked by its defenders); a slider covers
 // each square of a ray up to and including the first occupied one.
 //
-// The counts are kept bit-sliced: for each colour and piece type a four-bit counter per square,
-// bit i of every square's count in plane i as a 64-square set. A piece's whole attack set then
-// goes in or out with four carry or borrow steps, whatever its type, instead of one memory update
-// per square, which is what make and unmake do most; reading one square's word gathers its bits
-// from the planes.
+// The counts are kept bit-sliced: for each colour, bit n of word field bit i lives in plane i as
+// bit n of a 64-square set. A piece's whole attack set then goes in or out with a few carry or
+// borrow steps per field bit instead of one memory update per square, which is what make and
+// unmake do most; reading one square's word gathers its bit from each plane.
 class AttackTable {
 public:
     void Clear();
@@ -81,17 +79,19 @@ public:
     bool Attacked(Square square, int colour) const {
         if (!square.IsValid()) return false;
         uint64_t any = 0;
-        for (int i = kPlanesPerType * PAWN; i < kPlanesPerType * (KING + 1); ++i) any |= m_planes[colour][i];
+        for (uint64_t plane : m_planes[colour]) any |= plane;
         return (any >> square.Index()) & 1;
     }
     int PawnAttackers(Square square, int colour) const {
-        return square.IsValid() ? CountOf(square.Index(), colour, PAWN) : 0;
+        if (!square.IsValid()) return 0;
+        const int s = square.Index();
+        return static_cast<int>(((m_planes[colour][0] >> s) & 1) | (((m_planes[colour][1] >> s) & 1) << 1));
     }
     void AddAttacker(Square square, int type, int colour) {
-        if (type >= PAWN && type <= KING) AddSet(colour, type, uint64_t{1} << square.Index());
+        AddSet(colour, type, uint64_t{1} << square.Index());
     }
     void RemoveAttacker(Square square, int type, int colour) {
-        if (type >= PAWN && type <= KING) RemoveSet(colour, type, uint64_t{1} << square.Index());
+        RemoveSet(colour, type, uint64_t{1} << square.Index());
     }
     // One attacker of the type and colour in (or out) on every square of the set.
     inline void AddSet(int colour, int type, uint64_t squares);
@@ -111,9 +111,8 @@ public:
 
     bool operator==(const AttackTable& other) const = default;
 
-    // Counter bits per type. The counters of types 0 and 7 only ever receive empty sets, so that
-    // the bookkeeping needs no test for an empty cell.
-    static constexpr int kPlanesPerType = 4;
+    // Field bits of a word, and so planes per colour: the total is summed when a word is read.
+    static constexpr int kPlanes = AttackWord::kTotalShift;
 
 private:
     template <int Sign>
@@ -123,32 +122,27 @@ private:
     template <int Sign>
     inline void Relink(const Board& board, Square changed, Square stop);
 
-    uint32_t CountOf(int square, int colour, int type) const {
-        const uint64_t* planes = m_planes[colour] + kPlanesPerType * type;
-        uint32_t count = 0;
-        for (int i = 0; i < kPlanesPerType; ++i) count |= static_cast<uint32_t>((planes[i] >> square) & 1) << i;
-        return count;
-    }
     uint32_t Gather(int square, int colour) const {
-        uint32_t bits = 0, total = 0;
-        for (int type = PAWN; type <= KING; ++type) {
-            constexpr auto shiftOf = [](int t) { return std::countr_zero(AttackWord::FieldMask(t)); };
-            const uint32_t count = CountOf(square, colour, type) & (AttackWord::FieldMask(type) >> shiftOf(type));
-            bits |= count << shiftOf(type);
-            total += count;
-        }
+        const uint64_t* planes = m_planes[colour];
+        uint32_t bits = 0;
+        for (int i = 0; i < kPlanes; ++i) bits |= static_cast<uint32_t>((planes[i] >> square) & 1) << i;
+        const uint32_t total = (bits & 3) + ((bits >> 2) & 15) + ((bits >> 6) & 7) + ((bits >> 9) & 7) +
+                               ((bits >> 12) & 15) + ((bits >> 16) & 1);
         return bits | (total << AttackWord::kTotalShift);
     }
 
-    uint64_t m_planes[2][8 * kPlanesPerType] = {};
+    uint64_t m_planes[2][kPlanes] = {};
 };
 
 namespace attack_detail {
-// Adds (Sign > 0) or subtracts one from the counter of every square in the set, with the carry or
-// borrow rippling through the planes as a set of squares.
-template <int Sign>
+// The first plane of each type's counter: the bit its field starts at in a word.
+inline constexpr int kFirstPlane[8] = {0, 0, 2, 6, 9, 12, 16, 17};
+
+// Adds (Sign > 0) or subtracts one from the Width-bit counter of every square in the set, with
+// the carry or borrow rippling through the planes as a set of squares.
+template <int Sign, int Width>
 [[gnu::always_inline]] inline void Step(uint64_t* planes, uint64_t squares) {
-    for (int i = 0; i < AttackTable::kPlanesPerType; ++i) {
+    for (int i = 0; i < Width; ++i) {
         const uint64_t carry = Sign > 0 ? planes[i] & squares : ~planes[i] & squares;
         planes[i] ^= squares;
         squares = carry;
@@ -158,15 +152,22 @@ template <int Sign>
 
 template <int Sign>
 [[gnu::always_inline]] inline void AttackTable::Apply(int colour, int type, uint64_t squares) {
-    attack_detail::Step<Sign>(m_planes[colour] + kPlanesPerType * (type & 7), squares);
+    using attack_detail::kFirstPlane;
+    using attack_detail::Step;
+    uint64_t* planes = m_planes[colour];
+    switch (type) {
+        case PAWN: Step<Sign, 2>(planes + kFirstPlane[PAWN], squares); break;
+        case KNIGHT: Step<Sign, 4>(planes + kFirstPlane[KNIGHT], squares); break;
+        case BISHOP: Step<Sign, 3>(planes + kFirstPlane[BISHOP], squares); break;
+        case ROOK: Step<Sign, 3>(planes + kFirstPlane[ROOK], squares); break;
+        case QUEEN: Step<Sign, 4>(planes + kFirstPlane[QUEEN], squares); break;
+        case KING: Step<Sign, 1>(planes + kFirstPlane[KING], squares); break;
+        default: break;
+    }
 }
 
-[[gnu::always_inline]] inline void AttackTable::AddSet(int colour, int type, uint64_t squares) {
-    Apply<1>(colour, type, squares);
-}
-[[gnu::always_inline]] inline void AttackTable::RemoveSet(int colour, int type, uint64_t squares) {
-    Apply<-1>(colour, type, squares);
-}
+[[gnu::always_inline]] inline void AttackTable::AddSet(int colour, int type, uint64_t squares) { Apply<1>(colour, type, squares); }
+[[gnu::always_inline]] inline void AttackTable::RemoveSet(int colour, int type, uint64_t squares) { Apply<-1>(colour, type, squares); }
 
 // The material outcome, for the mover, of the exchange a normal capture starts on its to square;
 // the board is the position before the move. No x-rays: only the attack words are played out.

@@ -258,18 +258,24 @@ template <int Sign, bool Orthogonal, int D>
 
 template <int Sign>
 [[gnu::always_inline]] inline void AttackTable::Touch(const Board& board, Square square, int colour) {
+    using attack_detail::kFirstPlane;
     using attack_detail::LinesUpTo;
+    using attack_detail::Step;
     const int s = square.Index();
     const Piece piece = board.At(square);
-    const int type = piece.Type();
-    // Leapers (and the empty cell, whose set is empty) come straight from the table; only the
-    // sliders' sets depend on the board.
-    uint64_t squares = LeaperAttackSet(type, piece.Colour(), s);
-    if (piece.IsSlider()) {
-        if (type != ROOK) squares |= LinesUpTo<false>(s, board.Occupied());
-        if (type != BISHOP) squares |= LinesUpTo<true>(s, board.Occupied());
+    uint64_t* planes = m_planes[colour];
+    // One dispatch on the type picks both the attack set and the counter it goes into.
+    switch (piece.Type()) {
+        case PAWN: Step<Sign, 2>(planes + kFirstPlane[PAWN], LeaperAttackSet(PAWN, piece.Colour(), s)); break;
+        case KNIGHT: Step<Sign, 4>(planes + kFirstPlane[KNIGHT], LeaperAttackSet(KNIGHT, 0, s)); break;
+        case BISHOP: Step<Sign, 3>(planes + kFirstPlane[BISHOP], LinesUpTo<false>(s, board.Occupied())); break;
+        case ROOK: Step<Sign, 3>(planes + kFirstPlane[ROOK], LinesUpTo<true>(s, board.Occupied())); break;
+        case QUEEN:
+            Step<Sign, 4>(planes + kFirstPlane[QUEEN], LinesUpTo<false>(s, board.Occupied()) | LinesUpTo<true>(s, board.Occupied()));
+            break;
+        case KING: Step<Sign, 1>(planes + kFirstPlane[KING], LeaperAttackSet(KING, 0, s)); break;
+        default: break;
     }
-    Apply<Sign>(colour, type, squares);
 }
 
 [[gnu::always_inline]] inline void AttackTable::AddPiece(const Board& board, Square square, int colour) { Touch<1>(board, square, colour); }
