@@ -2,6 +2,7 @@
 // The whole position: cells, side to move, piece lists, kings, material, per-file pawn and rook
 // counts, double-step squares, castle statuses, the 32-bit hash and the attack table. A plain value
 // without pointers or heap memory: the search, legality tests, notation and the views copy it.
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -130,11 +131,20 @@ private:
     void IndexSlots();
     void Place(Square square, Piece piece) {
         const uint64_t bit = uint64_t{1} << square.Index();
-        const int type = piece.Type();
+        // All ones for the piece codes that slide along files and rows, or along diagonals.
+        constexpr auto slides = [](bool orthogonal) {
+            std::array<uint64_t, 16> all{};
+            for (int code = 0; code < 16; ++code) {
+                const int type = code & 7;
+                all[code] = type == QUEEN || type == (orthogonal ? ROOK : BISHOP) ? ~uint64_t{0} : 0;
+            }
+            return all;
+        };
+        static constexpr std::array<uint64_t, 16> kOrthogonal = slides(true), kDiagonal = slides(false);
         m_cells[square.Index()] = piece;
         m_occupied |= bit;
-        m_orthogonalSliders = (m_orthogonalSliders & ~bit) | (type == ROOK || type == QUEEN ? bit : 0);
-        m_diagonalSliders = (m_diagonalSliders & ~bit) | (type == BISHOP || type == QUEEN ? bit : 0);
+        m_orthogonalSliders = (m_orthogonalSliders & ~bit) | (bit & kOrthogonal[piece.Code() & 15]);
+        m_diagonalSliders = (m_diagonalSliders & ~bit) | (bit & kDiagonal[piece.Code() & 15]);
     }
     void Vacate(Square square) {
         const uint64_t bit = uint64_t{1} << square.Index();
