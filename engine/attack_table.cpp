@@ -3,8 +3,7 @@
 #include "engine/board.h"
 
 void AttackTable::Clear() {
-    for (auto& planes : m_planes)
-        for (uint64_t& plane : planes) plane = 0;
+    for (auto& word : m_words) word[0] = word[1] = 0;
 }
 
 void AttackTable::ComputeAll(const Board& board, int colour) {

@@ -1,6 +1,7 @@
 #pragma once
 // Attacker counts per square and colour, kept by the board on every make and unmake so that
 // check tests, castling, evasions, ordering and evaluation never scan for attackers.
+#include <bit>
 #include <cstdint>
 
 #include "engine/primitives.h"
@@ -64,34 +65,30 @@ private:
 // whatever stands there (so a defended piece counts as attacked by its defenders); a slider covers
 // each square of a ray up to and including the first occupied one.
 //
-// The counts are kept bit-sliced: for each colour, bit n of word field bit i lives in plane i as
-// bit n of a 64-square set. A piece's whole attack set then goes in or out with a few carry or
-// borrow steps per field bit instead of one memory update per square, which is what make and
-// unmake do most; reading one square's word gathers its bit from each plane.
+// Updates come as sets of squares: a piece's attack set, or the part of a line that a slider
+// gains or loses, is computed as a 64-bit set and then walked bit by bit, one add per square, so
+// that the board's occupancy set rather than the cells decides where rays end. Reading a word
+// stays a single load: the evaluation and the search read far more words than make and unmake
+// change.
 class AttackTable {
 public:
     void Clear();
-    AttackWord Word(Square square, int colour) const { return AttackWord(Gather(square.Index(), colour)); }
+    AttackWord Word(Square square, int colour) const { return AttackWord(m_words[square.Index()][colour]); }
     int Count(Square square, int colour) const {
-        return square.IsValid() ? AttackWord(Gather(square.Index(), colour)).Count() : 0;
+        return square.IsValid() ? AttackWord(m_words[square.Index()][colour]).Count() : 0;
     }
-    // Whether the colour attacks the square at all (Count != 0), without gathering the counts.
+    // Count != 0.
     bool Attacked(Square square, int colour) const {
-        if (!square.IsValid()) return false;
-        uint64_t any = 0;
-        for (uint64_t plane : m_planes[colour]) any |= plane;
-        return (any >> square.Index()) & 1;
+        return square.IsValid() && m_words[square.Index()][colour] != 0;
     }
     int PawnAttackers(Square square, int colour) const {
-        if (!square.IsValid()) return 0;
-        const int s = square.Index();
-        return static_cast<int>(((m_planes[colour][0] >> s) & 1) | (((m_planes[colour][1] >> s) & 1) << 1));
+        return square.IsValid() ? AttackWord(m_words[square.Index()][colour]).CountOf(PAWN) : 0;
     }
     void AddAttacker(Square square, int type, int colour) {
-        AddSet(colour, type, uint64_t{1} << square.Index());
+        m_words[square.Index()][colour] += AttackWord::Increment(type);
     }
     void RemoveAttacker(Square square, int type, int colour) {
-        RemoveSet(colour, type, uint64_t{1} << square.Index());
+        m_words[square.Index()][colour] -= AttackWord::Increment(type);
     }
     // One attacker of the type and colour in (or out) on every square of the set.
     inline void AddSet(int colour, int type, uint64_t squares);
@@ -111,9 +108,6 @@ public:
 
     bool operator==(const AttackTable& other) const = default;
 
-    // Field bits of a word, and so planes per colour: the total is summed when a word is read.
-    static constexpr int kPlanes = AttackWord::kTotalShift;
-
 private:
     template <int Sign>
     inline void Apply(int colour, int type, uint64_t squares);
@@ -122,52 +116,27 @@ private:
     template <int Sign>
     inline void Relink(const Board& board, Square changed, Square stop);
 
-    uint32_t Gather(int square, int colour) const {
-        const uint64_t* planes = m_planes[colour];
-        uint32_t bits = 0;
-        for (int i = 0; i < kPlanes; ++i) bits |= static_cast<uint32_t>((planes[i] >> square) & 1) << i;
-        const uint32_t total = (bits & 3) + ((bits >> 2) & 15) + ((bits >> 6) & 7) + ((bits >> 9) & 7) +
-                               ((bits >> 12) & 15) + ((bits >> 16) & 1);
-        return bits | (total << AttackWord::kTotalShift);
-    }
-
-    uint64_t m_planes[2][kPlanes] = {};
+    uint32_t m_words[64][2] = {};
 };
-
-namespace attack_detail {
-// The first plane of each type's counter: the bit its field starts at in a word.
-inline constexpr int kFirstPlane[8] = {0, 0, 2, 6, 9, 12, 16, 17};
-
-// Adds (Sign > 0) or subtracts one from the Width-bit counter of every square in the set, with
-// the carry or borrow rippling through the planes as a set of squares.
-template <int Sign, int Width>
-[[gnu::always_inline]] inline void Step(uint64_t* planes, uint64_t squares) {
-    for (int i = 0; i < Width; ++i) {
-        const uint64_t carry = Sign > 0 ? planes[i] & squares : ~planes[i] & squares;
-        planes[i] ^= squares;
-        squares = carry;
-    }
-}
-}  // namespace attack_detail
 
 template <int Sign>
 [[gnu::always_inline]] inline void AttackTable::Apply(int colour, int type, uint64_t squares) {
-    using attack_detail::kFirstPlane;
-    using attack_detail::Step;
-    uint64_t* planes = m_planes[colour];
-    switch (type) {
-        case PAWN: Step<Sign, 2>(planes + kFirstPlane[PAWN], squares); break;
-        case KNIGHT: Step<Sign, 4>(planes + kFirstPlane[KNIGHT], squares); break;
-        case BISHOP: Step<Sign, 3>(planes + kFirstPlane[BISHOP], squares); break;
-        case ROOK: Step<Sign, 3>(planes + kFirstPlane[ROOK], squares); break;
-        case QUEEN: Step<Sign, 4>(planes + kFirstPlane[QUEEN], squares); break;
-        case KING: Step<Sign, 1>(planes + kFirstPlane[KING], squares); break;
-        default: break;
+    const uint32_t increment = AttackWord::Increment(type);
+    for (; squares != 0; squares &= squares - 1) {
+        uint32_t& word = m_words[std::countr_zero(squares)][colour];
+        if constexpr (Sign > 0)
+            word += increment;
+        else
+            word -= increment;
     }
 }
 
-[[gnu::always_inline]] inline void AttackTable::AddSet(int colour, int type, uint64_t squares) { Apply<1>(colour, type, squares); }
-[[gnu::always_inline]] inline void AttackTable::RemoveSet(int colour, int type, uint64_t squares) { Apply<-1>(colour, type, squares); }
+[[gnu::always_inline]] inline void AttackTable::AddSet(int colour, int type, uint64_t squares) {
+    Apply<1>(colour, type, squares);
+}
+[[gnu::always_inline]] inline void AttackTable::RemoveSet(int colour, int type, uint64_t squares) {
+    Apply<-1>(colour, type, squares);
+}
 
 // The material outcome, for the mover, of the exchange a normal capture starts on its to square;
 // the board is the position before the move. No x-rays: only the attack words are played out.

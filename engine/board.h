@@ -268,24 +268,18 @@ template <int Sign, bool Orthogonal, int D>
 
 template <int Sign>
 [[gnu::always_inline]] inline void AttackTable::Touch(const Board& board, Square square, int colour) {
-    using attack_detail::kFirstPlane;
     using attack_detail::LinesUpTo;
-    using attack_detail::Step;
     const int s = square.Index();
     const Piece piece = board.At(square);
-    uint64_t* planes = m_planes[colour];
-    // One dispatch on the type picks both the attack set and the counter it goes into.
-    switch (piece.Type()) {
-        case PAWN: Step<Sign, 2>(planes + kFirstPlane[PAWN], LeaperAttackSet(PAWN, piece.Colour(), s)); break;
-        case KNIGHT: Step<Sign, 4>(planes + kFirstPlane[KNIGHT], LeaperAttackSet(KNIGHT, 0, s)); break;
-        case BISHOP: Step<Sign, 3>(planes + kFirstPlane[BISHOP], LinesUpTo<false>(s, board.Occupied())); break;
-        case ROOK: Step<Sign, 3>(planes + kFirstPlane[ROOK], LinesUpTo<true>(s, board.Occupied())); break;
-        case QUEEN:
-            Step<Sign, 4>(planes + kFirstPlane[QUEEN], LinesUpTo<false>(s, board.Occupied()) | LinesUpTo<true>(s, board.Occupied()));
-            break;
-        case KING: Step<Sign, 1>(planes + kFirstPlane[KING], LeaperAttackSet(KING, 0, s)); break;
-        default: break;
+    const int type = piece.Type();
+    // Leapers (and the empty cell, whose set is empty) come straight from the table; only the
+    // sliders' sets depend on the board.
+    uint64_t squares = LeaperAttackSet(type, piece.Colour(), s);
+    if (piece.IsSlider()) {
+        if (type != ROOK) squares |= LinesUpTo<false>(s, board.Occupied());
+        if (type != BISHOP) squares |= LinesUpTo<true>(s, board.Occupied());
     }
+    Apply<Sign>(colour, type, squares);
 }
 
 [[gnu::always_inline]] inline void AttackTable::AddPiece(const Board& board, Square square, int colour) { Touch<1>(board, square, colour); }
@@ -304,13 +298,18 @@ template <int Sign>
     // The stop square is never a slider to be linked through, so it leaves the slider sets.
     const uint64_t orthogonal = board.OrthogonalSliders() & ~stopBit;
     const uint64_t diagonal = board.DiagonalSliders() & ~stopBit;
-    if (OrthogonalLines(c) & orthogonal) {
+    // Only sliders that reach the square can be linked through it, and its words tell whether
+    // any do: most squares are seen by none, or by none of one kind.
+    const uint32_t seen = m_words[c][0] | m_words[c][1];
+    constexpr uint32_t kOrthogonalSeen = AttackWord::FieldMask(ROOK) | AttackWord::FieldMask(QUEEN);
+    constexpr uint32_t kDiagonalSeen = AttackWord::FieldMask(BISHOP) | AttackWord::FieldMask(QUEEN);
+    if (seen & kOrthogonalSeen) {
         RelinkLine<Sign, true, 0>(*this, board, c, orthogonal, walls);
         RelinkLine<Sign, true, 1>(*this, board, c, orthogonal, walls);
         RelinkLine<Sign, true, 2>(*this, board, c, orthogonal, walls);
         RelinkLine<Sign, true, 3>(*this, board, c, orthogonal, walls);
     }
-    if (DiagonalLines(c) & diagonal) {
+    if (seen & kDiagonalSeen) {
         RelinkLine<Sign, false, 0>(*this, board, c, diagonal, walls);
         RelinkLine<Sign, false, 1>(*this, board, c, diagonal, walls);
         RelinkLine<Sign, false, 2>(*this, board, c, diagonal, walls);
