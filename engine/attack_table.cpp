@@ -6,6 +6,12 @@ void AttackTable::Clear() {
     for (auto& word : m_words) word[0] = word[1] = 0;
 }
 
+bool AttackTable::operator==(const AttackTable& other) const {
+    for (int s = 0; s < 64; ++s)
+        if (m_words[s][0] != other.m_words[s][0] || m_words[s][1] != other.m_words[s][1]) return false;
+    return true;
+}
+
 void AttackTable::ComputeAll(const Board& board, int colour) {
     for (int slot = 0; slot < 16; ++slot) {
         const Square square = board.PieceSlot(colour, slot);

@@ -106,7 +106,7 @@ public:
     // the line back towards stop only as far as stop.
     inline void CutThrough(const Board& board, Square occupied, Square stop);
 
-    bool operator==(const AttackTable& other) const = default;
+    bool operator==(const AttackTable& other) const;
 
 private:
     template <int Sign>
@@ -116,7 +116,9 @@ private:
     template <int Sign>
     inline void Relink(const Board& board, Square changed, Square stop);
 
-    uint32_t m_words[64][2] = {};
+    // One row more than the board: the scratch row that padded target lists write to. It is a
+    // function of the position like the rest, but it is nobody's business, so == skips it.
+    uint32_t m_words[65][2] = {};
 };
 
 template <int Sign>

@@ -272,13 +272,26 @@ template <int Sign>
     const int s = square.Index();
     const Piece piece = board.At(square);
     const int type = piece.Type();
-    // Leapers (and the empty cell, whose set is empty) come straight from the table; only the
-    // sliders' sets depend on the board.
-    uint64_t squares = LeaperAttackSet(type, piece.Colour(), s);
-    if (piece.IsSlider()) {
-        if (type != ROOK) squares |= LinesUpTo<false>(s, board.Occupied());
-        if (type != BISHOP) squares |= LinesUpTo<true>(s, board.Occupied());
+    if (!piece.IsSlider()) {
+        // Fixed-length lists for pawns, knights and kings (padded with a scratch square): no loop
+        // exit to mispredict on the hottest path of make and unmake.
+        const uint8_t* t = PaddedLeaperAttackList(type, piece.Colour(), s);
+        const uint32_t increment = AttackWord::Increment(type);
+        auto apply = [&](int i) {
+            if constexpr (Sign > 0)
+                m_words[t[i]][colour] += increment;
+            else
+                m_words[t[i]][colour] -= increment;
+        };
+        apply(0);
+        apply(1);
+        if (type == PAWN) return;
+        for (int i = 2; i < 8; ++i) apply(i);
+        return;
     }
+    uint64_t squares = 0;
+    if (type != ROOK) squares |= LinesUpTo<false>(s, board.Occupied());
+    if (type != BISHOP) squares |= LinesUpTo<true>(s, board.Occupied());
     Apply<Sign>(colour, type, squares);
 }
 
