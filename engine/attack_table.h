@@ -65,11 +65,10 @@ private:
 // whatever stands there (so a defended piece counts as attacked by its defenders); a slider covers
 // each square of a ray up to and including the first occupied one.
 //
-// Updates come as sets of squares: a piece's attack set, or the part of a line that a slider
-// gains or loses, is computed as a 64-bit set and then walked bit by bit, one add per square, so
-// that the board's occupancy set rather than the cells decides where rays end. Reading a word
-// stays a single load: the evaluation and the search read far more words than make and unmake
-// change.
+// Sliders' updates come as sets of squares: a slider's attack set, or the part of a line it gains
+// or loses, is computed from the board's occupancy set as a 64-bit set and then walked bit by bit,
+// one add per square, instead of walking rays cell by cell. Reading a word stays a single load:
+// the evaluation and the search read far more words than make and unmake change.
 class AttackTable {
 public:
     void Clear();

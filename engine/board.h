@@ -295,7 +295,9 @@ template <int Sign>
     Apply<Sign>(colour, type, squares);
 }
 
-[[gnu::always_inline]] inline void AttackTable::AddPiece(const Board& board, Square square, int colour) { Touch<1>(board, square, colour); }
+[[gnu::always_inline]] inline void AttackTable::AddPiece(const Board& board, Square square, int colour) {
+    Touch<1>(board, square, colour);
+}
 [[gnu::always_inline]] inline void AttackTable::RemovePiece(const Board& board, Square square, int colour) {
     Touch<-1>(board, square, colour);
 }
@@ -330,10 +332,12 @@ template <int Sign>
     }
 }
 
-[[gnu::always_inline]] inline void AttackTable::ExtendThrough(const Board& board, Square vacated, Square stop) {
+[[gnu::always_inline]] inline void AttackTable::ExtendThrough(const Board& board, Square vacated,
+                                                             Square stop) {
     Relink<1>(board, vacated, stop);
 }
-[[gnu::always_inline]] inline void AttackTable::CutThrough(const Board& board, Square occupied, Square stop) {
+[[gnu::always_inline]] inline void AttackTable::CutThrough(const Board& board, Square occupied,
+                                                          Square stop) {
     Relink<-1>(board, occupied, stop);
 }
 
