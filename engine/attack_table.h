@@ -1,6 +1,7 @@
 #pragma once
 // Attacker counts per square and colour, kept by the board on every make and unmake so that
 // check tests, castling, evasions, ordering and evaluation never scan for attackers.
+#include <bit>
 #include <cstdint>
 
 #include "engine/primitives.h"
@@ -60,15 +61,24 @@ private:
     uint32_t m_bits = 0;
 };
 
-// 128 words indexed [square][colour]. A piece attacks every square it covers, whatever stands
-// there (so a defended piece counts as attacked by its defenders); a slider covers each square of
-// a ray up to and including the first occupied one.
+// The attack words of all 64 squares and both colours. A piece attacks every square it covers,
+// whatever stands there (so a defended piece counts as attacked by its defenders); a slider covers
+// each square of a ray up to and including the first occupied one.
+//
+// Sliders' updates come as sets of squares: a slider's attack set, or the part of a line it gains
+// or loses, is computed from the board's occupancy set as a 64-bit set and then walked bit by bit,
+// one add per square, instead of walking rays cell by cell. Reading a word stays a single load:
+// the evaluation and the search read far more words than make and unmake change.
 class AttackTable {
 public:
     void Clear();
     AttackWord Word(Square square, int colour) const { return AttackWord(m_words[square.Index()][colour]); }
     int Count(Square square, int colour) const {
         return square.IsValid() ? AttackWord(m_words[square.Index()][colour]).Count() : 0;
+    }
+    // Count != 0.
+    bool Attacked(Square square, int colour) const {
+        return square.IsValid() && m_words[square.Index()][colour] != 0;
     }
     int PawnAttackers(Square square, int colour) const {
         return square.IsValid() ? AttackWord(m_words[square.Index()][colour]).CountOf(PAWN) : 0;
@@ -79,6 +89,9 @@ public:
     void RemoveAttacker(Square square, int type, int colour) {
         m_words[square.Index()][colour] -= AttackWord::Increment(type);
     }
+    // One attacker of the type and colour in (or out) on every square of the set.
+    inline void AddSet(int colour, int type, uint64_t squares);
+    inline void RemoveSet(int colour, int type, uint64_t squares);
 
     // The piece on the square counts as an attacker of the given colour on every square it covers.
     inline void AddPiece(const Board& board, Square square, int colour);
@@ -96,6 +109,8 @@ public:
 
 private:
     template <int Sign>
+    inline void Apply(int colour, int type, uint64_t squares);
+    template <int Sign>
     inline void Touch(const Board& board, Square square, int colour);
     template <int Sign>
     inline void Relink(const Board& board, Square changed, Square stop);
@@ -104,6 +119,25 @@ private:
     // function of the position like the rest, but it is nobody's business, so == skips it.
     uint32_t m_words[65][2] = {};
 };
+
+template <int Sign>
+[[gnu::always_inline]] inline void AttackTable::Apply(int colour, int type, uint64_t squares) {
+    const uint32_t increment = AttackWord::Increment(type);
+    for (; squares != 0; squares &= squares - 1) {
+        uint32_t& word = m_words[std::countr_zero(squares)][colour];
+        if constexpr (Sign > 0)
+            word += increment;
+        else
+            word -= increment;
+    }
+}
+
+[[gnu::always_inline]] inline void AttackTable::AddSet(int colour, int type, uint64_t squares) {
+    Apply<1>(colour, type, squares);
+}
+[[gnu::always_inline]] inline void AttackTable::RemoveSet(int colour, int type, uint64_t squares) {
+    Apply<-1>(colour, type, squares);
+}
 
 // The material outcome, for the mover, of the exchange a normal capture starts on its to square;
 // the board is the position before the move. No x-rays: only the attack words are played out.

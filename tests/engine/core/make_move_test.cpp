@@ -121,6 +121,21 @@ TEST(MakeMove, NullMoveOnlyPassesTheTurn) {
     EXPECT_TRUE(board == before);
 }
 
+// A record built from an empty square (a caller out of step with the board) must not write a
+// piece that is not there into the lists: it passes the turn and leaves the position alone.
+TEST(MakeMove, RecordFromAnEmptySquareOnlyPassesTheTurn) {
+    Board board;
+    Play(board, {"g1f3", "g8f6"});
+    const Board before = board;
+    const UndoMove undo(board, Sq("g1"), Sq("f3"), kNoPromotion);
+    EXPECT_EQ(board.MakeMove(undo), BLACK);
+    for (int s = 0; s < 64; ++s) EXPECT_EQ(board.At(Square(s)), before.At(Square(s)));
+    EXPECT_TRUE(board.GetAttackTable() == before.GetAttackTable());
+    EXPECT_EQ(board.Hash(), before.Hash() | 1u);
+    board.UnmakeMove(undo);
+    EXPECT_TRUE(board == before);
+}
+
 // Long random games, with every incrementally kept field compared against a rebuild after every
 // make and every unmake, and the whole game taken back to the starting board.
 TEST(MakeMove, RandomGamesKeepEveryFieldInStep) {
