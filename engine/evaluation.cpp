@@ -1,7 +1,9 @@
 #include "engine/evaluation.h"
 
+#include <bit>
 #include <cstdlib>
 
+#include "engine/eval_masks.h"
 #include "engine/eval_tables.h"
 #include "engine/eval_util.h"
 
@@ -11,24 +13,62 @@ int g_hangingCount = 0;
 int g_trapped = 0;
 int g_hangingByPawn = 0;
 
-// Does a bishop- or rook-like line from the square reach its centre target unobstructed?
-int ReachesCentre(const Board* b, int sq, const SquareTable& target, const SquareTable& step) {
-  const int t = target[sq];
-  if (t == 0) return 0;
-  const int d = step[sq];
-  if (d == 0) return 2;
-  for (int s = sq + d; s >= 0 && s < 64; s += d) {
-    if (s == t) return 2;
-    if (!IsEmptyAt(b, s)) return 0;
+uint64_t Bit(int sq) { return uint64_t{1} << sq; }
+constexpr uint64_t kFileA = 0x0101010101010101ull;
+constexpr uint64_t kFileH = 0x8080808080808080ull;
+
+// What every term reads, gathered once per evaluation: the pieces of each colour in slot order
+// and the square sets by colour and type.
+struct EvalContext {
+  explicit EvalContext(const Board* board) : b(board), masks(GetEvalMasks()), occupied(board->Occupied()) {
+    for (int c = 0; c < 2; ++c) {
+      int n = 0;
+      for (int i = 0; i < 16; ++i) {
+        const Square s = board->PieceSlot(c, i);
+        if (!s.IsValid()) continue;
+        const int type = board->At(s).Type();
+        squares[c][n] = static_cast<uint8_t>(s.Index());
+        types[c][n] = static_cast<uint8_t>(type);
+        ++n;
+        pieces[c][type] |= Bit(s.Index());
+        own[c] |= Bit(s.Index());
+      }
+      count[c] = n;
+    }
+    const uint64_t white = pieces[WHITE][PAWN];
+    const uint64_t black = pieces[BLACK][PAWN];
+    // White pawns take toward a8 (lower squares), Black pawns toward h1.
+    pawnAttacks[WHITE] = ((white & ~kFileH) >> 7) | ((white & ~kFileA) >> 9);
+    pawnAttacks[BLACK] = ((black & ~kFileH) << 9) | ((black & ~kFileA) << 7);
   }
-  return 0;
-}
+
+  const Board* b;
+  const EvalMasks& masks;
+  uint64_t occupied;
+  uint64_t own[2] = {};
+  uint64_t pieces[2][8] = {};
+  uint64_t pawnAttacks[2] = {};
+  uint8_t squares[2][16];
+  uint8_t types[2][16];
+  int count[2] = {};
+};
+
+// The nearest square of a set along a line from a White pawn toward rank 8 (falling indexes) or
+// from a Black pawn toward rank 1 (rising).
+int NearestAhead(uint64_t set, int colour) { return NearestOnRay(set, colour != WHITE); }
+int NearestBehind(uint64_t set, int colour) { return NearestOnRay(set, colour == WHITE); }
 
 // Counts empty squares along the four diagonals up to the first occupied square of each.
-int BishopMobility(const Board* b, int sq) {
+int BishopMobility(uint64_t occupied, int sq) {
   int count = 0;
-  for (int dir = 0; dir < 4; ++dir)
-    for (const uint8_t* r = DiagonalRay(sq, dir); *r != kEndOfList && IsEmptyAt(b, *r); ++r) ++count;
+  for (int dir = 0; dir < 4; ++dir) {
+    const uint64_t ray = DiagonalRayMask(sq, dir);
+    const uint64_t blockers = ray & occupied;
+    if (blockers == 0)
+      count += std::popcount(ray);
+    else
+      count += std::abs(FileOf(NearestOnRay(blockers, DiagonalRayAscends(dir))) - FileOf(sq)) - 1;
+  }
   return count;
 }
 
@@ -59,6 +99,12 @@ int KingPawnEnding(const Board* b, int c, int D, int A) {
   D += 10 - 8 * SquareDistance(K, pawn);
   return D + A;
 }
+
+int Placement(const EvalContext& x, int c);
+int Pieces(const EvalContext& x, int c);
+int Pawns(const EvalContext& x, int c);
+int KingSafety(const EvalContext& x, int c);
+int HangingPieces(const EvalContext& x, int c);
 }  // namespace
 
 int EndgameFlag() { return g_endgame; }
@@ -97,67 +143,126 @@ int EvaluatePosition(const Board* b) {
   const int s = SideToMove(b);
   const int o = 1 - s;
   g_endgame = IsEndgame(b, s);
-  return (EvalPiecePlacement(b, s) - EvalPiecePlacement(b, o)) + (EvalPieces(b, s) - EvalPieces(b, o)) +
-         (EvalCastleStatus(b, s) - EvalCastleStatus(b, o)) + (EvalPawns(b, s) - EvalPawns(b, o)) +
-         (EvalKingSafety(b, s) - EvalKingSafety(b, o)) + EvalHangingPieces(b, s);
+  const EvalContext x(b);
+  return (Placement(x, s) - Placement(x, o)) + (Pieces(x, s) - Pieces(x, o)) +
+         (EvalCastleStatus(b, s) - EvalCastleStatus(b, o)) + (Pawns(x, s) - Pawns(x, o)) +
+         (KingSafety(x, s) - KingSafety(x, o)) + HangingPieces(x, s);
 }
 
-int EvalPiecePlacement(const Board* b, int c) {
-  if (g_endgame) return IsWinningEndgame(b, 1 - c) ? CentralisationTable[KingSq(b, c)] : 0;
-  int sum = 0;
-  for (int i = 0; i < 16; ++i) {
-    const int sq = SlotSquare(b, c, i);
-    if (sq < 0) continue;
-    switch (TypeAt(b, sq)) {
-      case PAWN: sum += PawnCentreTable[c == WHITE ? sq : 63 - sq]; break;
-      case KNIGHT: sum += KnightCentreTable[sq]; break;
-      case BISHOP: sum += ReachesCentre(b, sq, DiagonalCentreTarget, DiagonalCentreStep); break;
-      case ROOK: sum += ReachesCentre(b, sq, OrthogonalCentreTarget, OrthogonalCentreStep); break;
-      case QUEEN:
-        sum += ReachesCentre(b, sq, DiagonalCentreTarget, DiagonalCentreStep) +
-               ReachesCentre(b, sq, OrthogonalCentreTarget, OrthogonalCentreStep);
-        break;
-      default: break;
+int EvalPiecePlacement(const Board* b, int c) { return Placement(EvalContext(b), c); }
+int EvalPieces(const Board* b, int c) { return Pieces(EvalContext(b), c); }
+int EvalPawns(const Board* b, int c) { return Pawns(EvalContext(b), c); }
+int EvalKingSafety(const Board* b, int c) { return KingSafety(EvalContext(b), c); }
+int EvalHangingPieces(const Board* b, int c) { return HangingPieces(EvalContext(b), c); }
+
+int IsPassedPawn(const Board* b, int square, int fromRank, int toRank, int searchColour,
+                 int frameColour) {
+  const int file = FileOf(square);
+  if (PawnsOn(b, file - 1, searchColour) == 0 && PawnsOn(b, file + 1, searchColour) == 0) return 0;
+  const int step = fromRank < toRank ? 1 : -1;
+  for (int rank = fromRank; rank != toRank; rank += step) {
+    for (int f : {file - 1, file + 1}) {
+      if (f < 1 || f > 8) continue;
+      const int sq = SquareOfRank(f, rank, frameColour);
+      if (TypeAt(b, sq) == PAWN && ColourAt(b, sq) == searchColour) return 1;
     }
   }
+  return 0;
+}
+
+int EvalCastleStatus(const Board* b, int c) {
+  const int K = KingSq(b, c);
+  const int o = 1 - c;
+  // Squares on the king's row only: a king off its home square has no castling left anyway.
+  auto attacked = [&](int d1, int d2) {
+    for (int d : {d1, d2}) {
+      const int s = K + d;
+      if (s >= 0 && s < 64 && RowOf(s) == RowOf(K) && AttackCountOf(b, s, o) > 0) return true;
+    }
+    return false;
+  };
+  switch (CastleStatusOf(b, c)) {
+    case 0: return -2 - (attacked(-1, -2) ? 3 : 0) - (attacked(1, 2) ? 3 : 0);
+    case 1: return attacked(1, 2) ? -7 : -4;
+    case 2: return attacked(-1, -2) ? -9 : -6;
+    case 3: return 9;
+    case 4: return 6;
+    default: return -12;
+  }
+}
+
+int IsHanging(const Board* b, int square, int pieceType) {
+  if (pieceType == PAWN) return 0;
+  const int m = SideToMove(b);
+  const int o = 1 - m;
+  if (AttackCountOf(b, square, o) == 0) return 0;
+  if (PawnAttackedBy(b, square, o)) {
+    g_hangingByPawn = 1;
+    return 1;
+  }
+  if (AttackCountOf(b, square, m) == 0) return 1;
+  return TypeValue(LeastValuableAttacker(b, square, o)) < TypeValue(pieceType);
+}
+
+namespace {
+int Placement(const EvalContext& x, int c) {
+  const Board* b = x.b;
+  if (g_endgame) return IsWinningEndgame(b, 1 - c) ? CentralisationTable[KingSq(b, c)] : 0;
+  const EvalMasks& m = x.masks;
+  const uint64_t occupied = x.occupied;
+  // A line reaches its centre target when the squares before the target are empty.
+  auto diagonal = [&](int sq) { return m.diagonalReaches[sq] && !(m.diagonalPath[sq] & occupied) ? 2 : 0; };
+  auto orthogonal = [&](int sq) {
+    return m.orthogonalReaches[sq] && !(m.orthogonalPath[sq] & occupied) ? 2 : 0;
+  };
+  int sum = 0;
+  for (uint64_t set = x.pieces[c][PAWN]; set; set &= set - 1) {
+    const int sq = std::countr_zero(set);
+    sum += PawnCentreTable[c == WHITE ? sq : 63 - sq];
+  }
+  for (uint64_t set = x.pieces[c][KNIGHT]; set; set &= set - 1) sum += KnightCentreTable[std::countr_zero(set)];
+  for (uint64_t set = x.pieces[c][BISHOP] | x.pieces[c][QUEEN]; set; set &= set - 1)
+    sum += diagonal(std::countr_zero(set));
+  for (uint64_t set = x.pieces[c][ROOK] | x.pieces[c][QUEEN]; set; set &= set - 1)
+    sum += orthogonal(std::countr_zero(set));
   return sum;
 }
 
-int EvalPieces(const Board* b, int c) {
+int Pieces(const EvalContext& x, int c) {
+  const Board* b = x.b;
+  const EvalMasks& m = x.masks;
   const int o = 1 - c;
   const bool endgame = g_endgame != 0;
   const int back = c == WHITE ? 8 : 1;  // the colour's back row
   const int behind = c == WHITE ? 1 : -1;  // one row toward that back rank
+  const uint64_t occupied = x.occupied;
+  const uint64_t anyPawn = x.pieces[0][PAWN] | x.pieces[1][PAWN];
   int D = 0;
   int A = 0;
   if (PieceCount(b, c, BISHOP) >= 2) D += 8;
   bool hasQueen = false;
   bool queenAtHome = false;
-  for (int i = 0; i < 16; ++i) {
-    const int sq = SlotSquare(b, c, i);
-    if (sq < 0) continue;
-    const int type = TypeAt(b, sq);
+  for (int i = 0; i < x.count[c]; ++i) {
+    const int type = x.types[c][i];
     if (type == PAWN) continue;
+    const int sq = x.squares[c][i];
     const int rank = RelRank(sq, c);
     const int file = FileOf(sq);
     const bool onBackRank = RowOf(sq) == back;
     if (!endgame && (rank == 3 || rank == 4) && (file == 4 || file == 5)) {
       const int one = SquareAt(file, RowOf(sq) + behind);
       const int two = SquareAt(file, RowOf(sq) + 2 * behind);
-      if (HoldsPawn(b, one) || HoldsPawn(b, two)) D -= 5;
+      if ((Bit(one) | Bit(two)) & anyPawn) D -= 5;
     }
     switch (type) {
       case KNIGHT: {
         if (onBackRank && !endgame) D -= 5;
         if (file == 1 || file == 8) A -= 2;
-        if (!endgame) {
-          for (const uint8_t* t = KnightTargetList(sq); *t != kEndOfList; ++t)
-            if (IsEmptyAt(b, *t) && !PawnAttackedBy(b, *t, o)) D += 1;
-        }
+        if (!endgame) D += std::popcount(m.knight[sq] & ~occupied & ~x.pawnAttacks[o]);
         break;
       }
       case BISHOP: {
-        const int count = BishopMobility(b, sq);
+        const int count = BishopMobility(occupied, sq);
         if (count == 0) A -= 4;
         else if (count == 1) A -= 2;
         else if (count > 3) A += 2 * (count / 3);
@@ -168,8 +273,8 @@ int EvalPieces(const Board* b, int c) {
       case ROOK: {
         if (onBackRank && !endgame) {
           int free = 0;
-          for (int f = file + 1; f <= 8 && IsEmptyAt(b, SquareAt(f, RowOf(sq))); ++f) ++free;
-          for (int f = file - 1; f >= 1 && IsEmptyAt(b, SquareAt(f, RowOf(sq))); --f) ++free;
+          for (int f = file + 1; f <= 8 && !(occupied & Bit(SquareAt(f, RowOf(sq)))); ++f) ++free;
+          for (int f = file - 1; f >= 1 && !(occupied & Bit(SquareAt(f, RowOf(sq)))); --f) ++free;
           if (free < 3) A -= 1;
         }
         if (rank == 7) A += 5;
@@ -241,79 +346,46 @@ int EvalPieces(const Board* b, int c) {
   return D + A;
 }
 
-int IsPassedPawn(const Board* b, int square, int fromRank, int toRank, int searchColour,
-                 int frameColour) {
-  const int file = FileOf(square);
-  if (PawnsOn(b, file - 1, searchColour) == 0 && PawnsOn(b, file + 1, searchColour) == 0) return 0;
-  const int step = fromRank < toRank ? 1 : -1;
-  for (int rank = fromRank; rank != toRank; rank += step) {
-    for (int f : {file - 1, file + 1}) {
-      if (f < 1 || f > 8) continue;
-      const int sq = SquareOfRank(f, rank, frameColour);
-      if (TypeAt(b, sq) == PAWN && ColourAt(b, sq) == searchColour) return 1;
-    }
-  }
-  return 0;
-}
-
-int EvalPawns(const Board* b, int c) {
+int Pawns(const EvalContext& x, int c) {
+  const Board* b = x.b;
+  const EvalMasks& m = x.masks;
   const int o = 1 - c;
-  const int toward = c == WHITE ? -1 : 1;  // row step toward the opponent
+  const uint64_t ownPawns = x.pieces[c][PAWN];
+  const uint64_t enemyPawns = x.pieces[o][PAWN];
+  const uint64_t ownHeavy = x.pieces[c][ROOK] | x.pieces[c][QUEEN];
   int v = 0;
-  for (int i = 0; i < 16; ++i) {
-    const int sq = SlotSquare(b, c, i);
-    if (sq < 0 || TypeAt(b, sq) != PAWN) continue;
+  for (uint64_t set = ownPawns; set; set &= set - 1) {
+    const int sq = std::countr_zero(set);
     const int r = RelRank(sq, c);
     const int f = FileOf(sq);
     if (r == 7) v += 4;
     bool unsupported = false;
     bool passed = false;
     if (PawnsOn(b, f, o) == 0) {
-      unsupported = !IsPassedPawn(b, sq, r, 1, c, c);
-      passed = !IsPassedPawn(b, sq, r + 1, 8, o, c);
+      unsupported = !(m.supporters[c][sq] & ownPawns);
+      passed = !(m.stoppers[c][sq] & enemyPawns);
     }
     const bool isolated = PawnsOn(b, f - 1, c) == 0 && PawnsOn(b, f + 1, c) == 0;
     if (unsupported && !isolated) v -= 6;
     if (isolated) v -= (f <= 2 || f >= 7) ? 6 : 8;
-    if (!isolated && r > 2) {
-      bool backed = false;
-      for (int nf : {f - 1, f + 1}) {
-        if (nf < 1 || nf > 8) continue;
-        const int s = SquareAt(nf, RowOf(sq) - toward);
-        if (TypeAt(b, s) == PAWN && ColourAt(b, s) == c) backed = true;
-      }
-      if (!backed) v -= 1;
-    }
+    if (!isolated && r > 2 && !(m.backers[c][sq] & ownPawns)) v -= 1;
     if (passed) {
       const int bonus = PassedPawnBonus(r);
       v += bonus;
       if (f == 1 || f == 8) v -= 3;
-      for (int rank = r + 1; rank <= 8; ++rank) {
-        const int s = SquareOfRank(f, rank, c);
-        if (IsEmptyAt(b, s) || ColourAt(b, s) == c) continue;
-        v -= rank == r + 1 ? 2 * (bonus / 3) : bonus / 3;
-        break;
-      }
+      // The first enemy piece in front blockades; own pieces are passed over.
+      const uint64_t blockers = m.fileAhead[c][sq] & x.own[o];
+      if (blockers) v -= NearestAhead(blockers, c) == sq + PawnStep(c) ? 2 * (bonus / 3) : bonus / 3;
       if (g_endgame) {
         const int k = KingSq(b, o);
         v += 2 * SquareDistance(k, sq);
         if (RelRank(k, c) > r) v -= 7;
       }
-      for (int rank = r - 1; rank >= 1; --rank) {
-        const int s = SquareOfRank(f, rank, c);
-        if (IsEmptyAt(b, s)) continue;
-        if (ColourAt(b, s) != c) break;
-        const int t = TypeAt(b, s);
-        if (t == ROOK || t == QUEEN) {
-          v += 3;
-          break;
-        }
-      }
+      // Behind it, the first enemy piece or own rook or queen decides.
+      const uint64_t rear = m.fileBehind[c][sq] & (x.own[o] | ownHeavy);
+      if (rear && (ownHeavy >> NearestBehind(rear, c) & 1)) v += 3;
     }
-    if (r > 3 && f != 8) {
-      const int s = sq + 1;
-      if (TypeAt(b, s) == PAWN && ColourAt(b, s) == c) v += 4;
-    }
+    if (r > 3 && f != 8 && (ownPawns >> (sq + 1) & 1)) v += 4;
   }
   for (int f = 1; f <= 8; ++f) {
     const int n = PawnsOn(b, f, c);
@@ -323,85 +395,44 @@ int EvalPawns(const Board* b, int c) {
   return v;
 }
 
-int EvalCastleStatus(const Board* b, int c) {
-  const int K = KingSq(b, c);
-  const int o = 1 - c;
-  // Squares on the king's row only: a king off its home square has no castling left anyway.
-  auto attacked = [&](int d1, int d2) {
-    for (int d : {d1, d2}) {
-      const int s = K + d;
-      if (s >= 0 && s < 64 && RowOf(s) == RowOf(K) && AttackCountOf(b, s, o) > 0) return true;
-    }
-    return false;
-  };
-  switch (CastleStatusOf(b, c)) {
-    case 0: return -2 - (attacked(-1, -2) ? 3 : 0) - (attacked(1, 2) ? 3 : 0);
-    case 1: return attacked(1, 2) ? -7 : -4;
-    case 2: return attacked(-1, -2) ? -9 : -6;
-    case 3: return 9;
-    case 4: return 6;
-    default: return -12;
-  }
-}
-
-int EvalKingSafety(const Board* b, int c) {
+int KingSafety(const EvalContext& x, int c) {
+  const Board* b = x.b;
   const int o = 1 - c;
   const int K = KingSq(b, c);
   int v = 0;
   if (SideToMove(b) == c && AttackCountOf(b, K, o) > 0) v -= 5;
   if (!g_endgame || IsWinningEndgame(b, o)) {
-    int around[8];
-    const int n = KingSquares(K, around);
-    for (int i = 0; i < n; ++i)
-      if (AttackCountOf(b, around[i], o) > 0) v -= 3;
+    for (const uint8_t* t = KingTargetList(K); *t != kEndOfList; ++t)
+      if (AttackCountOf(b, *t, o) > 0) v -= 3;
   }
   if (g_endgame) return v;
   if (RelRank(K, c) != 1) v -= 3;
   const int f = FileOf(K);
   const int front = RowOf(K) + (c == WHITE ? -1 : 1);
+  const uint64_t ownPawns = x.pieces[c][PAWN];
   for (int nf = f - 1; nf <= f + 1; ++nf) {
     if (nf < 1 || nf > 8) continue;
-    if (front >= 1 && front <= 8) {
-      const int s = SquareAt(nf, front);
-      if (TypeAt(b, s) == PAWN && ColourAt(b, s) == c) {
-        v += 2;
-        continue;
-      }
+    if (front >= 1 && front <= 8 && (ownPawns & Bit(SquareAt(nf, front)))) {
+      v += 2;
+      continue;
     }
     if (PawnsOn(b, nf, c) == 0 && PawnsOn(b, nf, o) == 0) v -= 1;
   }
-  // An enemy rook or queen on the king's file or next to it. The file counts answer for rooks;
-  // only queens need the piece list.
-  bool heavyNear = RooksOn(b, f - 1, o) + RooksOn(b, f, o) + RooksOn(b, f + 1, o) > 0;
-  for (int i = 0; i < 16 && !heavyNear; ++i) {
-    const int sq = SlotSquare(b, o, i);
-    heavyNear = sq >= 0 && TypeAt(b, sq) == QUEEN && std::abs(FileOf(sq) - f) <= 1;
-  }
-  return heavyNear ? v - 2 : v;
+  // An enemy rook or queen on the king's file or next to it.
+  if ((x.pieces[o][ROOK] | x.pieces[o][QUEEN]) & x.masks.nearFiles[f]) v -= 2;
+  return v;
 }
 
-int IsHanging(const Board* b, int square, int pieceType) {
-  if (pieceType == PAWN) return 0;
-  const int m = SideToMove(b);
-  const int o = 1 - m;
-  if (AttackCountOf(b, square, o) == 0) return 0;
-  if (PawnAttackedBy(b, square, o)) {
-    g_hangingByPawn = 1;
-    return 1;
-  }
-  if (AttackCountOf(b, square, m) == 0) return 1;
-  return TypeValue(LeastValuableAttacker(b, square, o)) < TypeValue(pieceType);
-}
-
-int EvalHangingPieces(const Board* b, int c) {
+int HangingPieces(const EvalContext& x, int c) {
+  const Board* b = x.b;
   g_hangingCount = 0;
   g_trapped = 0;
   g_hangingByPawn = 0;
   int v = 0;
-  for (int i = 0; i < 16; ++i) {
-    const int sq = SlotSquare(b, c, i);
-    if (sq < 0) continue;
-    const int type = TypeAt(b, sq);
+  for (int i = 0; i < x.count[c]; ++i) {
+    const int type = x.types[c][i];
+    if (type == PAWN) continue;  // a pawn never hangs
+    const int sq = x.squares[c][i];
     if (!IsHanging(b, sq, type)) continue;
     v -= 6;
     ++g_hangingCount;
@@ -425,3 +456,4 @@ int EvalHangingPieces(const Board* b, int c) {
   if (g_trapped) v -= 6;
   return v;
 }
+}  // namespace
