@@ -1,5 +1,7 @@
 #include "engine/eval_masks.h"
 
+#include <bit>
+
 #include "engine/eval_tables.h"
 #include "engine/eval_util.h"
 
@@ -34,6 +36,8 @@ EvalMasks Build() {
     BuildPath(DiagonalCentreTarget, DiagonalCentreStep, sq, m.diagonalPath[sq], m.diagonalReaches[sq]);
     BuildPath(OrthogonalCentreTarget, OrthogonalCentreStep, sq, m.orthogonalPath[sq],
               m.orthogonalReaches[sq]);
+    for (int dir = 0; dir < 4; ++dir)
+      m.diagonalLength[sq][dir] = static_cast<uint8_t>(std::popcount(DiagonalRayMask(sq, dir)));
     const int f = FileOf(sq);
     for (int c = 0; c < 2; ++c) {
       const int r = RelRank(sq, c);
@@ -43,6 +47,7 @@ EvalMasks Build() {
         for (int rank = r + 1; rank <= 7; ++rank) m.stoppers[c][sq] |= Bit(SquareOfRank(nf, rank, c));
         if (r > 1) m.backers[c][sq] |= Bit(SquareOfRank(nf, r - 1, c));
       }
+      if ((f == 4 || f == 5) && (r == 3 || r == 4)) m.centreBlock[c] |= Bit(sq);
       for (int rank = r + 1; rank <= 8; ++rank) m.fileAhead[c][sq] |= Bit(SquareOfRank(f, rank, c));
       for (int rank = r - 1; rank >= 1; --rank) m.fileBehind[c][sq] |= Bit(SquareOfRank(f, rank, c));
     }

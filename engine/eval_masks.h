@@ -22,6 +22,11 @@ struct EvalMasks {
   // The pawn's file in front of it (up to the last rank) and behind it (down to the first).
   uint64_t fileAhead[2][64];
   uint64_t fileBehind[2][64];
+  // Empty squares along each diagonal ray when nothing blocks it.
+  uint8_t diagonalLength[64][4];
+  // By colour: the d- and e-file squares at relative ranks 3 and 4, where a piece in front of a
+  // pawn blocks the centre.
+  uint64_t centreBlock[2];
   // Files 1..8: that file and its neighbours (index 0 and 9 unused).
   uint64_t nearFiles[10];
 };

@@ -17,23 +17,16 @@ uint64_t Bit(int sq) { return uint64_t{1} << sq; }
 constexpr uint64_t kFileA = 0x0101010101010101ull;
 constexpr uint64_t kFileH = 0x8080808080808080ull;
 
-// What every term reads, gathered once per evaluation: the pieces of each colour in slot order
-// and the square sets by colour and type.
+// What every term reads, gathered once per evaluation: the square sets by colour and type.
 struct EvalContext {
   explicit EvalContext(const Board* board) : b(board), masks(GetEvalMasks()), occupied(board->Occupied()) {
     for (int c = 0; c < 2; ++c) {
-      int n = 0;
+      uint64_t(&p)[8] = pieces[c];
       for (int i = 0; i < 16; ++i) {
         const Square s = board->PieceSlot(c, i);
-        if (!s.IsValid()) continue;
-        const int type = board->At(s).Type();
-        squares[c][n] = static_cast<uint8_t>(s.Index());
-        types[c][n] = static_cast<uint8_t>(type);
-        ++n;
-        pieces[c][type] |= Bit(s.Index());
-        own[c] |= Bit(s.Index());
+        if (s.IsValid()) p[board->At(s).Type()] |= Bit(s.Index());
       }
-      count[c] = n;
+      own[c] = p[PAWN] | p[KNIGHT] | p[BISHOP] | p[ROOK] | p[QUEEN] | p[KING];
     }
     const uint64_t white = pieces[WHITE][PAWN];
     const uint64_t black = pieces[BLACK][PAWN];
@@ -48,9 +41,6 @@ struct EvalContext {
   uint64_t own[2] = {};
   uint64_t pieces[2][8] = {};
   uint64_t pawnAttacks[2] = {};
-  uint8_t squares[2][16];
-  uint8_t types[2][16];
-  int count[2] = {};
 };
 
 // The nearest square of a set along a line from a White pawn toward rank 8 (falling indexes) or
@@ -59,13 +49,12 @@ int NearestAhead(uint64_t set, int colour) { return NearestOnRay(set, colour != 
 int NearestBehind(uint64_t set, int colour) { return NearestOnRay(set, colour == WHITE); }
 
 // Counts empty squares along the four diagonals up to the first occupied square of each.
-int BishopMobility(uint64_t occupied, int sq) {
+int BishopMobility(const EvalMasks& m, uint64_t occupied, int sq) {
   int count = 0;
   for (int dir = 0; dir < 4; ++dir) {
-    const uint64_t ray = DiagonalRayMask(sq, dir);
-    const uint64_t blockers = ray & occupied;
+    const uint64_t blockers = DiagonalRayMask(sq, dir) & occupied;
     if (blockers == 0)
-      count += std::popcount(ray);
+      count += m.diagonalLength[sq][dir];
     else
       count += std::abs(FileOf(NearestOnRay(blockers, DiagonalRayAscends(dir))) - FileOf(sq)) - 1;
   }
@@ -233,65 +222,66 @@ int Pieces(const EvalContext& x, int c) {
   const EvalMasks& m = x.masks;
   const int o = 1 - c;
   const bool endgame = g_endgame != 0;
-  const int back = c == WHITE ? 8 : 1;  // the colour's back row
   const int behind = c == WHITE ? 1 : -1;  // one row toward that back rank
   const uint64_t occupied = x.occupied;
   const uint64_t anyPawn = x.pieces[0][PAWN] | x.pieces[1][PAWN];
   int D = 0;
   int A = 0;
   if (PieceCount(b, c, BISHOP) >= 2) D += 8;
-  bool hasQueen = false;
-  bool queenAtHome = false;
-  for (int i = 0; i < x.count[c]; ++i) {
-    const int type = x.types[c][i];
-    if (type == PAWN) continue;
-    const int sq = x.squares[c][i];
-    const int rank = RelRank(sq, c);
-    const int file = FileOf(sq);
-    const bool onBackRank = RowOf(sq) == back;
-    if (!endgame && (rank == 3 || rank == 4) && (file == 4 || file == 5)) {
-      const int one = SquareAt(file, RowOf(sq) + behind);
-      const int two = SquareAt(file, RowOf(sq) + 2 * behind);
-      if ((Bit(one) | Bit(two)) & anyPawn) D -= 5;
+  const uint64_t* p = x.pieces[c];
+  const uint64_t backRow = uint64_t{0xFF} << (c == WHITE ? 56 : 0);
+  // A piece in front of a centre pawn (one or two rows ahead of it) blocks it.
+  if (!endgame) {
+    for (uint64_t set = (x.own[c] & ~p[PAWN]) & m.centreBlock[c]; set; set &= set - 1) {
+      const int sq = std::countr_zero(set);
+      const int one = sq + 8 * behind;
+      if ((Bit(one) | Bit(one + 8 * behind)) & anyPawn) D -= 5;
     }
-    switch (type) {
-      case KNIGHT: {
-        if (onBackRank && !endgame) D -= 5;
-        if (file == 1 || file == 8) A -= 2;
-        if (!endgame) D += std::popcount(m.knight[sq] & ~occupied & ~x.pawnAttacks[o]);
-        break;
+  }
+  const uint64_t blocked = occupied | x.pawnAttacks[o];
+  for (uint64_t set = p[KNIGHT]; set; set &= set - 1) {
+    const int sq = std::countr_zero(set);
+    const int file = FileOf(sq);
+    if (file == 1 || file == 8) A -= 2;
+    if (!endgame) {
+      if (Bit(sq) & backRow) D -= 5;
+      for (const uint8_t* t = KnightTargetList(sq); *t != kEndOfList; ++t) D += !(blocked >> *t & 1);
+    }
+  }
+  for (uint64_t set = p[BISHOP]; set; set &= set - 1) {
+    const int sq = std::countr_zero(set);
+    const int count = BishopMobility(m, occupied, sq);
+    if (count == 0) A -= 4;
+    else if (count == 1) A -= 2;
+    else if (count > 3) A += 2 * (count / 3);
+    if (RelRank(sq, c) == FileOf(sq)) A += 3;
+    if (!endgame && (Bit(sq) & backRow)) D -= 6;
+  }
+  for (uint64_t set = p[ROOK]; set; set &= set - 1) {
+    const int sq = std::countr_zero(set);
+    const int file = FileOf(sq);
+    if (!endgame && (Bit(sq) & backRow)) {
+      int free = 0;
+      for (int s = sq + 1; s < 64 && FileOf(s) > file && !(occupied & Bit(s)); ++s) ++free;
+      for (int s = sq - 1; s >= 0 && FileOf(s) < file && !(occupied & Bit(s)); --s) ++free;
+      if (free < 3) A -= 1;
+    }
+    if (RelRank(sq, c) == 7) A += 5;
+    if (PawnsOn(b, file, c) == 0) {
+      A += 2;
+      if (PawnsOn(b, file, o) == 0) {
+        A += 2;
+        if (RooksOn(b, file, c) >= 2) A += 3;
       }
-      case BISHOP: {
-        const int count = BishopMobility(occupied, sq);
-        if (count == 0) A -= 4;
-        else if (count == 1) A -= 2;
-        else if (count > 3) A += 2 * (count / 3);
-        if (rank == file) A += 3;
-        if (onBackRank && !endgame) D -= 6;
-        break;
-      }
-      case ROOK: {
-        if (onBackRank && !endgame) {
-          int free = 0;
-          for (int f = file + 1; f <= 8 && !(occupied & Bit(SquareAt(f, RowOf(sq)))); ++f) ++free;
-          for (int f = file - 1; f >= 1 && !(occupied & Bit(SquareAt(f, RowOf(sq)))); --f) ++free;
-          if (free < 3) A -= 1;
-        }
-        if (rank == 7) A += 5;
-        if (PawnsOn(b, file, c) == 0) {
-          A += 2;
-          if (PawnsOn(b, file, o) == 0) {
-            A += 2;
-            if (RooksOn(b, file, c) >= 2) A += 3;
-          }
-        }
-        break;
-      }
-      case QUEEN:
-        hasQueen = true;
-        queenAtHome = onBackRank;
-        break;
-      default: break;
+    }
+  }
+  // The last queen in slot order tells whether the queen has left home.
+  const bool hasQueen = p[QUEEN] != 0;
+  bool queenAtHome = (p[QUEEN] & backRow) != 0;
+  if ((p[QUEEN] & (p[QUEEN] - 1)) != 0) {
+    for (int i = 0; i < 16; ++i) {
+      const int sq = SlotSquare(b, c, i);
+      if (sq >= 0 && TypeAt(b, sq) == QUEEN) queenAtHome = (Bit(sq) & backRow) != 0;
     }
   }
   if (!endgame && hasQueen && !queenAtHome) {
@@ -429,10 +419,13 @@ int HangingPieces(const EvalContext& x, int c) {
   g_trapped = 0;
   g_hangingByPawn = 0;
   int v = 0;
-  for (int i = 0; i < x.count[c]; ++i) {
-    const int type = x.types[c][i];
-    if (type == PAWN) continue;  // a pawn never hangs
-    const int sq = x.squares[c][i];
+  const int o = 1 - SideToMove(b);
+  for (int i = 0; i < 16; ++i) {
+    const int sq = SlotSquare(b, c, i);
+    if (sq < 0) continue;
+    const int type = TypeAt(b, sq);
+    // A pawn never hangs, nor does a piece the other side does not attack.
+    if (type == PAWN || AttackCountOf(b, sq, o) == 0) continue;
     if (!IsHanging(b, sq, type)) continue;
     v -= 6;
     ++g_hangingCount;
