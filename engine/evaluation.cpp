@@ -91,6 +91,9 @@ int KingPawnEnding(const Board* b, int c, int D, int A) {
 
 int Placement(const EvalContext& x, int c);
 int Pieces(const EvalContext& x, int c);
+struct PawnEntry;
+const PawnEntry& LookUpPawns(const EvalContext& x);
+int Pawns(const EvalContext& x, const PawnEntry& e, int c);
 int Pawns(const EvalContext& x, int c);
 int KingSafety(const EvalContext& x, int c);
 int HangingPieces(const EvalContext& x, int c);
@@ -133,8 +136,9 @@ int EvaluatePosition(const Board* b) {
   const int o = 1 - s;
   g_endgame = IsEndgame(b, s);
   const EvalContext x(b);
+  const PawnEntry& pawns = LookUpPawns(x);
   return (Placement(x, s) - Placement(x, o)) + (Pieces(x, s) - Pieces(x, o)) +
-         (EvalCastleStatus(b, s) - EvalCastleStatus(b, o)) + (Pawns(x, s) - Pawns(x, o)) +
+         (EvalCastleStatus(b, s) - EvalCastleStatus(b, o)) + (Pawns(x, pawns, s) - Pawns(x, pawns, o)) +
          (KingSafety(x, s) - KingSafety(x, o)) + HangingPieces(x, s);
 }
 
@@ -336,14 +340,12 @@ int Pieces(const EvalContext& x, int c) {
   return D + A;
 }
 
-int Pawns(const EvalContext& x, int c) {
-  const Board* b = x.b;
-  const EvalMasks& m = x.masks;
-  const int o = 1 - c;
-  const uint64_t ownPawns = x.pieces[c][PAWN];
-  const uint64_t enemyPawns = x.pieces[o][PAWN];
-  const uint64_t ownHeavy = x.pieces[c][ROOK] | x.pieces[c][QUEEN];
+// The part of the pawn term that depends on the pawns alone, and the colour's passed pawns.
+int PawnStructure(const EvalMasks& m, uint64_t ownPawns, uint64_t enemyPawns, int c, uint64_t& passedSet) {
+  int counts[10] = {};  // own pawns per file, files 0 and 9 empty
+  for (uint64_t set = ownPawns; set; set &= set - 1) ++counts[FileOf(std::countr_zero(set))];
   int v = 0;
+  passedSet = 0;
   for (uint64_t set = ownPawns; set; set &= set - 1) {
     const int sq = std::countr_zero(set);
     const int r = RelRank(sq, c);
@@ -351,39 +353,79 @@ int Pawns(const EvalContext& x, int c) {
     if (r == 7) v += 4;
     bool unsupported = false;
     bool passed = false;
-    if (PawnsOn(b, f, o) == 0) {
+    if (!(enemyPawns & (kFileA << (f - 1)))) {
       unsupported = !(m.supporters[c][sq] & ownPawns);
       passed = !(m.stoppers[c][sq] & enemyPawns);
     }
-    const bool isolated = PawnsOn(b, f - 1, c) == 0 && PawnsOn(b, f + 1, c) == 0;
+    const bool isolated = counts[f - 1] == 0 && counts[f + 1] == 0;
     if (unsupported && !isolated) v -= 6;
     if (isolated) v -= (f <= 2 || f >= 7) ? 6 : 8;
     if (!isolated && r > 2 && !(m.backers[c][sq] & ownPawns)) v -= 1;
     if (passed) {
-      const int bonus = PassedPawnBonus(r);
-      v += bonus;
+      passedSet |= Bit(sq);
+      v += PassedPawnBonus(r);
       if (f == 1 || f == 8) v -= 3;
-      // The first enemy piece in front blockades; own pieces are passed over.
-      const uint64_t blockers = m.fileAhead[c][sq] & x.own[o];
-      if (blockers) v -= NearestAhead(blockers, c) == sq + PawnStep(c) ? 2 * (bonus / 3) : bonus / 3;
-      if (g_endgame) {
-        const int k = KingSq(b, o);
-        v += 2 * SquareDistance(k, sq);
-        if (RelRank(k, c) > r) v -= 7;
-      }
-      // Behind it, the first enemy piece or own rook or queen decides.
-      const uint64_t rear = m.fileBehind[c][sq] & (x.own[o] | ownHeavy);
-      if (rear && (ownHeavy >> NearestBehind(rear, c) & 1)) v += 3;
     }
     if (r > 3 && f != 8 && (ownPawns >> (sq + 1) & 1)) v += 4;
   }
   for (int f = 1; f <= 8; ++f) {
-    const int n = PawnsOn(b, f, c);
-    if (n == 2) v -= 18;
-    else if (n >= 3) v -= 24;
+    if (counts[f] == 2) v -= 18;
+    else if (counts[f] >= 3) v -= 24;
   }
   return v;
 }
+
+// Pawn structures repeat across a search far more than positions do, so their part of the term
+// is kept by the exact pair of pawn sets. The cache holds nothing but what those sets determine;
+// an empty entry (no pawns at all) is already right.
+struct PawnEntry {
+  uint64_t pawns[2];
+  uint64_t passed[2];
+  int score[2];
+};
+PawnEntry g_pawnCache[1024];
+
+const PawnEntry& LookUpPawns(const EvalContext& x) {
+  const uint64_t black = x.pieces[BLACK][PAWN];
+  const uint64_t white = x.pieces[WHITE][PAWN];
+  const uint64_t mix = black * 0x9E3779B97F4A7C15ull ^ white * 0xC2B2AE3D27D4EB4Full;
+  PawnEntry& e = g_pawnCache[mix >> 54];
+  if (e.pawns[BLACK] != black || e.pawns[WHITE] != white) {
+    e.pawns[BLACK] = black;
+    e.pawns[WHITE] = white;
+    e.score[BLACK] = PawnStructure(x.masks, black, white, BLACK, e.passed[BLACK]);
+    e.score[WHITE] = PawnStructure(x.masks, white, black, WHITE, e.passed[WHITE]);
+  }
+  return e;
+}
+
+int Pawns(const EvalContext& x, const PawnEntry& e, int c) {
+  const Board* b = x.b;
+  const EvalMasks& m = x.masks;
+  const int o = 1 - c;
+  const uint64_t ownHeavy = x.pieces[c][ROOK] | x.pieces[c][QUEEN];
+  int v = e.score[c];
+  // What the passed pawns' neighbours add: blockaders, the enemy king, a rook or queen behind.
+  for (uint64_t set = e.passed[c]; set; set &= set - 1) {
+    const int sq = std::countr_zero(set);
+    const int r = RelRank(sq, c);
+    const int bonus = PassedPawnBonus(r);
+    // The first enemy piece in front blockades; own pieces are passed over.
+    const uint64_t blockers = m.fileAhead[c][sq] & x.own[o];
+    if (blockers) v -= NearestAhead(blockers, c) == sq + PawnStep(c) ? 2 * (bonus / 3) : bonus / 3;
+    if (g_endgame) {
+      const int k = KingSq(b, o);
+      v += 2 * SquareDistance(k, sq);
+      if (RelRank(k, c) > r) v -= 7;
+    }
+    // Behind it, the first enemy piece or own rook or queen decides.
+    const uint64_t rear = m.fileBehind[c][sq] & (x.own[o] | ownHeavy);
+    if (rear && (ownHeavy >> NearestBehind(rear, c) & 1)) v += 3;
+  }
+  return v;
+}
+
+int Pawns(const EvalContext& x, int c) { return Pawns(x, LookUpPawns(x), c); }
 
 int KingSafety(const EvalContext& x, int c) {
   const Board* b = x.b;
