@@ -48,6 +48,15 @@ struct EvalContext {
 int NearestAhead(uint64_t set, int colour) { return NearestOnRay(set, colour != WHITE); }
 int NearestBehind(uint64_t set, int colour) { return NearestOnRay(set, colour == WHITE); }
 
+// The number of squares in a set, without a library call where the target lacks a count
+// instruction (the sets here have few members either way).
+int CountSquares(uint64_t set) {
+  set = set - ((set >> 1) & 0x5555555555555555ull);
+  set = (set & 0x3333333333333333ull) + ((set >> 2) & 0x3333333333333333ull);
+  set = (set + (set >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+  return static_cast<int>((set * 0x0101010101010101ull) >> 56);
+}
+
 // Counts empty squares along the four diagonals up to the first occupied square of each.
 int BishopMobility(const EvalMasks& m, uint64_t occupied, int sq) {
   int count = 0;
@@ -249,7 +258,7 @@ int Pieces(const EvalContext& x, int c) {
     if (file == 1 || file == 8) A -= 2;
     if (!endgame) {
       if (Bit(sq) & backRow) D -= 5;
-      for (const uint8_t* t = KnightTargetList(sq); *t != kEndOfList; ++t) D += !(blocked >> *t & 1);
+      D += CountSquares(m.knight[sq] & ~blocked);
     }
   }
   for (uint64_t set = p[BISHOP]; set; set &= set - 1) {
@@ -265,10 +274,13 @@ int Pieces(const EvalContext& x, int c) {
     const int sq = std::countr_zero(set);
     const int file = FileOf(sq);
     if (!endgame && (Bit(sq) & backRow)) {
-      int free = 0;
-      for (int s = sq + 1; s < 64 && FileOf(s) > file && !(occupied & Bit(s)); ++s) ++free;
-      for (int s = sq - 1; s >= 0 && FileOf(s) < file && !(occupied & Bit(s)); --s) ++free;
-      if (free < 3) A -= 1;
+      // Empty squares on the row on each side up to the first occupied square or the edge.
+      const unsigned row = static_cast<unsigned>(occupied >> (sq & 56)) & 0xFF;
+      const int f = sq & 7;
+      const int right = std::countr_zero((row >> (f + 1)) | (1u << (7 - f)));
+      const unsigned leftRow = row & ((1u << f) - 1);
+      const int left = leftRow ? f - 1 - (31 - std::countl_zero(leftRow)) : f;
+      if (right + left < 3) A -= 1;
     }
     if (RelRank(sq, c) == 7) A += 5;
     if (PawnsOn(b, file, c) == 0) {
