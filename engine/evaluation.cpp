@@ -43,6 +43,15 @@ struct EvalContext {
   uint64_t pawnAttacks[2] = {};
 };
 
+// Pawn structures repeat across a search far more than positions do, so their part of the term
+// is kept by the exact pair of pawn sets. The cache holds nothing but what those sets determine;
+// an empty entry (no pawns at all) is already right.
+struct PawnEntry {
+  uint64_t pawns[2];
+  uint64_t passed[2];
+  int score[2];
+  int placement[2];  // the pawns' part of the placement term
+};
 // The nearest square of a set along a line from a White pawn toward rank 8 (falling indexes) or
 // from a Black pawn toward rank 1 (rising).
 int NearestAhead(uint64_t set, int colour) { return NearestOnRay(set, colour != WHITE); }
@@ -98,9 +107,8 @@ int KingPawnEnding(const Board* b, int c, int D, int A) {
   return D + A;
 }
 
-int Placement(const EvalContext& x, int c);
+int Placement(const EvalContext& x, const PawnEntry& pawns, int c);
 int Pieces(const EvalContext& x, int c);
-struct PawnEntry;
 const PawnEntry& LookUpPawns(const EvalContext& x);
 int Pawns(const EvalContext& x, const PawnEntry& e, int c);
 int Pawns(const EvalContext& x, int c);
@@ -146,12 +154,15 @@ int EvaluatePosition(const Board* b) {
   g_endgame = IsEndgame(b, s);
   const EvalContext x(b);
   const PawnEntry& pawns = LookUpPawns(x);
-  return (Placement(x, s) - Placement(x, o)) + (Pieces(x, s) - Pieces(x, o)) +
+  return (Placement(x, pawns, s) - Placement(x, pawns, o)) + (Pieces(x, s) - Pieces(x, o)) +
          (EvalCastleStatus(b, s) - EvalCastleStatus(b, o)) + (Pawns(x, pawns, s) - Pawns(x, pawns, o)) +
          (KingSafety(x, s) - KingSafety(x, o)) + HangingPieces(x, s);
 }
 
-int EvalPiecePlacement(const Board* b, int c) { return Placement(EvalContext(b), c); }
+int EvalPiecePlacement(const Board* b, int c) {
+  const EvalContext x(b);
+  return Placement(x, LookUpPawns(x), c);
+}
 int EvalPieces(const Board* b, int c) { return Pieces(EvalContext(b), c); }
 int EvalPawns(const Board* b, int c) { return Pawns(EvalContext(b), c); }
 int EvalKingSafety(const Board* b, int c) { return KingSafety(EvalContext(b), c); }
@@ -207,7 +218,7 @@ int IsHanging(const Board* b, int square, int pieceType) {
 }
 
 namespace {
-int Placement(const EvalContext& x, int c) {
+int Placement(const EvalContext& x, const PawnEntry& pawns, int c) {
   const Board* b = x.b;
   if (g_endgame) return IsWinningEndgame(b, 1 - c) ? CentralisationTable[KingSq(b, c)] : 0;
   const EvalMasks& m = x.masks;
@@ -217,11 +228,7 @@ int Placement(const EvalContext& x, int c) {
   auto orthogonal = [&](int sq) {
     return m.orthogonalReaches[sq] && !(m.orthogonalPath[sq] & occupied) ? 2 : 0;
   };
-  int sum = 0;
-  for (uint64_t set = x.pieces[c][PAWN]; set; set &= set - 1) {
-    const int sq = std::countr_zero(set);
-    sum += PawnCentreTable[c == WHITE ? sq : 63 - sq];
-  }
+  int sum = pawns.placement[c];
   for (uint64_t set = x.pieces[c][KNIGHT]; set; set &= set - 1) sum += KnightCentreTable[std::countr_zero(set)];
   for (uint64_t set = x.pieces[c][BISHOP] | x.pieces[c][QUEEN]; set; set &= set - 1)
     sum += diagonal(std::countr_zero(set));
@@ -353,8 +360,14 @@ int Pieces(const EvalContext& x, int c) {
 }
 
 // The part of the pawn term that depends on the pawns alone, and the colour's passed pawns.
-int PawnStructure(const EvalMasks& m, uint64_t ownPawns, uint64_t enemyPawns, int c, uint64_t& passedSet) {
+int PawnStructure(const EvalMasks& m, uint64_t ownPawns, uint64_t enemyPawns, int c, uint64_t& passedSet,
+                  int& placement) {
   int counts[10] = {};  // own pawns per file, files 0 and 9 empty
+  placement = 0;
+  for (uint64_t set = ownPawns; set; set &= set - 1) {
+    const int sq = std::countr_zero(set);
+    placement += PawnCentreTable[c == WHITE ? sq : 63 - sq];
+  }
   for (uint64_t set = ownPawns; set; set &= set - 1) ++counts[FileOf(std::countr_zero(set))];
   int v = 0;
   passedSet = 0;
@@ -387,14 +400,6 @@ int PawnStructure(const EvalMasks& m, uint64_t ownPawns, uint64_t enemyPawns, in
   return v;
 }
 
-// Pawn structures repeat across a search far more than positions do, so their part of the term
-// is kept by the exact pair of pawn sets. The cache holds nothing but what those sets determine;
-// an empty entry (no pawns at all) is already right.
-struct PawnEntry {
-  uint64_t pawns[2];
-  uint64_t passed[2];
-  int score[2];
-};
 PawnEntry g_pawnCache[1024];
 
 const PawnEntry& LookUpPawns(const EvalContext& x) {
@@ -405,8 +410,8 @@ const PawnEntry& LookUpPawns(const EvalContext& x) {
   if (e.pawns[BLACK] != black || e.pawns[WHITE] != white) {
     e.pawns[BLACK] = black;
     e.pawns[WHITE] = white;
-    e.score[BLACK] = PawnStructure(x.masks, black, white, BLACK, e.passed[BLACK]);
-    e.score[WHITE] = PawnStructure(x.masks, white, black, WHITE, e.passed[WHITE]);
+    e.score[BLACK] = PawnStructure(x.masks, black, white, BLACK, e.passed[BLACK], e.placement[BLACK]);
+    e.score[WHITE] = PawnStructure(x.masks, white, black, WHITE, e.passed[WHITE], e.placement[WHITE]);
   }
   return e;
 }
@@ -474,17 +479,17 @@ int HangingPieces(const EvalContext& x, int c) {
   g_hangingByPawn = 0;
   int v = 0;
   const int o = 1 - SideToMove(b);
-  for (int i = 0; i < 16; ++i) {
-    const int sq = SlotSquare(b, c, i);
-    if (sq < 0) continue;
+  // A pawn never hangs, nor does a piece the other side does not attack. The trapped flag ends
+  // up set when any hanging piece is trapped, so the pieces may be visited in any order.
+  for (uint64_t set = x.own[c] & ~x.pieces[c][PAWN]; set; set &= set - 1) {
+    const int sq = std::countr_zero(set);
+    if (AttackCountOf(b, sq, o) == 0) continue;
     const int type = TypeAt(b, sq);
-    // A pawn never hangs, nor does a piece the other side does not attack.
-    if (type == PAWN || AttackCountOf(b, sq, o) == 0) continue;
     if (!IsHanging(b, sq, type)) continue;
     v -= 6;
     ++g_hangingCount;
-    // The first hanging piece without a safe square (or pinned) marks the side as having a
-    // trapped piece; once marked, later pieces are not examined for it.
+    // A hanging piece without a safe square (or pinned) marks the side as having a trapped
+    // piece; once marked, later pieces are not examined for it.
     if (g_trapped == 0) {
       g_trapped = 1;
       if (!IsPinnedAt(b, sq)) {
