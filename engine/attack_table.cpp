@@ -3,13 +3,8 @@
 #include "engine/board.h"
 
 void AttackTable::Clear() {
-    for (auto& word : m_words) word[0] = word[1] = 0;
-}
-
-bool AttackTable::operator==(const AttackTable& other) const {
-    for (int s = 0; s < 64; ++s)
-        if (m_words[s][0] != other.m_words[s][0] || m_words[s][1] != other.m_words[s][1]) return false;
-    return true;
+    for (auto& planes : m_planes)
+        for (uint64_t& plane : planes) plane = 0;
 }
 
 void AttackTable::ComputeAll(const Board& board, int colour) {

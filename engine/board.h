@@ -2,6 +2,7 @@
 // The whole position: cells, side to move, piece lists, kings, material, per-file pawn and rook
 // counts, double-step squares, castle statuses, the 32-bit hash and the attack table. A plain value
 // without pointers or heap memory: the search, legality tests, notation and the views copy it.
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -66,11 +67,13 @@ public:
     AttackWord Attacks(Square square, int colour) const { return m_attacks.Word(square, colour); }
     int AttackCount(Square square, int colour) const { return m_attacks.Count(square, colour); }
     int PawnAttacked(Square square, int colour) const { return m_attacks.PawnAttackers(square, colour); }
+    // AttackCount != 0, without counting.
+    bool IsAttacked(Square square, int colour) const { return m_attacks.Attacked(square, colour); }
     // True when the side to move's king has no attacker.
     bool NotInCheck() const { return !KingAttacked(m_side); }
     // True when the colour's king stands attacked; the test after a move is made is of the mover.
     bool KingAttacked(int colour) const {
-        return m_attacks.Count(m_king[colour], OppositeColour(colour)) != 0;
+        return m_attacks.Attacked(m_king[colour], OppositeColour(colour));
     }
 
     // The step from a towards b when they share a file (8), a row (1) or a diagonal (7, 9), signed;
@@ -128,11 +131,20 @@ private:
     void IndexSlots();
     void Place(Square square, Piece piece) {
         const uint64_t bit = uint64_t{1} << square.Index();
-        const int type = piece.Type();
+        // All ones for the piece codes that slide along files and rows, or along diagonals.
+        constexpr auto slides = [](bool orthogonal) {
+            std::array<uint64_t, 16> all{};
+            for (int code = 0; code < 16; ++code) {
+                const int type = code & 7;
+                all[code] = type == QUEEN || type == (orthogonal ? ROOK : BISHOP) ? ~uint64_t{0} : 0;
+            }
+            return all;
+        };
+        static constexpr std::array<uint64_t, 16> kOrthogonal = slides(true), kDiagonal = slides(false);
         m_cells[square.Index()] = piece;
         m_occupied |= bit;
-        m_orthogonalSliders = (m_orthogonalSliders & ~bit) | (type == ROOK || type == QUEEN ? bit : 0);
-        m_diagonalSliders = (m_diagonalSliders & ~bit) | (type == BISHOP || type == QUEEN ? bit : 0);
+        m_orthogonalSliders = (m_orthogonalSliders & ~bit) | (bit & kOrthogonal[piece.Code() & 15]);
+        m_diagonalSliders = (m_diagonalSliders & ~bit) | (bit & kDiagonal[piece.Code() & 15]);
     }
     void Vacate(Square square) {
         const uint64_t bit = uint64_t{1} << square.Index();
@@ -204,49 +216,10 @@ template <typename Visit>
         for (int d = 0; d < 4; ++d) ray(OrthogonalRay(s, d), OrthogonalRayMask(s, d), OrthogonalRayAscends(d));
 }
 
-template <int Sign>
-void AttackTable::Touch(const Board& board, Square square, int colour) {
-    const Piece piece = board.At(square);
-    const int type = piece.Type();
-    const uint32_t inc = AttackWord::Increment(type);
-    if (!piece.IsSlider()) {
-        // Fixed-length lists: no loop exit to mispredict on the hottest path of make and unmake.
-        const uint8_t* t = PaddedLeaperAttackList(type, piece.Colour(), square.Index());
-        auto apply = [&](int i) {
-            if constexpr (Sign > 0)
-                m_words[t[i]][colour] += inc;
-            else
-                m_words[t[i]][colour] -= inc;
-        };
-        apply(0);
-        apply(1);
-        if (type == PAWN) return;
-        for (int i = 2; i < 8; ++i) apply(i);
-        return;
-    }
-    board.ForEachAttackedSquare(square, [&](Square t) {
-        if constexpr (Sign > 0)
-            m_words[t.Index()][colour] += inc;
-        else
-            m_words[t.Index()][colour] -= inc;
-    });
-}
-
-void AttackTable::AddPiece(const Board& board, Square square, int colour) { Touch<1>(board, square, colour); }
-void AttackTable::RemovePiece(const Board& board, Square square, int colour) {
-    Touch<-1>(board, square, colour);
-}
-
-// Both fix-ups walk the eight lines through the changed square: a slider found first along one
-// side now reaches (Sign > 0) or no longer reaches (Sign < 0) the squares on the other side.
 namespace attack_detail {
 template <bool Orthogonal>
 constexpr uint64_t RayMask(int square, int direction) {
     return Orthogonal ? OrthogonalRayMask(square, direction) : DiagonalRayMask(square, direction);
-}
-template <bool Orthogonal>
-constexpr const uint8_t* Ray(int square, int direction) {
-    return Orthogonal ? OrthogonalRay(square, direction) : DiagonalRay(square, direction);
 }
 template <bool Orthogonal>
 constexpr bool Ascends(int direction) {
@@ -257,34 +230,73 @@ constexpr int Reverse(int direction) {
     return Orthogonal ? ReverseOrthogonal(direction) : ReverseDiagonal(direction);
 }
 
+// The squares of one ray from the square up to and including the first in walls. The far corner
+// stands in when nothing blocks: its own ray in that direction is empty, so the whole ray is kept.
+template <bool Orthogonal, int D>
+[[gnu::always_inline]] inline uint64_t RayUpTo(int square, uint64_t walls) {
+    const uint64_t mask = RayMask<Orthogonal>(square, D);
+    const uint64_t blockers = mask & walls;
+    const int nearest = Ascends<Orthogonal>(D) ? std::countr_zero(blockers | (uint64_t{1} << 63))
+                                               : 63 - std::countl_zero(blockers | 1);
+    return mask ^ RayMask<Orthogonal>(nearest, D);
+}
+
+template <bool Orthogonal>
+[[gnu::always_inline]] inline uint64_t LinesUpTo(int square, uint64_t walls) {
+    return RayUpTo<Orthogonal, 0>(square, walls) | RayUpTo<Orthogonal, 1>(square, walls) |
+           RayUpTo<Orthogonal, 2>(square, walls) | RayUpTo<Orthogonal, 3>(square, walls);
+}
+
 // One line through the changed square c: when the nearest piece along ray D is a slider of the
 // line's kind (and the stop square does not come first), its attacks on the squares of the
-// opposite ray, up to the first occupied square or the stop square, are added or removed.
+// opposite ray, up to the first occupied square or the stop square, go in or out.
 template <int Sign, bool Orthogonal, int D>
-[[gnu::always_inline]] inline void RelinkLine(uint32_t (&words)[65][2], const Board& board, int c, uint64_t sliders,
+[[gnu::always_inline]] inline void RelinkLine(AttackTable& table, const Board& board, int c, uint64_t sliders,
                                               uint64_t walls) {
     const uint64_t mask = RayMask<Orthogonal>(c, D);
     if (!(mask & sliders)) return;
     const int first = NearestOnRay(mask & walls, Ascends<Orthogonal>(D));
     if (!((sliders >> first) & 1)) return;  // a blocker or the stop square comes first
     const Piece piece = board.At(Square(first));
-    const uint32_t inc = AttackWord::Increment(piece.Type());
-    const int colour = piece.Colour();
-    constexpr int back = Reverse<Orthogonal>(D);
-    const uint64_t backWalls = RayMask<Orthogonal>(c, back) & walls;
-    const int last = backWalls ? NearestOnRay(backWalls, Ascends<Orthogonal>(back)) : -1;
-    for (const uint8_t* r = Ray<Orthogonal>(c, back); *r != kEndOfList; ++r) {
-        if constexpr (Sign > 0)
-            words[*r][colour] += inc;
-        else
-            words[*r][colour] -= inc;
-        if (*r == last) break;
-    }
+    const uint64_t beyond = RayUpTo<Orthogonal, Reverse<Orthogonal>(D)>(c, walls);
+    if constexpr (Sign > 0)
+        table.AddSet(piece.Colour(), piece.Type(), beyond);
+    else
+        table.RemoveSet(piece.Colour(), piece.Type(), beyond);
 }
 }  // namespace attack_detail
 
 template <int Sign>
-void AttackTable::Relink(const Board& board, Square changed, Square stop) {
+[[gnu::always_inline]] inline void AttackTable::Touch(const Board& board, Square square, int colour) {
+    using attack_detail::kFirstPlane;
+    using attack_detail::LinesUpTo;
+    using attack_detail::Step;
+    const int s = square.Index();
+    const Piece piece = board.At(square);
+    uint64_t* planes = m_planes[colour];
+    // One dispatch on the type picks both the attack set and the counter it goes into.
+    switch (piece.Type()) {
+        case PAWN: Step<Sign, 2>(planes + kFirstPlane[PAWN], LeaperAttackSet(PAWN, piece.Colour(), s)); break;
+        case KNIGHT: Step<Sign, 4>(planes + kFirstPlane[KNIGHT], LeaperAttackSet(KNIGHT, 0, s)); break;
+        case BISHOP: Step<Sign, 3>(planes + kFirstPlane[BISHOP], LinesUpTo<false>(s, board.Occupied())); break;
+        case ROOK: Step<Sign, 3>(planes + kFirstPlane[ROOK], LinesUpTo<true>(s, board.Occupied())); break;
+        case QUEEN:
+            Step<Sign, 4>(planes + kFirstPlane[QUEEN], LinesUpTo<false>(s, board.Occupied()) | LinesUpTo<true>(s, board.Occupied()));
+            break;
+        case KING: Step<Sign, 1>(planes + kFirstPlane[KING], LeaperAttackSet(KING, 0, s)); break;
+        default: break;
+    }
+}
+
+[[gnu::always_inline]] inline void AttackTable::AddPiece(const Board& board, Square square, int colour) { Touch<1>(board, square, colour); }
+[[gnu::always_inline]] inline void AttackTable::RemovePiece(const Board& board, Square square, int colour) {
+    Touch<-1>(board, square, colour);
+}
+
+// Both fix-ups look along the eight lines through the changed square: a slider found first along
+// one side now reaches (Sign > 0) or no longer reaches (Sign < 0) the squares on the other side.
+template <int Sign>
+[[gnu::always_inline]] inline void AttackTable::Relink(const Board& board, Square changed, Square stop) {
     using attack_detail::RelinkLine;
     const int c = changed.Index();
     const uint64_t stopBit = stop.IsValid() ? uint64_t{1} << stop.Index() : 0;
@@ -292,29 +304,24 @@ void AttackTable::Relink(const Board& board, Square changed, Square stop) {
     // The stop square is never a slider to be linked through, so it leaves the slider sets.
     const uint64_t orthogonal = board.OrthogonalSliders() & ~stopBit;
     const uint64_t diagonal = board.DiagonalSliders() & ~stopBit;
-    // Only sliders that reach the square can be linked through it, and the table already knows
-    // whether any do: most squares are seen by none, or by none of one kind.
-    const uint32_t seen = m_words[c][0] | m_words[c][1];
-    constexpr uint32_t kOrthogonalSeen = AttackWord::FieldMask(ROOK) | AttackWord::FieldMask(QUEEN);
-    constexpr uint32_t kDiagonalSeen = AttackWord::FieldMask(BISHOP) | AttackWord::FieldMask(QUEEN);
-    if (seen & kOrthogonalSeen) {
-        RelinkLine<Sign, true, 0>(m_words, board, c, orthogonal, walls);
-        RelinkLine<Sign, true, 1>(m_words, board, c, orthogonal, walls);
-        RelinkLine<Sign, true, 2>(m_words, board, c, orthogonal, walls);
-        RelinkLine<Sign, true, 3>(m_words, board, c, orthogonal, walls);
+    if (OrthogonalLines(c) & orthogonal) {
+        RelinkLine<Sign, true, 0>(*this, board, c, orthogonal, walls);
+        RelinkLine<Sign, true, 1>(*this, board, c, orthogonal, walls);
+        RelinkLine<Sign, true, 2>(*this, board, c, orthogonal, walls);
+        RelinkLine<Sign, true, 3>(*this, board, c, orthogonal, walls);
     }
-    if (seen & kDiagonalSeen) {
-        RelinkLine<Sign, false, 0>(m_words, board, c, diagonal, walls);
-        RelinkLine<Sign, false, 1>(m_words, board, c, diagonal, walls);
-        RelinkLine<Sign, false, 2>(m_words, board, c, diagonal, walls);
-        RelinkLine<Sign, false, 3>(m_words, board, c, diagonal, walls);
+    if (DiagonalLines(c) & diagonal) {
+        RelinkLine<Sign, false, 0>(*this, board, c, diagonal, walls);
+        RelinkLine<Sign, false, 1>(*this, board, c, diagonal, walls);
+        RelinkLine<Sign, false, 2>(*this, board, c, diagonal, walls);
+        RelinkLine<Sign, false, 3>(*this, board, c, diagonal, walls);
     }
 }
 
-void AttackTable::ExtendThrough(const Board& board, Square vacated, Square stop) {
+[[gnu::always_inline]] inline void AttackTable::ExtendThrough(const Board& board, Square vacated, Square stop) {
     Relink<1>(board, vacated, stop);
 }
-void AttackTable::CutThrough(const Board& board, Square occupied, Square stop) {
+[[gnu::always_inline]] inline void AttackTable::CutThrough(const Board& board, Square occupied, Square stop) {
     Relink<-1>(board, occupied, stop);
 }
 

@@ -43,6 +43,8 @@ struct GeometryTables {
     // The same padded to a fixed length (two for pawns, eight for the others) with kPadSquare,
     // so that the attack bookkeeping runs loops of fixed length.
     uint8_t paddedLeaper[8][2][64][8];
+    // What a pawn, knight or king covers as a set of squares; empty for the other types.
+    uint64_t leaperSet[8][2][64];
 };
 
 namespace geometry_detail {
@@ -103,6 +105,7 @@ constexpr GeometryTables BuildGeometry() {
                     if (type == 6) entry = t.king[s][i];
                     t.leaper[type][colour][s][i] = entry;
                     if (i < 8) t.paddedLeaper[type][colour][s][i] = entry == kEndOfList ? kPadSquare : entry;
+                    if (entry != kEndOfList) t.leaperSet[type][colour][s] |= uint64_t{1} << entry;
                 }
         for (int d = 0; d < 4; ++d) {
             FillRay(t.diagonal[s][d], s, diagDf[d], diagDr[d]);
@@ -130,6 +133,9 @@ constexpr const uint8_t* LeaperAttackList(int type, int colour, int square) {
 }
 constexpr const uint8_t* PaddedLeaperAttackList(int type, int colour, int square) {
     return kGeometry.paddedLeaper[type & 7][colour][square];
+}
+constexpr uint64_t LeaperAttackSet(int type, int colour, int square) {
+    return kGeometry.leaperSet[type & 7][colour][square];
 }
 constexpr const uint8_t* DiagonalRay(int square, int direction) { return kGeometry.diagonal[square][direction]; }
 constexpr const uint8_t* OrthogonalRay(int square, int direction) {

@@ -71,8 +71,10 @@ void Board::UpdateCastleOnRook(int colour, Square square) {
 
 int Board::MakeMove(const DetailedMove& move) {
     const int S = m_side, O = OppositeColour(S);
-    if (move.IsNull()) {
-        m_hash = HashAfter(*this, move, m_hash);
+    // A record from an empty square moves nothing: it passes the turn like the null move rather
+    // than write a piece that is not there into the lists.
+    if (move.IsNull() || move.MovedPiece().IsEmpty()) {
+        m_hash = S == WHITE ? m_hash | 1u : m_hash & ~1u;
         m_side = O;
         return m_side;
     }
@@ -208,7 +210,7 @@ void Board::CastleMove(Square kingNow, Square kingHome, Square rookNow, Square r
 uint32_t Board::UnmakeMove(const UndoMove& undo) {
     const int S = OppositeColour(m_side), O = m_side;
     m_side = S;
-    if (undo.IsNull()) {
+    if (undo.IsNull() || undo.MovedPiece().IsEmpty()) {
         m_hash = undo.SavedHash();
         return m_hash;
     }

@@ -176,7 +176,7 @@ bool Board::IsPinned(Square square, Square& pinnerSquare, Piece& pinner, int& di
 }
 
 bool ExposesKing(const Board& board, Square from, Square to) {
-    if (board.AttackCount(from, board.Opponent()) == 0) return false;
+    if (!board.IsAttacked(from, board.Opponent())) return false;
     Square pinnerSquare;
     Piece pinner;
     int direction = 0;
@@ -215,12 +215,12 @@ int MoveGenerator::Generate(Move* out, bool capturesOnly) {
         const bool kingHome = k.Index() == (S == WHITE ? 60 : 4);
         const Piece rook = Piece::Make(ROOK, S);
         if (kingHome && (status == CASTLE_BOTH || status == CASTLE_KING_SIDE) && b.At(k.Plus(3)) == rook &&
-            b.At(k.Plus(1)).IsEmpty() && b.At(k.Plus(2)).IsEmpty() && b.AttackCount(k, O) == 0 &&
-            b.AttackCount(k.Plus(1), O) == 0 && b.AttackCount(k.Plus(2), O) == 0)
+            b.At(k.Plus(1)).IsEmpty() && b.At(k.Plus(2)).IsEmpty() && !b.IsAttacked(k, O) &&
+            !b.IsAttacked(k.Plus(1), O) && !b.IsAttacked(k.Plus(2), O))
             Append(k, k.Plus(2), kNoPromotion);
         if (kingHome && (status == CASTLE_BOTH || status == CASTLE_QUEEN_SIDE) && b.At(k.Minus(4)) == rook &&
             b.At(k.Minus(1)).IsEmpty() && b.At(k.Minus(2)).IsEmpty() && b.At(k.Minus(3)).IsEmpty() &&
-            b.AttackCount(k, O) == 0 && b.AttackCount(k.Minus(1), O) == 0 && b.AttackCount(k.Minus(2), O) == 0)
+            !b.IsAttacked(k, O) && !b.IsAttacked(k.Minus(1), O) && !b.IsAttacked(k.Minus(2), O))
             Append(k, k.Minus(2), kNoPromotion);
     }
     Square targets[kMaxTargets];
@@ -261,7 +261,7 @@ int MoveGenerator::GenerateEvasions(Move* out) {
         for (int i = 0; i < n; ++i) {
             const Square m = movers[i];
             if (b.At(m).Type() == KING) {
-                if (b.AttackCount(checker, O) == 0) Append(m, checker, kNoPromotion);
+                if (!b.IsAttacked(checker, O)) Append(m, checker, kNoPromotion);
             } else if (!ExposesKing(b, m, checker)) {
                 AppendPawnMove(m, checker);
             }
@@ -297,7 +297,7 @@ int MoveGenerator::GenerateEvasions(Move* out) {
     const int n = b.KingTargets(king, targets);
     for (int i = 0; i < n; ++i) {
         const Square t = targets[i];
-        if (b.AttackCount(t, O) != 0 || (single && t == checker)) continue;
+        if (b.IsAttacked(t, O) || (single && t == checker)) continue;
         bool alongLine = false;
         for (int j = 0; j < checkerCount && !alongLine; ++j) {
             const Square x = checkers[j];
