@@ -34,6 +34,8 @@ struct EvalContext {
     pawnAttacks[WHITE] = ((white & ~kFileH) >> 7) | ((white & ~kFileA) >> 9);
     pawnAttacks[BLACK] = ((black & ~kFileH) << 9) | ((black & ~kFileA) << 7);
   }
+  // Whether the colour attacks the square at all: the board's cheapest attack query.
+  bool Attacked(int sq, int colour) const { return b->IsAttacked(Square(sq), colour); }
 
   const Board* b;
   const EvalMasks& masks;
@@ -190,7 +192,7 @@ int EvalCastleStatus(const Board* b, int c) {
   auto attacked = [&](int d1, int d2) {
     for (int d : {d1, d2}) {
       const int s = K + d;
-      if (s >= 0 && s < 64 && RowOf(s) == RowOf(K) && AttackCountOf(b, s, o) > 0) return true;
+      if (s >= 0 && s < 64 && RowOf(s) == RowOf(K) && b->IsAttacked(Square(s), o)) return true;
     }
     return false;
   };
@@ -208,14 +210,30 @@ int IsHanging(const Board* b, int square, int pieceType) {
   if (pieceType == PAWN) return 0;
   const int m = SideToMove(b);
   const int o = 1 - m;
-  if (AttackCountOf(b, square, o) == 0) return 0;
+  if (!b->IsAttacked(Square(square), o)) return 0;
   if (PawnAttackedBy(b, square, o)) {
     g_hangingByPawn = 1;
     return 1;
   }
-  if (AttackCountOf(b, square, m) == 0) return 1;
+  if (!b->IsAttacked(Square(square), m)) return 1;
   return TypeValue(LeastValuableAttacker(b, square, o)) < TypeValue(pieceType);
 }
+
+namespace {
+// IsHanging with the evaluation's covered-square sets.
+int Hanging(const EvalContext& x, int square, int pieceType) {
+  if (pieceType == PAWN) return 0;
+  const int m = SideToMove(x.b);
+  const int o = 1 - m;
+  if (!x.Attacked(square, o)) return 0;
+  if (x.pawnAttacks[o] >> square & 1) {
+    g_hangingByPawn = 1;
+    return 1;
+  }
+  if (!x.Attacked(square, m)) return 1;
+  return TypeValue(LeastValuableAttacker(x.b, square, o)) < TypeValue(pieceType);
+}
+}  // namespace
 
 namespace {
 int Placement(const EvalContext& x, const PawnEntry& pawns, int c) {
@@ -338,7 +356,7 @@ int Pieces(const EvalContext& x, int c) {
     D += 24;
     const int n = KingSquares(k, around);
     for (int i = 0; i < n; ++i)
-      if (AttackCountOf(b, around[i], c) == 0) D -= 3;
+      if (!x.Attacked(around[i], c)) D -= 3;
   } else if (Signature(b, c) == 0x8001 && OnlyKingLeft(b, o)) {
     return KingPawnEnding(b, c, D, A);
   } else {
@@ -449,10 +467,10 @@ int KingSafety(const EvalContext& x, int c) {
   const int o = 1 - c;
   const int K = KingSq(b, c);
   int v = 0;
-  if (SideToMove(b) == c && AttackCountOf(b, K, o) > 0) v -= 5;
+  if (SideToMove(b) == c && x.Attacked(K, o)) v -= 5;
   if (!g_endgame || IsWinningEndgame(b, o)) {
     for (const uint8_t* t = KingTargetList(K); *t != kEndOfList; ++t)
-      if (AttackCountOf(b, *t, o) > 0) v -= 3;
+      if (x.Attacked(*t, o)) v -= 3;
   }
   if (g_endgame) return v;
   if (RelRank(K, c) != 1) v -= 3;
@@ -483,9 +501,9 @@ int HangingPieces(const EvalContext& x, int c) {
   // up set when any hanging piece is trapped, so the pieces may be visited in any order.
   for (uint64_t set = x.own[c] & ~x.pieces[c][PAWN]; set; set &= set - 1) {
     const int sq = std::countr_zero(set);
-    if (AttackCountOf(b, sq, o) == 0) continue;
+    if (!x.Attacked(sq, o)) continue;
     const int type = TypeAt(b, sq);
-    if (!IsHanging(b, sq, type)) continue;
+    if (!Hanging(x, sq, type)) continue;
     v -= 6;
     ++g_hangingCount;
     // A hanging piece without a safe square (or pinned) marks the side as having a trapped
@@ -496,7 +514,7 @@ int HangingPieces(const EvalContext& x, int c) {
         int targets[32];
         const int n = TargetSquaresOf(b, sq, targets);
         for (int k = 0; k < n; ++k) {
-          if (!IsHanging(b, targets[k], type)) {
+          if (!Hanging(x, targets[k], type)) {
             g_trapped = 0;
             break;
           }
