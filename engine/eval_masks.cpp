@@ -33,7 +33,6 @@ EvalMasks Build() {
   EvalMasks m{};
   for (int sq = 0; sq < 64; ++sq) {
     for (const uint8_t* t = KnightTargetList(sq); *t != kEndOfList; ++t) m.knight[sq] |= Bit(*t);
-    for (const uint8_t* t = KingTargetList(sq); *t != kEndOfList; ++t) m.king[sq] |= Bit(*t);
     BuildPath(DiagonalCentreTarget, DiagonalCentreStep, sq, m.diagonalPath[sq], m.diagonalReaches[sq]);
     BuildPath(OrthogonalCentreTarget, OrthogonalCentreStep, sq, m.orthogonalPath[sq],
               m.orthogonalReaches[sq]);

@@ -5,9 +5,8 @@
 #include <cstdint>
 
 struct EvalMasks {
-  // Squares a knight or a king on the square covers.
+  // Squares a knight on the square covers.
   uint64_t knight[64];
-  uint64_t king[64];
   // The squares a bishop- or rook-like walk from the square passes before its centre target, and
   // whether the walk reaches the target at all.
   uint64_t diagonalPath[64];
