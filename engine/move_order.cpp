@@ -25,7 +25,7 @@ int CaptureScore(const Board* board, const Move& move) {
   if (IsEmptyAt(board, to)) return 0;  // en passant lands on an empty square and counts nothing here
   const DetailedMove detailed(*board, move);
   const int them = 1 - SideToMove(board);
-  if (AttackCountOf(board, to, them) == 0) return TypeValue(TypeAt(board, to));
+  if (!board->IsAttacked(Square(to), them)) return TypeValue(TypeAt(board, to));
   if (detailed.GetKind() != 0) return 32;
   const int see = StaticExchangeEval(*board, detailed);
   return see > 0 ? see : see / 16 + 40;

@@ -197,7 +197,7 @@ int SearchEngine::SearchMove(const Move& move, int ply, int& alpha, int beta, in
   const int mover = SideToMove(&m_board);
   m_board.MakeMove(state.undo);
   m_history.Push(m_board, state.move);
-  if (AttackCountOf(&m_board, KingSq(&m_board, mover), 1 - mover) > 0) {
+  if (m_board.KingAttacked(mover)) {  // the move left its own king attacked
     m_history.Pop();
     m_board.UnmakeMove(state.undo);
     return kIllegalScore;
