@@ -6,12 +6,13 @@
 #include "engine/board.h"
 #include "engine/move.h"
 
-// Room for the moves of any position: no legal position has more than 218, and the pseudo-legal
-// lists this generator makes stay well below this bound.
-constexpr int kMaxMoves = 256;
+// Room for any list this generator can make: at most sixteen pieces, none with more than 27
+// destinations (a pawn's three become twelve promotions), plus two castlings. No legal position
+// has more than 218 legal moves.
+constexpr int kMaxMoves = 416;
 
 // A fixed-size move list that lives on the stack. Its slots are left unset until written: the
-// search makes one per node, and setting 256 moves to the null move each time costs more than
+// search makes one per node, and setting every slot to the null move each time costs more than
 // generating them.
 struct MoveList {
     MoveList() {}

@@ -40,6 +40,7 @@ int PromotionFromLetter(char ch) {
 }  // namespace
 
 std::string MoveToSan(const Board& board, const Move& move) {
+    if (!move.From().IsValid() || !move.To().IsValid()) return "";
     const DetailedMove detailed(board, move);
     if (detailed.GetKind() == KIND_CASTLE_KING) return "O-O";
     if (detailed.GetKind() == KIND_CASTLE_QUEEN) return "O-O-O";

@@ -5,6 +5,9 @@
 #include "platform/res/program_module.h"
 #include "platform/wnd/desktop.h"
 #include "platform/wnd/message_box.h"
+#include "skinui/img_view.h"
+#include "skinui/scroll_selector.h"
+#include "skinui/skin_progress.h"
 
 namespace {
 
@@ -207,6 +210,28 @@ void CSkinDialog::Build(const ScriptEntry& entry) {
     } else if (auto* sc = std::get_if<ScrollBlock>(&entry.control)) {
         if (auto selector = BuildScrollSelector(*sc)) m_scrollSelectors.push_back(std::move(selector));
     }
+}
+
+std::unique_ptr<plat::Window> CSkinDialog::BuildImageView(const ImageSpec& spec) {
+    // Listed even when its image is missing (the image reports that): it then shows nothing.
+    CSkinImage image;
+    image.LoadJpegResource(spec.name.c_str(), m_module);
+    auto view = std::make_unique<CImgView>();
+    view->CopyImage(image);
+    view->Create({spec.x, spec.y}, *this, 100);
+    return view;
+}
+
+std::unique_ptr<plat::Window> CSkinDialog::BuildProgress(const ProgressLine& line) {
+    auto bar = std::make_unique<CSkinProgress>();
+    if (!bar->Create(*this, line.rest, m_module)) return nullptr;
+    return bar;
+}
+
+std::unique_ptr<CScrollSelectorBase> CSkinDialog::BuildScrollSelector(const ScrollBlock& block) {
+    auto selector = std::make_unique<CScrollSelector>();
+    selector->Parse(block.body, *this, {0, 0});
+    return selector;
 }
 
 // ---- commands -----------------------------------------------------------------------

@@ -82,6 +82,8 @@ public:
     const std::vector<std::unique_ptr<CSkinText>>& Texts() const { return m_texts; }
     const std::vector<std::unique_ptr<CSkinListBox>>& ListBoxes() const { return m_listBoxes; }
     const std::vector<std::unique_ptr<CSkinStatic>>& Statics() const { return m_statics; }
+    const std::vector<std::unique_ptr<plat::Window>>& ImageViews() const { return m_imageViews; }
+    const std::vector<std::unique_ptr<plat::Window>>& ProgressBars() const { return m_progressBars; }
 
     // Who hears of a missing script and of faulty script lines. By default a
     // missing script is shown in a message box on the parent's desktop, and a
@@ -108,11 +110,11 @@ protected:
     // Each `view` line at its place in the script, with everything after "view ".
     virtual void OnViewLine(const char* /*rest*/) {}
 
-    // Image views, progress bars and scroll selectors are other classes'; a
-    // subclass or a later toolkit layer builds them here. Nothing by default.
-    virtual std::unique_ptr<plat::Window> BuildImageView(const ImageSpec&) { return nullptr; }
-    virtual std::unique_ptr<plat::Window> BuildProgress(const ProgressLine&) { return nullptr; }
-    virtual std::unique_ptr<CScrollSelectorBase> BuildScrollSelector(const ScrollBlock&) { return nullptr; }
+    // How the image views, progress bars and scroll selectors of a script are
+    // made; a subclass may make its own. Null: the line makes no control.
+    virtual std::unique_ptr<plat::Window> BuildImageView(const ImageSpec& spec);
+    virtual std::unique_ptr<plat::Window> BuildProgress(const ProgressLine& line);
+    virtual std::unique_ptr<CScrollSelectorBase> BuildScrollSelector(const ScrollBlock& block);
 
     bool OnInitDialog() override;
     bool OnCommand(const plat::Command& command) override;

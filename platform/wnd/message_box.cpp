@@ -6,88 +6,16 @@
 
 #include "platform/wnd/desktop.h"
 #include "platform/wnd/dialog.h"
+#include "platform/wnd/plain_look.h"
+#include "platform/wnd/push_button.h"
 
 namespace plat {
 
 namespace {
 
-constexpr Pixel kFace = Rgb(212, 208, 200);
-constexpr Pixel kTitle = Rgb(10, 36, 106);
-constexpr Pixel kLight = Rgb(255, 255, 255);
-constexpr Pixel kShadow = Rgb(128, 128, 128);
-constexpr Pixel kDark = Rgb(64, 64, 64);
-constexpr Pixel kInk = Rgb(0, 0, 0);
-constexpr int kTitleHeight = 20;
+using namespace plain;
 constexpr int kPad = 14;
-constexpr int kButtonW = 75;
-constexpr int kButtonH = 23;
 constexpr int kGap = 8;
-
-void Bevel(Canvas& c, const Rect& r, bool sunken) {
-    const Pixel tl = sunken ? kDark : kLight, br = sunken ? kLight : kDark;
-    c.FillRect({r.left, r.top, r.right, r.top + 1}, tl);
-    c.FillRect({r.left, r.top, r.left + 1, r.bottom}, tl);
-    c.FillRect({r.left, r.bottom - 1, r.right, r.bottom}, br);
-    c.FillRect({r.right - 1, r.top, r.right, r.bottom}, br);
-}
-
-// A push button: pressed while the mouse is held inside it, clicked on release
-// inside; Space presses it from the keyboard. It tells its parent with its id.
-class PushButton final : public Window {
-public:
-    PushButton() { SetTabStop(true); }
-
-protected:
-    void OnPaint(Canvas& c) override {
-        const Rect r = ClientRect();
-        c.FillRect(r, kFace);
-        Bevel(c, r, m_pressed);
-        c.SetBkMode(BkMode::Transparent);
-        c.SetTextColor(kInk);
-        const int shift = m_pressed ? 1 : 0;
-        c.DrawText(Text(), r.Offset(shift, shift), kTextCenter | kTextVCenter | kTextSingleLine);
-        if (HasFocus()) c.DrawFocusRect({r.left + 3, r.top + 3, r.right - 3, r.bottom - 3});
-    }
-    void OnMouseDown(const InputEvent&) override {
-        SetFocus();
-        SetCapture();
-        SetPressed(true);
-    }
-    void OnMouseMove(const InputEvent& e) override {
-        if (HasCapture()) SetPressed(ClientRect().Contains(e.pos));
-    }
-    void OnMouseUp(const InputEvent& e) override {
-        const bool click = HasCapture() && m_pressed && ClientRect().Contains(e.pos);
-        ReleaseCapture();
-        SetPressed(false);
-        if (click) Click();
-    }
-    void OnCaptureLost() override { SetPressed(false); }
-    void OnKeyDown(const InputEvent& e) override {
-        if (e.key == key::Space) SetPressed(true);
-    }
-    void OnKeyUp(const InputEvent& e) override {
-        if (e.key != key::Space || !m_pressed) return;
-        SetPressed(false);
-        Click();
-    }
-    void OnSetFocus(Window*) override { Invalidate(); }
-    void OnKillFocus(Window*) override {
-        SetPressed(false);
-        Invalidate();
-    }
-
-private:
-    void SetPressed(bool on) {
-        if (on == m_pressed) return;
-        m_pressed = on;
-        Invalidate();
-    }
-    void Click() {
-        if (Parent()) Parent()->SendCommand(Id(), 0, this);
-    }
-    bool m_pressed = false;
-};
 
 class MessageBoxDialog final : public Dialog {
 public:
@@ -145,18 +73,12 @@ protected:
     }
 
     bool OnEraseBackground(Canvas& c) override {
-        const Rect r = ClientRect();
-        c.FillRect(r, kFace);
-        Bevel(c, r, false);
-        c.FillRect({2, 2, r.right - 2, kTitleHeight}, kTitle);
+        DrawFrame(c, ClientRect(), m_title);
         return true;
     }
 
     void OnPaint(Canvas& c) override {
         c.SetBkMode(BkMode::Transparent);
-        c.SetTextColor(kLight);
-        c.DrawText(m_title, {6, 2, ClientRect().right - 2, kTitleHeight},
-                   kTextLeft | kTextVCenter | kTextSingleLine);
         c.SetTextColor(kInk);
         const int lineHeight = c.CurrentFont() ? c.CurrentFont()->Height() : 16;
         int y = kTitleHeight + kPad;

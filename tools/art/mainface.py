@@ -214,7 +214,9 @@ def make_digits():
     starts = [x for _, x in DIGIT_TABLE] + [DIGIT_STRIP_W]
     for i, (ch, x) in enumerate(DIGIT_TABLE):
         width = starts[i + 1] - x - 1
-        cell = Image.new("L", (width * f, H), 0)
+        # Draw on a scratch cell wider than any glyph: the font's "O" is wider
+        # than its cell and would lose its right side before it is fitted.
+        cell = Image.new("L", ((width + 8) * f, H), 0)
         cd = ImageDraw.Draw(cell)
         cd.text((0.5 * f, 8 * f), ch, font=fnt, fill=255, anchor="lm")
         bbox = cell.getbbox()
@@ -230,6 +232,8 @@ def make_digits():
             pitch = max(6, target // f + 1) * f
             cell = Image.new("L", (width * f, H), 0)
             cell.paste(glyph, (max(0, (pitch - glyph.size[0]) // 2), bbox[1]))
+        else:
+            cell = Image.new("L", (width * f, H), 0)
         mask.paste(cell, (x * f, 0))
     mask = mask.resize((DIGIT_STRIP_W, DIGIT_H), Image.Resampling.BOX)
     colour = C.vgradient(DIGIT_STRIP_W, DIGIT_H, (255, 236, 170), (214, 150, 52))

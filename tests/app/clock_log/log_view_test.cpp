@@ -19,6 +19,7 @@ protected:
     CLogView* view = nullptr;
     Board board;
     int icons = 0;
+    int played = 0;  // moves made on the board, whatever the log's cursor says
 
     void SetUp() override {
         ASSERT_TRUE(face.CreateSolid(800, 600, 0x00402010));
@@ -34,7 +35,7 @@ protected:
     void Play(int count) {
         const char* squares[][2] = {{"g1", "f3"}, {"g8", "f6"}, {"f3", "g1"}, {"f6", "g8"}};
         for (int i = 0; i < count; ++i) {
-            const auto& [from, to] = squares[view->GetCursor() % 4];
+            const auto& [from, to] = squares[played++ % 4];
             const UndoMove move(board, ParseSquare(from), ParseSquare(to), kNoPromotion);
             view->AddMove(board, move, "N");
             board.MakeMove(move);

@@ -111,6 +111,10 @@ protected:
         // The document goes after its windows, as the framework deletes it after the frame.
         if (main && main->IsLive()) main->Destroy();
         desktop.RunPending();
+        chess->SetClock(nullptr);
+        chess->SetView(nullptr);
+        chess->SetFrame(nullptr);
+        chess->SetAnnouncer(nullptr);
         chess.reset();
     }
     void Drop(const char* text) {
@@ -140,13 +144,14 @@ TEST_F(DesktopChess, CloseRequestDuringASearchStopsItAndClosesTheProgram) {
     time.Advance(2);
     Drop("e2e4");
     desktop.Run();
+    // The main window was closed (and freed with its children) once the search had unwound.
     EXPECT_TRUE(desktop.QuitRequested());
-    EXPECT_FALSE(main->IsLive());
+    EXPECT_EQ(desktop.MainWindow(), nullptr);
+    main = nullptr;
     EXPECT_EQ(SearchEngine::ActiveSearches(), 0);
     // The engine's move found so far may have been made; the game is whole either way.
     EXPECT_GE(chess->GetLog().GetCursor(), 1);
     EXPECT_EQ(g_pGameHistory->GetCount(), chess->GetLog().GetCursor());
-    main = nullptr;
 }
 
 TEST_F(DesktopChess, EnginesFlagFallsOnTheSearchsOwnTimer) {

@@ -153,6 +153,7 @@ TEST(San, WritesDisambiguationEnPassantPromotionAndCastling) {
         EXPECT_EQ(MoveToSan(board, Mv(c.move)), c.san) << c.fen;
         EXPECT_TRUE(MoveEquals(SanToMove(board, board.SideToMove(), c.san), Mv(c.move))) << c.san;
     }
+    EXPECT_EQ(MoveToSan(Board(), NullMove), "");
 }
 
 TEST(San, ReadsOnlyWholeLegalMoves) {

@@ -277,6 +277,37 @@ TEST(SearchTest, RandomizeMovesKeepsItsFormula) {
   EXPECT_EQ(EngineRandom().Next(), expected.Next());  // one draw per evaluation
 }
 
+TEST(SearchTest, RandomGamesAlwaysGetALegalMove) {
+  // Positions from random play (promotions and bare kings included) searched at a small depth:
+  // every move returned is legal, and the caller's board and history stay as they were.
+  Random15 random;
+  random.Seed(2024);
+  for (int game = 0; game < 8; ++game) {
+    Board board;
+    GameHistory history;
+    for (int ply = 0; ply < 160; ++ply) {
+      MoveList legal;
+      if (GenerateLegal(board, legal) == 0) break;
+      const DetailedMove move(board, legal[random.Next() % legal.size()]);
+      board.MakeMove(move);
+      history.Push(board, move);
+      if (ply % 40 != 39) continue;
+      const Board before = board;
+      Search s;
+      s.history = history;
+      const Move best = s.Think(board, SearchLimit(LIMIT_PLIES, 2, 0));
+      EXPECT_TRUE(board == before);
+      EXPECT_EQ(s.history.GetCount(), history.GetCount());
+      MoveList now;
+      if (GenerateLegal(board, now) == 0 || s.result.code == RESULT_DRAW) {
+        EXPECT_TRUE(best.IsNull());
+      } else {
+        EXPECT_TRUE(IsLegal(board, best)) << GetFen(board);
+      }
+    }
+  }
+}
+
 TEST(SearchTest, ResignsOnlyWhenAllowed) {
   const Board lost = FromFen("k7/8/8/8/8/8/8/KQR5 b - - 0 1");
   for (bool allowed : {false, true}) {

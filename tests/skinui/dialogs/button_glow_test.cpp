@@ -84,9 +84,10 @@ TEST(ButtonLook, PictureForEachState) {
     } cases[] = {
         {true, false, true, false, false, ButtonLook::PressedBitmap},
         {true, true, false, true, true, ButtonLook::NormalBitmap},  // bitmaps know no glow or disabled look
-        {false, true, true, true, true, ButtonLook::Glow},           // the glow hides press and disabled look
+        {false, true, true, true, true, ButtonLook::Glow},          // the glow hides press and disabled look
         {false, false, true, true, true, ButtonLook::Disabled},
-        {false, false, true, true, false, ButtonLook::Normal},  // no NAMED picture: the normal one, not nothing
+        {false, false, true, true, false,
+         ButtonLook::Normal},  // no NAMED picture: the normal one, not nothing
         {false, false, true, false, true, ButtonLook::Pressed},
         {false, false, false, false, true, ButtonLook::Normal},
     };

@@ -301,3 +301,30 @@ TEST_F(DialogTest, MissingScriptIsShownInAMessageBox) {
 
 }  // namespace
 }  // namespace skintest
+
+namespace skintest {
+namespace {
+
+TEST_F(DialogTest, ImageViewsAreListedEvenWithoutTheirImage) {
+    testmod::AddJpeg(module, "PIC", 16, 10, {200, 30, 30});
+    Script("images",
+           "face FACE 0 0\nimage PIC 5 6\nimage GONE 50 6\nprogress BAR 2003 1 2\nprogress BAR 2004\n");
+    CSkinDialog dialog("images", nullptr, main, false, 1, &module);
+    backend.Script([&] {
+        ASSERT_EQ(dialog.ImageViews().size(), 2u);
+        EXPECT_EQ(dialog.ImageViews()[0]->GetRect(), plat::Rect::FromSize(5, 6, 16, 10));
+        EXPECT_EQ(dialog.ImageViews()[0]->Id(), 100);
+        desktop.PaintAndPresent();
+        EXPECT_NEAR(int((ScreenAt(dialog.ToDesktop({10, 10})) >> 16) & 0xFF), 200, 3);
+        // Progress lines go to the progress bar; one short of a column makes none.
+        EXPECT_EQ(dialog.ProgressBars().size(), 1u);
+        dialog.EndDialog(1);
+    });
+    dialog.DoModal();
+    std::string all;
+    for (const std::string& n : Notices()) all += n + "\n";
+    EXPECT_NE(all.find("GONE"), std::string::npos) << all;
+}
+
+}  // namespace
+}  // namespace skintest

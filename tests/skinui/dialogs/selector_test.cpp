@@ -118,5 +118,21 @@ TEST_F(Selectors, ButtonCommandsAreOfferedToTheSelectors) {
     EXPECT_EQ(dialog.seen, (std::vector<std::string>{"PICK 2030", "empty 2081", "PICK 2032"}));
 }
 
+TEST_F(Selectors, ScrollBlocksMakeSelectorsThatKeepTheirIndex) {
+    Script("real", "face FACE 0 0\nscroll{\nscrollsize 3\nright one\nleft two\nright three\n}\n");
+    ASSERT_TRUE(key.WriteInt("real\\scroller0", 2));
+    {
+        CSkinDialog dialog("real", nullptr, main, false, 1, &module);
+        backend.Script([&] {
+            ASSERT_EQ(dialog.ScrollSelectors().size(), 1u);
+            EXPECT_EQ(dialog.ScrollSelectors()[0]->GetIndex(), 2);
+            dialog.ScrollSelectors()[0]->SetIndex(1);
+            dialog.EndDialog(1);
+        });
+        dialog.DoModal();
+    }
+    EXPECT_EQ(key.GetInt("real\\scroller0", -1), 1);
+}
+
 }  // namespace
 }  // namespace skintest

@@ -108,4 +108,36 @@ TEST(DigitFont, LoadsTheProgramsTable) {
     CDigitFont::SetMissingTableNotice(nullptr);
 }
 
+// Castling is written with the letter O: in the shipped strip it must be a
+// closed ring, with a stroke on its right as on its left (a clipped O reads as C).
+TEST(DigitFont, ShippedOIsClosedOnBothSides) {
+    CDigitFont font;
+    ASSERT_TRUE(font.Load("digits"));
+    // The ink of the glyph's outer thirds, over the middle of its height, drawn alone on black.
+    const auto sides = [&](const char* text) {
+        plat::Surface target(12, font.GetHeight(), kBack);
+        plat::Canvas canvas(target);
+        font.DrawText(0, 0, text, canvas);
+        const auto green = [&](int x, int y) { return int((target.At(x, y) >> 8) & 0xFF); };
+        plat::Rect ink{target.Width(), target.Height(), -1, -1};
+        for (int y = 0; y < target.Height(); ++y)
+            for (int x = 0; x < target.Width(); ++x)
+                if (green(x, y) > 64)
+                    ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
+                           std::max(ink.bottom, y + 1)};
+        std::pair<int, int> out{0, 0};
+        const int third = std::max(1, ink.Width() / 3);
+        for (int y = ink.top + ink.Height() * 3 / 10; y < ink.top + ink.Height() * 7 / 10; ++y)
+            for (int i = 0; i < third; ++i) {
+                out.first += green(ink.left + i, y);
+                out.second += green(ink.right - 1 - i, y);
+            }
+        return out;
+    };
+    const auto [oLeft, oRight] = sides("O");
+    EXPECT_GT(oRight * 10, oLeft * 7) << oLeft << " " << oRight;
+    const auto [cLeft, cRight] = sides("C");
+    EXPECT_LT(cRight * 10, cLeft * 3) << "the measure must tell C from O: " << cLeft << " " << cRight;
+}
+
 }  // namespace

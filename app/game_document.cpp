@@ -1,0 +1,180 @@
+#include "app/game_document.h"
+
+#include <iostream>
+
+#include "app/application.h"
+#include "app/clock.h"
+#include "app/display.h"
+#include "app/log_view.h"
+#include "app/main_frame.h"
+#include "app/options.h"
+#include "platform/wnd/desktop.h"
+#include "skinui/skin_dialog.h"
+
+namespace {
+constexpr const char* kNotInNetworkGame = "Недоступно в сетевой игре";
+}  // namespace
+
+// The engine's pump on the desktop's queue, its seconds, and its notices.
+class GameDocument::Host : public EventPump, public SecondsClock, public EngineNotifier {
+public:
+    Host(plat::Desktop& desktop, SoundSink* sound) : m_desktop(desktop), m_sound(sound) {}
+    ::PumpResult PumpOne() override {
+        switch (m_desktop.PumpOne(true)) {
+            case plat::PumpResult::Idle: return ::PumpResult::Nothing;
+            case plat::PumpResult::Dispatched: return ::PumpResult::Dispatched;
+            default: return ::PumpResult::CloseRequested;
+        }
+    }
+    void PostClose() override {
+        if (plat::Window* main = m_desktop.MainWindow()) main->PostClose();
+    }
+    int64_t NowSeconds() override { return int64_t(m_desktop.Clock().NowMs() / 1000); }
+    void PlaySound(int code) override {
+        if (m_sound) m_sound->Post(code);
+    }
+    void ShowMessage(std::string_view text, bool) override {
+        if (frame) frame->ShowMessage(std::string(text).c_str());
+        else std::cerr << text << "\n";
+    }
+    void BeginWait() override { m_desktop.SetCursor(plat::CursorShape::Wait); }
+    void EndWait() override { m_desktop.SetCursor(plat::CursorShape::Arrow); }
+    CMainFrame* frame = nullptr;
+
+private:
+    plat::Desktop& m_desktop;
+    SoundSink* m_sound;
+};
+
+// The main window's services and its message box.
+class GameDocument::FrameLink : public ChessFrame, public Announcer {
+public:
+    explicit FrameLink(CMainFrame& frame) : m_frame(frame) {}
+    void SetBlink(bool on) override { m_frame.SetBlink(on); }
+    void SetPlayerIndicator(int side, int kind) override { m_frame.SetPlayerIndicator(side, kind); }
+    void SetInfoText(const std::string& text) override { m_frame.SetInfoText(text.c_str()); }
+    void ShowButton(int id, bool visible) override {
+        if (CSkinButton* b = m_frame.FindButton(id)) b->Show(visible);
+    }
+    int RunPromotionDialog(bool white) override {
+        const plat::Point origin = m_frame.FaceOrigin();
+        CSkinDialog dialog(white ? "promotew" : "promoteb", &origin, &m_frame, false, 1);
+        if (dialog.DoModal() < 0) return 0;
+        return dialog.GetCheckedRadioId();
+    }
+    void WaitSeconds(int seconds) override { CChessApp::WaitSeconds(seconds); }
+    void PostCommand(int id) override { m_frame.PostCommand(id); }
+    void ShowMessage(std::string_view text) override { m_frame.ShowMessage(std::string(text).c_str()); }
+
+private:
+    CMainFrame& m_frame;
+};
+
+// The game clock of the main window, with its one-second tick and the search's timers.
+class GameDocument::ClockLink : public ChessClock {
+public:
+    explicit ClockLink(Clock& clock) : m_clock(clock) {}
+    void SetLimit(int seconds, int colour) override { m_clock.SetLimit(seconds, colour); }
+    void DisableLimit() override { m_clock.DisableLimit(); }
+    int GetLimit(int colour) const override { return m_clock.GetLimit(colour); }
+    int GetUsed(int colour) const override { return m_clock.GetUsed(colour); }
+    bool HasExpired() const override { return m_clock.HasExpired(); }
+    void SwitchTo(int colour) override { m_clock.SwitchTo(colour); }
+    void Tick() override { m_clock.Tick(); }
+    void Reset() override { m_clock.Reset(); }
+    void Stop() override { m_clock.Stop(); }
+    bool IsRunning() const override { return m_clock.IsRunning(); }
+    int GetRunningColour() const override { return m_clock.GetRunningColour(); }
+    void StartTicking() override { m_clock.SetTimer(Clock::kTimerId, Clock::kTickMs); }
+    void StopTicking() override { m_clock.KillTimer(Clock::kTimerId); }
+    bool StartTimer(int id, unsigned periodMs, std::function<void()> onTick) override {
+        if (!m_clock.IsLive()) return false;
+        m_clock.SetTimer(id, periodMs, [tick = std::move(onTick)](int) { tick(); });
+        return true;
+    }
+    void StopTimer(int id) override { m_clock.KillTimer(id); }
+
+private:
+    Clock& m_clock;
+};
+
+GameDocument::GameDocument(plat::Desktop& desktop, CRegistryKey* settings, SoundSink* sound, Books books,
+                           uint32_t seed)
+    : m_desktop(desktop), m_host(std::make_unique<Host>(desktop, sound)) {
+    ChessEnvironment environment;
+    environment.pump = m_host.get();
+    environment.seconds = m_host.get();
+    environment.notifier = m_host.get();
+    environment.sound = sound;
+    environment.settings = settings;
+    environment.whiteBook = books.white;
+    environment.blackBook = books.black;
+    environment.bookSeed = seed;
+    m_chess = std::make_unique<Chess>(environment);
+}
+
+GameDocument::~GameDocument() {
+    // The windows are gone by now; the document must not reach them while it ends.
+    m_chess->SetView(nullptr);
+    m_chess->SetFrame(nullptr);
+    m_chess->SetAnnouncer(nullptr);
+    m_chess->SetClock(nullptr);
+    m_chess->SetLog(nullptr);
+    m_chess.reset();
+}
+
+void GameDocument::AttachFrame(CMainFrame& frame) {
+    m_host->frame = &frame;
+    m_view.frame = &frame;
+    m_frameLink = std::make_unique<FrameLink>(frame);
+    m_chess->SetFrame(m_frameLink.get());
+    m_chess->SetAnnouncer(m_frameLink.get());
+    if (g_pClock) {
+        m_clockLink = std::make_unique<ClockLink>(*g_pClock);
+        m_chess->SetClock(m_clockLink.get());
+    }
+    if (g_pLogView) {
+        m_log = std::make_unique<LogViewGameLog>(*g_pLogView);
+        m_chess->SetLog(m_log.get());
+    }
+}
+
+bool GameDocument::RefuseInNetworkGame() {
+    if (m_chess->GetGameMode() != MODE_NETWORK) return false;
+    m_chess->ShowMessage(kNotInNetworkGame);
+    return true;
+}
+
+void GameDocument::OnRotateBoard() {
+    if (!m_view.display) return;
+    m_view.display->SetTurned(!m_view.display->IsTurned());
+    m_view.UpdateAllViews();
+}
+
+bool GameDocument::BoardSideLink::GetBeepOnError() const { return g_pOptions && g_pOptions->GetBeepOnError(); }
+
+void GameDocument::BoardSideLink::SetView(Display* view) {
+    m_doc.m_view.display = view;
+    m_doc.m_chess->SetView(view ? &m_doc.m_view : nullptr);
+}
+
+void GameDocument::ViewLink::UpdateAllViews() {
+    if (frame) frame->UpdateViews();
+    if (display) display->RedrawNow();
+}
+
+void GameDocument::ViewLink::ShowMove(const Move& move) {
+    if (display) display->ShowMove(move);
+}
+
+void GameDocument::ViewLink::ClearHighlights() {
+    if (display) display->ClearHighlights();
+}
+
+void GameDocument::ViewLink::ShowHint() {
+    if (display) display->ShowHint();
+}
+
+void GameDocument::ViewLink::PostCommand(int id) {
+    if (display) display->PostCommand(id);
+}

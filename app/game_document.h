@@ -1,0 +1,98 @@
+#pragma once
+// The program's document: the game controller `Chess`, wired to the main window, the board
+// view, the clock, the move list, the sound thread and the message queue once they exist. The
+// main window and the board view each see it through their own small interface.
+#include <memory>
+#include <span>
+
+#include "app/board_document.h"
+#include "app/chess.h"
+#include "app/frame_document.h"
+#include "app/game_log.h"
+
+namespace plat {
+class Desktop;
+}
+class CRegistryKey;
+class Display;
+
+class GameDocument : public FrameDocument {
+public:
+    struct Books {
+        std::span<const uint8_t> white;
+        std::span<const uint8_t> black;
+    };
+    GameDocument(plat::Desktop& desktop, CRegistryKey* settings, SoundSink* sound, Books books, uint32_t seed);
+    ~GameDocument() override;
+
+    Chess& GetChess() { return *m_chess; }
+    CBoardDocument& BoardSide() { return m_boardSide; }
+
+    bool OnCommand(const plat::Command& command) override { return m_chess->OnCommand(command); }
+    const Board& GetBoard() const override { return m_chess->GetBoard(); }
+    void AttachFrame(CMainFrame& frame) override;
+    bool PassBusyGuard(int commandId) override { return m_chess->PassGuard(commandId); }
+    bool RefuseInNetworkGame() override;
+    void Disconnect() override {}
+    void OnLoadBoard() override {}
+    void OnSaveBoard() override {}
+    int OnTakeBack() override { return 0; }
+    int OnForward() override { return 0; }
+    void OnGiveHint() override {}
+    void OnRotateBoard() override;
+    void StartEngineIfItsTurn() override { m_chess->ResumeTurn(); }
+    void SetHumanToMove(bool) override {}
+    void SetGameMode(int mode) override { m_chess->SetGameMode(mode); }
+    void OnNewGame() override { m_chess->OnNewGame(); }
+    void OnComputerPlaysWhite() override { m_chess->OnComputerPlaysWhite(); }
+    void OnConnect() override {}
+    void UpdateAllViews() override { m_view.UpdateAllViews(); }
+    void ResetTimeControls() override { m_chess->ResetTimeControls(); }
+
+private:
+    // The board view's side of the document.
+    class BoardSideLink : public CBoardDocument {
+    public:
+        explicit BoardSideLink(GameDocument& doc) : m_doc(doc) {}
+        bool OnCommand(const plat::Command& command) override { return m_doc.OnCommand(command); }
+        bool IsHumanToMove() const override { return m_doc.m_chess->IsHumanToMove(); }
+        const Board& GetBoard() const override { return m_doc.m_chess->GetBoard(); }
+        void SetDragFrom(Square square) override { m_doc.m_chess->SetDragFrom(square); }
+        void SetMove(const UndoMove& move) override { m_doc.m_chess->SetMove(move); }
+        bool IsLegalMove(const Board& board, Square from, Square to) const override {
+            return Chess::IsLegalMove(board, from, to);
+        }
+        bool ComputeHint(Move&) override { return false; }
+        bool GetBeepOnError() const override;
+        void AcceptGameOffer() override {}
+        void SetView(Display* view) override;
+
+    private:
+        GameDocument& m_doc;
+    };
+
+    // The document's views: the board view and the main window's small views.
+    class ViewLink : public ChessView {
+    public:
+        void UpdateAllViews() override;
+        void ShowMove(const Move& move) override;
+        void ClearHighlights() override;
+        void ShowHint() override;
+        void PostCommand(int id) override;
+        Display* display = nullptr;
+        CMainFrame* frame = nullptr;
+    };
+
+    class FrameLink;
+    class ClockLink;
+    class Host;
+
+    plat::Desktop& m_desktop;
+    std::unique_ptr<Host> m_host;  // the pump, the seconds and the notices the engine uses
+    BoardSideLink m_boardSide{*this};
+    ViewLink m_view;
+    std::unique_ptr<FrameLink> m_frameLink;
+    std::unique_ptr<ClockLink> m_clockLink;
+    std::unique_ptr<LogViewGameLog> m_log;
+    std::unique_ptr<Chess> m_chess;
+};

@@ -1,0 +1,78 @@
+// The game: the real window, sound and settings around the application object.
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+
+#include "app/application.h"
+#include "app/display_board_view.h"
+#include "app/game_document.h"
+#include "platform/audio/sdl_music_backend.h"
+#include "platform/audio/sdl_wave_sink.h"
+#include "platform/res/program_module.h"
+#include "platform/shell/launcher.h"
+#include "platform/wnd/desktop.h"
+#include "platform/wnd/message_box.h"
+#include "platform/wnd/sdl_backend.h"
+
+namespace {
+
+class DesktopParts : public AppParts {
+public:
+    explicit DesktopParts(plat::Desktop& desktop) : m_desktop(desktop), m_boardViews(nullptr, plat::SkinFolder()) {}
+
+    long OpenSettings(CRegistryKey& key) override { return key.Open(CChessApp::kSettingsKey); }
+    plat::ResourceLookup Resources() override {
+        return [](std::string_view type, std::string_view name) { return plat::ProgramModule().Find(type, name); };
+    }
+    std::unique_ptr<plat::WaveSink> MakeWaveSink() override { return std::make_unique<plat::SdlWaveSink>(); }
+    std::unique_ptr<FrameDocument> MakeDocument(CRegistryKey& settings) override {
+        m_boardViews.SetKey(&settings);
+        const plat::ResourceModule& module = plat::ProgramModule();
+        GameDocument::Books books;
+        if (auto white = module.Find("BOOK", "BOOKW")) books.white = *white;
+        if (auto black = module.Find("BOOK", "BOOKB")) books.black = *black;
+        return std::make_unique<GameDocument>(m_desktop, &settings, theApp, books, uint32_t(std::time(nullptr)));
+    }
+    BoardViewFactory& BoardViews() override { return m_boardViews; }
+    FrameServices MakeFrameServices(CRegistryKey& settings) override {
+        FrameServices services;
+        services.baseFolder = plat::ProgramDirectory();
+        services.settings = &settings;
+        services.launcher = &m_launcher;
+        services.musicBackend = std::make_unique<plat::SdlMusicBackend>();
+        services.postToUi = [this](std::function<void()> call) { m_desktop.PostFromThread(std::move(call)); };
+        return services;
+    }
+
+private:
+    plat::Desktop& m_desktop;
+    plat::Launcher m_launcher;
+    DisplayFactory m_boardViews;
+};
+
+}  // namespace
+
+int main() {
+    std::string error;
+    std::unique_ptr<plat::SdlBackend> backend = plat::SdlBackend::Open("Chess", &error);
+    if (!backend) {
+        std::cerr << "korvendal: no display: " << error << "\n";
+        return 1;
+    }
+    std::srand(unsigned(std::time(nullptr)));
+    plat::SteadyTimeSource clock;
+    plat::Desktop desktop(*backend, clock);
+    DesktopParts parts(desktop);
+    int code = 1;
+    {
+        CChessApp app(desktop, parts);
+        if (!app.InitInstance(&error)) {
+            // The program cannot start; the user is told why, not only the terminal.
+            std::cerr << "korvendal: " << error << "\n";
+            plat::ShowMessageBox(desktop, "The game cannot start: " + error, "Error");
+            return 1;
+        }
+        code = app.Run();
+    }
+    return code;
+}

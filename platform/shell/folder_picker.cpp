@@ -1,0 +1,275 @@
+#include "platform/shell/folder_picker.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/shell/folder_listing.h"
+#include "platform/wnd/desktop.h"
+#include "platform/wnd/list_widget.h"
+#include "platform/wnd/plain_look.h"
+#include "platform/wnd/push_button.h"
+
+namespace plat {
+
+namespace {
+
+constexpr int kPad = 8;
+constexpr int kGap = 6;
+constexpr Pixel kErrorInk = Rgb(176, 0, 0);
+constexpr Pixel kFolderBody = Rgb(222, 184, 92);
+constexpr Pixel kFolderEdge = Rgb(150, 110, 30);
+const char* const kUp = "..";
+
+// text when it fits in width; else as much of its end (keepEnd) or its start
+// as fits beside "...". The end of a path says most about where it leads.
+std::string Elide(const Font* font, const std::string& text, int width, bool keepEnd) {
+    if (!font || font->TextExtent(text).cx <= width) return text;
+    std::vector<std::size_t> cuts;  // where characters start, after the first
+    for (std::size_t i = 1; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) cuts.push_back(i);
+    // Candidate k drops more than candidate k - 1, so it is never wider: find the first that fits.
+    const auto candidate = [&](std::size_t k) {
+        return keepEnd ? "..." + text.substr(cuts[k]) : text.substr(0, cuts[cuts.size() - 1 - k]) + "...";
+    };
+    std::size_t lo = 0, hi = cuts.size();
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi) / 2;
+        if (font->TextExtent(candidate(mid)).cx <= width) {
+            hi = mid;
+        } else {
+            lo = mid + 1;
+        }
+    }
+    return lo < cuts.size() ? candidate(lo) : std::string("...");
+}
+
+}  // namespace
+
+// The list of sub-folders: tells the picker whenever the user may have moved
+// the highlight, and opens an entry on a double click.
+class FolderList final : public ListWidget {
+public:
+    explicit FolderList(FolderPicker& picker) : m_picker(picker) {
+        SetTabStop(true);
+        SetWantsDoubleClicks(true);
+    }
+
+protected:
+    int MeasureItem() override { return ListWidget::MeasureItem() + 2; }
+
+    void DrawItem(Canvas& c, const DrawItemInfo& info) override {
+        c.FillRect(info.rect, info.selected ? Rgb(0, 0, 128) : Rgb(255, 255, 255));
+        if (info.item >= 0) {
+            // A small folder: a tab on a body, so the entries read as folders.
+            const int h = info.rect.Height();
+            const int x = info.rect.left + 4, y = info.rect.top + (h - 10) / 2;
+            c.FillRect(Rect::FromSize(x, y, 6, 2), kFolderEdge);
+            c.FillRect(Rect::FromSize(x, y + 2, 14, 9), kFolderEdge);
+            c.FillRect(Rect::FromSize(x + 1, y + 3, 12, 7), kFolderBody);
+            c.SetBkMode(BkMode::Transparent);
+            c.SetTextColor(info.selected ? Rgb(255, 255, 255) : Rgb(0, 0, 0));
+            c.DrawText(GetText(info.item), {x + 20, info.rect.top, info.rect.right - 2, info.rect.bottom},
+                       kTextLeft | kTextVCenter | kTextSingleLine);
+        }
+        if (info.focused) c.DrawFocusRect(info.rect);
+    }
+
+    void OnMouseDown(const InputEvent& e) override {
+        ListWidget::OnMouseDown(e);
+        m_picker.SelectionChanged();
+    }
+    void OnMouseMove(const InputEvent& e) override {
+        ListWidget::OnMouseMove(e);
+        if (HasCapture()) m_picker.SelectionChanged();  // a drag moves the highlight
+    }
+    void OnKeyDown(const InputEvent& e) override {
+        if (e.key == key::PageUp || e.key == key::PageDown) {
+            const int step = std::max(1, VisibleCount() - 1);
+            const int from = std::max(0, GetCurSel());
+            SetCurSel(std::clamp(from + (e.key == key::PageUp ? -step : step), 0, Count() - 1));
+        } else {
+            ListWidget::OnKeyDown(e);
+        }
+        m_picker.SelectionChanged();
+    }
+    void OnDoubleClick(const InputEvent& e) override {
+        const int index = ItemAt(e.pos);
+        if (index >= 0) m_picker.OpenEntry(index);
+    }
+
+private:
+    FolderPicker& m_picker;
+};
+
+FolderPicker::FolderPicker(std::string title, std::string startFolder)
+    : m_title(std::move(title)), m_folder(std::move(startFolder)) {}
+
+Rect FolderPicker::Placement(Size screen) {
+    const int w = std::min(420, std::max(0, screen.cx - 16));
+    const int h = std::min(340, std::max(0, screen.cy - 16));
+    return Rect::FromSize((screen.cx - w) / 2, (screen.cy - h) / 2, w, h);
+}
+
+Rect FolderPicker::PathRect() const {
+    return {kPad, plain::kTitleHeight + kGap, ClientRect().right - kPad,
+            plain::kTitleHeight + kGap + m_lineHeight + 4};
+}
+
+Rect FolderPicker::ErrorRect() const {
+    const int bottom = ClientRect().bottom - kPad - plain::kButtonH - kGap;
+    return {kPad, bottom - 2 * m_lineHeight, ClientRect().right - kPad, bottom};
+}
+
+bool FolderPicker::OnInitDialog() {
+    if (const std::shared_ptr<Font> font = Font::System()) m_lineHeight = font->Height();
+    const Rect r = ClientRect();
+    const int listTop = PathRect().bottom + kGap + 1;
+    const int listBottom = ErrorRect().top - 3;
+    m_list = MakeChild<FolderList>(*this);
+    m_list->Create(*this, {kPad + 1, listTop, r.right - kPad - 1, std::max(listTop + 1, listBottom)});
+
+    struct Choice {
+        int id;
+        const char* label;
+    };
+    const Choice choices[] = {{kIdOk, "OK"}, {kIdCancel, "Cancel"}};
+    int x = r.right - kPad - 2 * plain::kButtonW - kGap;
+    for (const Choice& c : choices) {
+        auto* b = MakeChild<PushButton>();
+        b->Create(*this,
+                  Rect::FromSize(x, r.bottom - kPad - plain::kButtonH, plain::kButtonW, plain::kButtonH),
+                  c.id);
+        b->SetText(c.label);
+        x += plain::kButtonW + kGap;
+    }
+
+    // Open where asked; a folder that cannot be read gives way to the nearest
+    // one above it that can, and the line says why.
+    std::string folder = m_folder;
+    std::string firstError;
+    std::size_t firstSplit = 0;
+    while (!Open(folder)) {
+        if (firstError.empty()) {
+            firstError = m_error;
+            firstSplit = m_errorSplit;
+        }
+        const std::string parent = ParentFolder(folder);
+        if (parent == folder) break;
+        folder = parent;
+    }
+    if (!firstError.empty()) {
+        m_error = firstError;
+        m_errorSplit = firstSplit;
+    }
+    return true;
+}
+
+bool FolderPicker::Open(const std::string& folder) {
+    FolderListing listing = ListSubfolders(folder);
+    if (!listing.Ok()) {
+        const std::size_t slash = folder.find_last_of('/');
+        const std::string name =
+            slash == std::string::npos || slash + 1 == folder.size() ? folder : folder.substr(slash + 1);
+        m_error = "Cannot open " + name + ":";
+        m_errorSplit = m_error.size();
+        m_error += " " + listing.error;
+        Invalidate(ErrorRect());
+        return false;
+    }
+    m_folder = folder;
+    m_error.clear();
+    if (m_list) {
+        m_list->ResetContent();
+        if (ParentFolder(folder) != folder) m_list->AddString(kUp);
+        for (std::string& name : listing.names) m_list->AddString(std::move(name));
+    }
+    Invalidate();
+    return true;
+}
+
+bool FolderPicker::OpenEntry(int index) {
+    if (!m_list || index < 0 || index >= m_list->Count()) return false;
+    const std::string name = m_list->GetText(index);
+    if (Open(name == kUp ? ParentFolder(m_folder) : ChildFolder(m_folder, name))) return true;
+    // OK must not hand back the folder that just failed.
+    m_list->SetCurSel(-1);
+    SelectionChanged();
+    return false;
+}
+
+std::vector<std::string> FolderPicker::Entries() const {
+    std::vector<std::string> out;
+    if (!m_list) return out;
+    for (int i = 0; i < m_list->Count(); ++i) out.push_back(m_list->GetText(i));
+    return out;
+}
+
+std::string FolderPicker::Highlighted() const {
+    const int sel = m_list ? m_list->GetCurSel() : -1;
+    if (sel < 0 || m_list->GetText(sel) == kUp) return m_folder;
+    return ChildFolder(m_folder, m_list->GetText(sel));
+}
+
+void FolderPicker::SelectionChanged() {
+    Invalidate(PathRect());
+}
+
+void FolderPicker::OnOK() {
+    m_chosen = WithTrailingSeparator(Highlighted());
+    EndDialog(kIdOk);
+}
+
+bool FolderPicker::PreTranslate(const InputEvent& event) {
+    const bool listKey = event.type == EventType::KeyDown && !(event.mods & (kModAlt | kModCtrl)) && m_list &&
+                         m_list->HasFocus();
+    if (listKey && event.key == key::Return && m_list->GetCurSel() >= 0) {
+        OpenEntry(m_list->GetCurSel());
+        return true;
+    }
+    if (listKey && event.key == key::Backspace) {
+        Open(ParentFolder(m_folder));
+        return true;
+    }
+    return Dialog::PreTranslate(event);
+}
+
+bool FolderPicker::OnEraseBackground(Canvas& c) {
+    plain::DrawFrame(c, ClientRect(), m_title);
+    return true;
+}
+
+void FolderPicker::OnPaint(Canvas& c) {
+    const Rect path = PathRect();
+    c.FillRect(path, Rgb(255, 255, 255));
+    plain::Bevel(c, path, true);
+    c.SetBkMode(BkMode::Transparent);
+    c.SetTextColor(plain::kInk);
+    const Rect text{path.left + 4, path.top, path.right - 4, path.bottom};
+    c.DrawText(Elide(c.CurrentFont().get(), Highlighted(), text.Width(), true), text,
+               kTextLeft | kTextVCenter | kTextSingleLine);
+    if (m_list) {
+        const Rect lr = m_list->GetRect();
+        plain::Bevel(c, {lr.left - 1, lr.top - 1, lr.right + 1, lr.bottom + 1}, true);
+    }
+    if (!m_error.empty()) {
+        // What failed on one line, why on the next.
+        const Rect er = ErrorRect();
+        const Font* font = c.CurrentFont().get();
+        const std::string lines[] = {m_error.substr(0, m_errorSplit), m_error.substr(m_errorSplit + 1)};
+        c.SetTextColor(kErrorInk);
+        for (int i = 0; i < 2; ++i) {
+            const Rect line{er.left, er.top + i * m_lineHeight, er.right, er.top + (i + 1) * m_lineHeight};
+            c.DrawText(Elide(font, lines[i], line.Width(), false), line,
+                       kTextLeft | kTextVCenter | kTextSingleLine);
+        }
+    }
+}
+
+std::optional<std::string> PickFolder(Desktop& desktop, std::string_view title, std::string_view startFolder,
+                                      const std::string& base) {
+    FolderPicker picker{std::string(title), StartFolder(startFolder, base)};
+    if (picker.DoModal(desktop, FolderPicker::Placement(desktop.ScreenSize())) != kIdOk) return std::nullopt;
+    return picker.Chosen();
+}
+
+}  // namespace plat

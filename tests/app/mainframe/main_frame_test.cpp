@@ -1,0 +1,374 @@
+#include "app/main_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "app/display_board_view.h"
+#include "app/game_document.h"
+#include "app/clock.h"
+#include "app/figures_view.h"
+#include "tests/app/mainframe/idle_document.h"
+#include "app/log_view.h"
+#include "platform/res/program_module.h"
+#include "platform/wnd/desktop.h"
+#include "platform/wnd/headless_backend.h"
+#include "skinui/blink_view.h"
+#include "skinui/img_view.h"
+#include "tests/app/mainframe/frame_fakes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ShippedScript() {
+    const auto bytes = plat::ProgramModule().Find("txt", "BUTTONS");
+    return bytes ? std::string(reinterpret_cast<const char*>(bytes->data()), bytes->size()) : std::string();
+}
+
+// The frame with its messages kept instead of shown.
+struct TestFrame : CMainFrame {
+    using CMainFrame::CMainFrame;
+    std::vector<std::string> messages;
+    void ShowMessage(const char* text) override { messages.push_back(text); }
+};
+
+struct FakeMusic : plat::MusicBackend {
+    std::vector<std::string>* played;
+    Finished* finished;
+    FakeMusic(std::vector<std::string>* p, Finished* f) : played(p), finished(f) {}
+    bool IsAvailable() const override { return true; }
+    bool Play(const std::string& path, Finished done) override {
+        played->push_back(fs::path(path).filename().string());
+        *finished = std::move(done);
+        return true;
+    }
+    void Stop() override {}
+};
+
+class MainFrameTest : public testing::Test {
+protected:
+    plat::ManualTimeSource time{1'000'000};
+    plat::HeadlessBackend backend{{1024, 768}, time};
+    plat::Desktop desktop{backend, time};
+    fs::path folder = fs::path(testing::TempDir()) / ("frame_" + std::to_string(::getpid()));
+
+    void SetUp() override {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    void Touch(const std::string& relative, bool executable = false) {
+        fs::create_directories((folder / relative).parent_path());
+        std::ofstream(folder / relative) << "#!/bin/sh\nexit 0\n";
+        if (executable) fs::permissions(folder / relative, fs::perms::owner_all);
+    }
+    FrameServices Services() {
+        FrameServices s;
+        s.baseFolder = folder.string();
+        return s;
+    }
+};
+
+TEST_F(MainFrameTest, BuildsTheWholeMainScreenFromTheShippedScript) {
+    GameDocument document(desktop, nullptr, nullptr, {}, 1);
+    DisplayFactory boards(nullptr, plat::SkinFolder());
+    CMainFrame frame(document, boards, Services());
+    std::string error;
+    ASSERT_TRUE(frame.Create(desktop, &error)) << error;
+
+    EXPECT_EQ(frame.GetRect(), (plat::Rect{0, 0, 1024, 768}));
+    EXPECT_EQ(frame.FaceRect(), (plat::Rect{112, 84, 912, 684}));
+    EXPECT_EQ(backend.DragArea(), (plat::Rect{0, 0, 662, 41}));
+    EXPECT_EQ(desktop.MainWindow(), &frame);
+    EXPECT_EQ(frame.ViewCount(), 6);
+
+    // The buttons in script order, at their places from the face origin; ACCEPT and ANOTHER hidden.
+    ASSERT_EQ(frame.Buttons().size(), 23u);
+    EXPECT_EQ(frame.Buttons().front()->GetName(), "NEW_GAME");
+    EXPECT_EQ(frame.Buttons().back()->GetName(), "ABOUT");
+    EXPECT_EQ(frame.FindButton(CMainFrame::ID_EXIT)->GetRect().left, 112 + 696);
+    EXPECT_EQ(frame.FindButton(CMainFrame::ID_EXIT)->GetRect().top, 84 + 203);
+    for (const auto& b : frame.Buttons()) {
+        const bool hidden = b->GetId() == CMainFrame::ID_ACCEPT || b->GetId() == CMainFrame::ID_ANOTHER;
+        EXPECT_EQ(b->IsVisible(), !hidden) << b->GetName();
+        EXPECT_TRUE(b->GlowMode()) << b->GetName();
+    }
+    ASSERT_NE(frame.BoardView(), nullptr);
+    EXPECT_EQ(frame.ActiveView(), &frame.BoardView()->ViewWindow());
+    EXPECT_EQ(frame.BoardView()->ViewWindow().GetRect().left, 112 + 148);
+    ASSERT_NE(g_pClock, nullptr);
+    ASSERT_NE(g_pLogView, nullptr);
+    EXPECT_EQ(frame.BoardView()->ViewWindow().Document(), &document.BoardSide());
+    EXPECT_EQ(frame.FiguresView()->GetRect(), (plat::Rect{112 + 52, 84 + 548, 112 + 774, 84 + 570}));
+    ASSERT_NE(frame.PlayerView(), nullptr);
+    EXPECT_EQ(frame.PlayerView()->Id(), CMainFrame::kPlayerViewId);
+    EXPECT_FALSE(frame.BlinkView()->IsVisible());
+
+    desktop.RunPending();
+    const plat::Surface& screen = desktop.Screen();
+    for (plat::Point p : {plat::Point{0, 0}, plat::Point{1023, 767}, plat::Point{111, 400}, plat::Point{912, 400}})
+        EXPECT_EQ(screen.At(p.x, p.y) & 0xFFFFFFu, CMainFrame::kMarginColour & 0xFFFFFFu) << p.x << "," << p.y;
+    EXPECT_NE(screen.At(112, 84) & 0xFFFFFFu, CMainFrame::kMarginColour & 0xFFFFFFu);
+
+    const std::string shot = (fs::path(testing::TempDir()) / "main_frame.png").string();
+    ASSERT_TRUE(desktop.SaveScreenshot(shot, &error)) << error;
+    std::cout << "screenshot: " << shot << "\n";
+
+    // Pieces off the board show in the captured strip, drawn with the board view's pictures.
+    Board& board = document.GetChess().GetBoard();
+    const plat::Rect stripB = frame.FiguresView()->StripB().Offset(frame.FiguresView()->GetRect().left,
+                                                                  frame.FiguresView()->GetRect().top);
+    const plat::Pixel bare = screen.At(stripB.left + 10, stripB.top + 10);
+    board.At(Square(11)).Clear();  // d7
+    board.At(Square(62)).Clear();  // g1
+    board.Rebuild();
+    frame.UpdateViews();
+    desktop.RunPending();
+    EXPECT_NE(desktop.Screen().At(stripB.left + 10, stripB.top + 10), bare);
+    const std::string captures = (fs::path(testing::TempDir()) / "main_frame_captures.png").string();
+    ASSERT_TRUE(desktop.SaveScreenshot(captures, &error)) << error;
+    std::cout << "screenshot: " << captures << "\n";
+
+    frame.Destroy();
+    EXPECT_EQ(g_pClock, nullptr);
+    EXPECT_EQ(g_pLogView, nullptr);
+}
+
+TEST_F(MainFrameTest, AViewThatCannotBeMadeFailsTheFrame) {
+    std::string script = ShippedScript();
+    struct Case {
+        const char* name;
+        std::string from, to, error;
+    } cases[] = {
+        {"no blink line", "blink anim", "", "lacks views"},
+        {"a missing animation", "blink anim", "blink nosuch", "cannot make blink (line 29)"},
+        {"a malformed clock", "clock 70 12 150 28 675 12 755 28 digits", "clock 70 12", "cannot make clock (line 27)"},
+    };
+    for (const Case& c : cases) {
+        std::string changed = script;
+        changed.replace(changed.find(c.from), c.from.size(), c.to);
+        RecordingDocument document;
+        RecordingBoardViews boards;
+        CMainFrame frame(document, boards, Services());
+        std::string error;
+        EXPECT_FALSE(frame.CreateFromScript(desktop, changed, &error)) << c.name;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
+        EXPECT_FALSE(frame.IsLive()) << c.name;
+    }
+}
+
+// A frame on the recording document, built from the shipped script.
+class FrameCommandsTest : public MainFrameTest {
+protected:
+    RecordingDocument document;
+    RecordingBoardViews boards;
+    std::unique_ptr<TestFrame> frame;
+    std::vector<std::string> dialogs;
+    int dialogResult = 1;
+
+    void Build(FrameServices services) {
+        boards.log = &document.calls;
+        services.runDialog = [this](const char* script) {
+            dialogs.push_back(script);
+            return dialogResult;
+        };
+        frame = std::make_unique<TestFrame>(document, boards, std::move(services));
+        ASSERT_TRUE(frame->CreateFromScript(desktop, ShippedScript()));
+        document.calls.clear();
+    }
+    void SetUp() override {
+        MainFrameTest::SetUp();
+        Build(Services());
+    }
+    void Click(int id) {
+        CSkinButton* b = frame->FindButton(id);
+        ASSERT_NE(b, nullptr);
+        const plat::Point p = b->ToDesktop({2, 2});
+        auto down = plat::InputEvent::Mouse(plat::EventType::MouseDown, p);
+        down.buttons = plat::kButtonLeft;
+        desktop.InjectInput(down);
+        desktop.InjectInput(plat::InputEvent::Mouse(plat::EventType::MouseUp, p));
+        desktop.RunPending();
+    }
+};
+
+TEST_F(FrameCommandsTest, ExitEndsOnlyOnOk) {
+    struct Case {
+        int result;
+        bool ends;
+    } cases[] = {{1, true}, {2, false}, {0, false}, {-1, true}};
+    for (const Case& c : cases) {
+        Build(Services());
+        dialogResult = c.result;
+        frame->OnExit();
+        EXPECT_EQ(dialogs.back(), "exit");
+        EXPECT_EQ(!frame->IsLive(), c.ends) << c.result;
+        const std::vector<std::string> expected =
+            c.ends ? std::vector<std::string>{"guard 2000", "disconnect", "board view saved"}
+                   : std::vector<std::string>{"guard 2000"};
+        EXPECT_EQ(document.calls, expected) << c.result;
+    }
+    // While the engine thinks the exit only stops it; the command comes back later.
+    Build(Services());
+    dialogs.clear();
+    document.busy = true;
+    frame->OnExit();
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_TRUE(frame->IsLive());
+}
+
+TEST_F(FrameCommandsTest, ButtonCommandsPassTheDocumentBeforeTheFrame) {
+    document.takes = {CMainFrame::ID_EXIT, 2051};
+    Click(CMainFrame::ID_EXIT);
+    Click(CMainFrame::ID_PREFERENCES);
+    EXPECT_EQ(document.calls, (std::vector<std::string>{"command 2000", "command 2051"}));
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_TRUE(frame->IsLive());
+
+    // Keys of the accelerator table become commands; Enter's reaches nobody.
+    document.calls.clear();
+    document.takes = {1032, 1051, 40001};
+    desktop.InjectInput(plat::InputEvent::Key(plat::EventType::KeyDown, plat::key::Backspace, 0, "\b"));
+    desktop.InjectInput(plat::InputEvent::Key(plat::EventType::KeyDown, 'R', plat::kModCtrl, "\x12"));
+    desktop.InjectInput(plat::InputEvent::Key(plat::EventType::KeyDown, plat::key::Return, 0, "\r"));
+    desktop.RunPending();
+    EXPECT_EQ(document.calls, (std::vector<std::string>{"command 1032", "command 1051", "command 40001"}));
+}
+
+TEST_F(FrameCommandsTest, GameCommandsRunTheirStepsOnce) {
+    using V = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        int button;
+        int dialog;
+        bool busy, network;
+        std::deque<int> answers;
+        V expected;
+    } cases[] = {
+        {"undo two plies", CMainFrame::ID_UNDO_MOVE, 0, false, false, {1, 1},
+         {"guard 2046", "take back", "take back", "engine if its turn"}},
+        {"undo the only move", CMainFrame::ID_UNDO_MOVE, 0, false, false, {1, 0},
+         {"guard 2046", "take back", "take back", "engine if its turn"}},
+        {"undo nothing", CMainFrame::ID_UNDO_MOVE, 0, false, false, {0},
+         {"guard 2046", "take back", "engine if its turn"}},
+        {"undo while thinking", CMainFrame::ID_UNDO_MOVE, 0, true, false, {}, {"guard 2046"}},
+        {"undo in a network game", CMainFrame::ID_UNDO_MOVE, 0, false, true, {}, {"refused"}},
+        {"redo", CMainFrame::ID_REDO_MOVE, 0, false, false, {1, 1},
+         {"guard 2047", "forward", "forward", "engine if its turn"}},
+        {"load", CMainFrame::ID_LOAD_GAME, 0, false, false, {}, {"load"}},
+        {"load in a network game", CMainFrame::ID_LOAD_GAME, 0, false, true, {}, {"refused"}},
+        {"save in a network game", CMainFrame::ID_SAVE_GAME, 0, false, true, {}, {"save"}},
+        {"rotate in a network game", CMainFrame::ID_ROTATE_BOARD, 0, false, true, {}, {"rotate"}},
+        {"hint", CMainFrame::ID_SHOW_HINT, 0, false, false, {}, {"hint"}},
+        {"new game as Black", CMainFrame::ID_NEW_GAME, CMainFrame::NEW_BLACK, false, false, {},
+         {"guard 2010", "human to move", "mode 0", "turned", "new game", "update views", "computer plays White"}},
+        {"new game as White", CMainFrame::ID_NEW_GAME, CMainFrame::NEW_WHITE, false, false, {},
+         {"guard 2010", "mode 0", "not turned", "new game", "update views"}},
+        {"new network game", CMainFrame::ID_NEW_GAME, CMainFrame::NEW_NETWORK, false, false, {},
+         {"guard 2010", "mode 2", "connect"}},
+        {"new game for two", CMainFrame::ID_NEW_GAME, CMainFrame::NEW_TWO_PLAYERS, false, false, {},
+         {"guard 2010", "mode 1", "new game", "update views"}},
+        {"new game cancelled", CMainFrame::ID_NEW_GAME, CMainFrame::NEW_CANCEL, false, false, {}, {"guard 2010"}},
+        {"new game escaped", CMainFrame::ID_NEW_GAME, 0, false, false, {}, {"guard 2010"}},
+        {"new game while thinking", CMainFrame::ID_NEW_GAME, CMainFrame::NEW_BLACK, true, false, {}, {"guard 2010"}},
+    };
+    for (const Case& c : cases) {
+        document.calls.clear();
+        document.busy = c.busy;
+        document.network = c.network;
+        document.takeBacks = c.answers;
+        dialogResult = c.dialog;
+        Click(c.button);
+        EXPECT_EQ(document.calls, c.expected) << c.name;
+    }
+}
+
+TEST_F(FrameCommandsTest, HelpAndServerSayWhenTheyAreMissing) {
+    plat::Launcher launcher("true");
+    std::vector<std::string> clips;
+    FrameServices services = Services();
+    services.launcher = &launcher;
+    services.runClip = [&](const std::string& path) { clips.push_back(fs::path(path).filename().string()); };
+    Build(std::move(services));
+
+    frame->PlayClip("rules.avi");
+    frame->OnServer();
+    EXPECT_EQ(frame->messages, (std::vector<std::string>{"смотрите подробности в help.html", "Не могу найти сервер"}));
+
+    frame->messages.clear();
+    Touch("help/help.html");
+    Touch("face.avi");
+    Touch("korvendal-server", true);
+    frame->PlayClip("rules.avi");  // the help page opens instead
+    frame->PlayClip("face.avi");
+    frame->OnServer();
+    EXPECT_TRUE(frame->messages.empty());
+    EXPECT_EQ(clips, (std::vector<std::string>{"face.avi"}));
+    // The started programs end before their folder goes.
+    for (int i = 0; i < 500 && launcher.Reap() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+TEST_F(FrameCommandsTest, MusicFollowsEachTrackWithAnother) {
+    IdleDocument idle(nullptr);  // the options: music on
+    std::vector<std::string> played;
+    plat::MusicBackend::Finished finished;
+    std::vector<std::function<void()>> posted;
+    Touch("MP3/GUITAR/one.mp3");
+    FrameServices services = Services();
+    services.musicBackend = std::make_unique<FakeMusic>(&played, &finished);
+    services.postToUi = [&](std::function<void()> call) { posted.push_back(std::move(call)); };
+    Build(std::move(services));
+    EXPECT_EQ(played, (std::vector<std::string>{"one.mp3"}));
+
+    finished();
+    ASSERT_EQ(posted.size(), 1u);
+    posted[0]();
+    EXPECT_EQ(played, (std::vector<std::string>{"one.mp3", "one.mp3"}));
+
+    // Switched off, a finished track is followed by silence.
+    g_pOptions->SetMp3Music(false);
+    finished();
+    posted[1]();
+    EXPECT_EQ(played.size(), 2u);
+    // News that arrives after the frame is gone is dropped.
+    finished();
+    frame.reset();
+    posted[2]();
+}
+
+TEST_F(FrameCommandsTest, CapturedPiecesLineUpFromTheStripEnds) {
+    CFiguresView& figs = *frame->FiguresView();
+    const plat::Rect a = figs.StripA(), b = figs.StripB();
+    const int s = a.Height();
+    EXPECT_TRUE(figs.Icons(document.board).empty());
+
+    // 1. e4 d5 2. exd5: a Black pawn at the left end of strip B.
+    document.board.At(Square(11)).Clear();  // d7
+    document.board.Rebuild();
+    const auto icons = figs.Icons(document.board);
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_EQ(icons[0].piece, Piece::Make(PAWN, BLACK));
+    EXPECT_EQ(icons[0].cell, plat::Rect::FromSize(b.left, 0, s, s));
+
+    // A White pawn promoted to a second queen: the pawn shows at the right end of strip A, the
+    // surplus queen nothing; a lost knight follows the pawn leftwards.
+    document.board.At(Square(48)) = Piece::Make(QUEEN, WHITE);  // a2
+    document.board.At(Square(62)).Clear();                      // g1
+    document.board.Rebuild();
+    const auto more = figs.Icons(document.board);
+    ASSERT_EQ(more.size(), 3u);
+    EXPECT_EQ(more[1].piece, Piece::Make(PAWN, WHITE));
+    EXPECT_EQ(more[1].cell, plat::Rect::FromSize(a.right - s, 0, s, s));
+    EXPECT_EQ(more[2].piece, Piece::Make(KNIGHT, WHITE));
+    EXPECT_EQ(more[2].cell, plat::Rect::FromSize(a.right - 2 * s, 0, s, s));
+
+    // Painting draws them through the board view's pictures.
+    figs.RedrawNow();
+    EXPECT_EQ(boards.made->drawn.size(), 3u);
+}
+
+}  // namespace
