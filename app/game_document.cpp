@@ -83,6 +83,8 @@ public:
     void Tick() override { m_clock.Tick(); }
     void Reset() override { m_clock.Reset(); }
     void Stop() override { m_clock.Stop(); }
+    void Pause() override { m_clock.Pause(); }
+    void Resume() override { m_clock.Resume(); }
     bool IsRunning() const override { return m_clock.IsRunning(); }
     int GetRunningColour() const override { return m_clock.GetRunningColour(); }
     void StartTicking() override { m_clock.SetTimer(Clock::kTimerId, Clock::kTickMs); }
@@ -145,11 +147,7 @@ bool GameDocument::RefuseInNetworkGame() {
     return true;
 }
 
-void GameDocument::OnRotateBoard() {
-    if (!m_view.display) return;
-    m_view.display->SetTurned(!m_view.display->IsTurned());
-    m_view.UpdateAllViews();
-}
+void GameDocument::OnRotateBoard() { m_chess->OnRotateBoard(); }
 
 bool GameDocument::BoardSideLink::GetBeepOnError() const { return g_pOptions && g_pOptions->GetBeepOnError(); }
 
@@ -173,6 +171,22 @@ void GameDocument::ViewLink::ClearHighlights() {
 
 void GameDocument::ViewLink::ShowHint() {
     if (display) display->ShowHint();
+}
+
+bool GameDocument::ViewLink::IsTurned() const { return display && display->IsTurned(); }
+
+void GameDocument::ViewLink::SetTurned(bool turned) {
+    if (display) display->SetTurned(turned ? 1 : 0);
+}
+
+bool GameDocument::ViewLink::Is2D() const { return display && display->Is2D(); }
+
+void GameDocument::ViewLink::ToggleView() {
+    if (display) display->ToggleView();
+}
+
+void GameDocument::ViewLink::LoadSkins(const SkinChoice& choice) {
+    if (display) display->LoadSkins(choice.board.c_str(), choice.plain.c_str(), choice.volume.c_str());
 }
 
 void GameDocument::ViewLink::PostCommand(int id) {

@@ -36,9 +36,9 @@ public:
     void Disconnect() override {}
     void OnLoadBoard() override {}
     void OnSaveBoard() override {}
-    int OnTakeBack() override { return 0; }
-    int OnForward() override { return 0; }
-    void OnGiveHint() override {}
+    int OnTakeBack() override { return m_chess->OnTakeBack(); }
+    int OnForward() override { return m_chess->OnForward(); }
+    void OnGiveHint() override { m_chess->OnGiveHint(); }
     void OnRotateBoard() override;
     void StartEngineIfItsTurn() override { m_chess->ResumeTurn(); }
     void SetHumanToMove(bool) override {}
@@ -62,7 +62,7 @@ private:
         bool IsLegalMove(const Board& board, Square from, Square to) const override {
             return Chess::IsLegalMove(board, from, to);
         }
-        bool ComputeHint(Move&) override { return false; }
+        bool ComputeHint(Move& out) override { return m_doc.m_chess->ComputeHint(out); }
         bool GetBeepOnError() const override;
         void AcceptGameOffer() override {}
         void SetView(Display* view) override;
@@ -78,6 +78,11 @@ private:
         void ShowMove(const Move& move) override;
         void ClearHighlights() override;
         void ShowHint() override;
+        bool IsTurned() const override;
+        void SetTurned(bool turned) override;
+        bool Is2D() const override;
+        void ToggleView() override;
+        void LoadSkins(const SkinChoice& choice) override;
         void PostCommand(int id) override;
         Display* display = nullptr;
         CMainFrame* frame = nullptr;
