@@ -128,10 +128,6 @@ void GameDocument::ViewLink::ShowHint() {
     if (display) display->ShowHint();
 }
 
-void GameDocument::ViewLink::PostCommand(int id) {
-    if (display) display->PostCommand(id);
-}
-
 bool GameDocument::ViewLink::IsTurned() const { return display && display->IsTurned(); }
 
 void GameDocument::ViewLink::SetTurned(bool turned) {
@@ -147,3 +143,8 @@ void GameDocument::ViewLink::ToggleView() {
 void GameDocument::ViewLink::LoadSkins(const SkinChoice& choice) {
     if (display) display->LoadSkins(choice.board.c_str(), choice.plain.c_str(), choice.volume.c_str());
 }
+
+void GameDocument::ViewLink::PostCommand(int id) {
+    if (display) display->PostCommand(id);
+}
+

@@ -78,12 +78,12 @@ private:
         void ShowMove(const Move& move) override;
         void ClearHighlights() override;
         void ShowHint() override;
-        void PostCommand(int id) override;
         bool IsTurned() const override;
         void SetTurned(bool turned) override;
         bool Is2D() const override;
         void ToggleView() override;
         void LoadSkins(const SkinChoice& choice) override;
+        void PostCommand(int id) override;
         Display* display = nullptr;
         CMainFrame* frame = nullptr;
     };
