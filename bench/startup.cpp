@@ -1,6 +1,7 @@
 // From the start of the program to the first drawn frame of the main window, and the peak
 // memory after it: the application's start-up with the real resources, skin pack, document and
-// views on the headless back-end at 1024x768 (the real window adds only its upload). Goal: the
+// views on the headless back-end at 1024x768 (the real window adds only its upload;
+// bench/window_peak.sh measures the real program in its window). Goal: the
 // first frame within 300 ms, peak memory under 150 MB.
 #include <sys/resource.h>
 

@@ -98,6 +98,12 @@ void SetError(std::string* error, const char* what) {
 std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, std::string* error) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The window surface goes to the screen through the window system's own shared-memory
+    // images, not through a streaming texture of a 3D renderer: on X11 that renderer costs
+    // a GL context (~90 MB of driver resident) and a fixed few milliseconds per present,
+    // where a small dirty rectangle costs ~0.05 ms without it. The environment may still
+    // ask for the renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         SetError(error, "SDL video");
         return nullptr;
