@@ -19,6 +19,7 @@
 #include "platform/wnd/headless_backend.h"
 #include "skinui/blink_view.h"
 #include "skinui/img_view.h"
+#include "skinui/skin_dialog.h"
 #include "tests/app/mainframe/frame_fakes.h"
 
 namespace {
@@ -328,6 +329,56 @@ TEST_F(FrameCommandsTest, GameCommandsRunTheirStepsOnce) {
         dialogResult = c.dialog;
         Click(c.button);
         EXPECT_EQ(document.calls, c.expected) << c.name;
+    }
+}
+
+// The shipped new-game dialog, run for real: it opens centred on the face with its five
+// buttons, and a click on each one starts the game that button names.
+TEST_F(MainFrameTest, TheShippedNewGameDialogStartsTheChosenGame) {
+    using V = std::vector<std::string>;
+    RecordingDocument document;
+    RecordingBoardViews boards;
+    boards.log = &document.calls;
+    TestFrame frame(document, boards, Services());
+    ASSERT_TRUE(frame.CreateFromScript(desktop, ShippedScript()));
+    const struct Case {
+        const char* button;
+        V expected;
+    } cases[] = {
+        {"BLACK", {"guard 2010", "human to move", "mode 0", "turned", "new game", "update views",
+                   "computer plays White"}},
+        {"WHITE", {"guard 2010", "mode 0", "not turned", "new game", "update views"}},
+        {"2PLAYER", {"guard 2010", "mode 1", "new game", "update views"}},
+        {"NEWNETWORK", {"guard 2010", "mode 2", "connect"}},
+        {"NEW_CANCEL", {"guard 2010"}},
+    };
+    for (const Case& c : cases) {
+        document.calls.clear();
+        CSkinDialog* seen = nullptr;
+        backend.Script([&] {
+            seen = dynamic_cast<CSkinDialog*>(desktop.ModalWindow());
+            if (!seen) return;
+            EXPECT_EQ(seen->ScriptName(), "new_game");
+            EXPECT_TRUE(seen->ScriptErrors().empty());
+            const plat::Point origin = frame.FaceOrigin();
+            const plat::Rect place = seen->GetRect();
+            EXPECT_EQ(place.left - origin.x, (800 - place.Width() + 1) / 2) << c.button;
+            EXPECT_EQ(place.top - origin.y, (600 - place.Height() + 1) / 2) << c.button;
+            EXPECT_EQ(seen->Buttons().size(), 5u);
+            CSkinButton* b = seen->FindButton(c.button, 0);
+            ASSERT_NE(b, nullptr) << c.button;
+            const plat::Point p = b->ToDesktop({b->GetRect().Width() / 2, b->GetRect().Height() / 2});
+            EXPECT_EQ(desktop.WindowAt(p), b) << c.button;
+            auto down = plat::InputEvent::Mouse(plat::EventType::MouseDown, p);
+            down.buttons = plat::kButtonLeft;
+            desktop.InjectInput(down);
+            desktop.InjectInput(plat::InputEvent::Mouse(plat::EventType::MouseUp, p));
+        });
+        frame.SendCommand(CMainFrame::ID_NEW_GAME);
+        desktop.RunPending();
+        EXPECT_NE(seen, nullptr) << c.button;
+        EXPECT_EQ(desktop.ModalWindow(), nullptr) << c.button;
+        EXPECT_EQ(document.calls, c.expected) << c.button;
     }
 }
 
