@@ -196,6 +196,7 @@ void Chess::ResetGame() {
     m_nEngineColour = m_board.Opponent();
     m_result.Clear();
     m_ponderResult.Clear();
+    ShowMoveCount();
 }
 
 void Chess::OnNewGame() {

@@ -43,6 +43,7 @@ void CLogView::Clear() {
     m_log.Clear();
     m_scroll.SetCount(0);
     m_scroll.ScrollToEnd();
+    RedrawNow();
 }
 
 void CLogView::OnPaint(plat::Canvas& canvas) {

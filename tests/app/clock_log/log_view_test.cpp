@@ -91,6 +91,24 @@ TEST_F(LogViewTest, NewestMoveInViewAfterEveryMoveAndAClear) {
     EXPECT_EQ(view->Scroll().FirstLine(), 0);
 }
 
+TEST_F(LogViewTest, AClearWipesTheListOffTheScreen) {
+    const plat::Surface empty = desktop.Screen();
+    plat::Rect area = view->GetRect();
+    area.right = area.left + 128;  // the lines, without the scroll bar (a clear moves its thumb to the end)
+    auto sameAsEmpty = [&] {
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                if (desktop.Screen().At(x, y) != empty.At(x, y)) return false;
+        return true;
+    };
+    Play(3);
+    desktop.RunPending();
+    ASSERT_FALSE(sameAsEmpty());
+    view->Clear();  // as a new game does: nothing else asks the view to repaint
+    desktop.RunPending();
+    EXPECT_TRUE(sameAsEmpty());
+}
+
 TEST_F(LogViewTest, ArrowsRepeatWhileHeldAndStepOnRelease) {
     Play(25);
     Mouse(plat::EventType::MouseDown, {130, 5});
