@@ -6,6 +6,7 @@
 #include "app/clock.h"
 #include "app/desktop_host.h"
 #include "app/display.h"
+#include "app/game_moves_dlg.h"
 #include "app/log_view.h"
 #include "app/main_frame.h"
 #include "app/options.h"
@@ -50,6 +51,9 @@ public:
     void WaitSeconds(int seconds) override { CChessApp::WaitSeconds(seconds); }
     void PostCommand(int id) override { m_frame.PostCommand(id); }
     void ShowMessage(std::string_view text) override { m_frame.ShowMessage(std::string(text).c_str()); }
+    void RunGameMovesDialog(const std::vector<std::string>& lines) override {
+        if (plat::Desktop* desktop = m_frame.GetDesktop()) CGameMovesDlg(lines).Run(*desktop);
+    }
 
 private:
     CMainFrame& m_frame;
