@@ -6,24 +6,12 @@
 #include <cstdlib>
 #include <utility>
 
-#include "platform/wnd/desktop.h"
-#include "platform/wnd/headless_backend.h"
-#include "platform/wnd/input.h"
 #include "platform/wnd/list_widget.h"
+#include "tests/support/headless_desktop.h"
 
 namespace {
 
-class GameMovesDlgTest : public testing::Test {
-protected:
-    plat::ManualTimeSource time{1000};
-    plat::HeadlessBackend backend{{800, 600}, time};
-    plat::Desktop desktop{backend, time};
-
-    void Press(int keyCode) {
-        desktop.InjectInput(plat::InputEvent::Key(plat::EventType::KeyDown, keyCode));
-        desktop.InjectInput(plat::InputEvent::Key(plat::EventType::KeyUp, keyCode));
-    }
-};
+using GameMovesDlgTest = HeadlessDesktopTest<800, 600>;
 
 TEST_F(GameMovesDlgTest, ListsEveryLineWithTheNewestInViewAndCloses) {
     std::vector<std::string> lines;

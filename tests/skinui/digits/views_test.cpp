@@ -1,31 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "platform/wnd/desktop.h"
-#include "platform/wnd/headless_backend.h"
 #include "skinui/blink_view.h"
 #include "skinui/digits_view.h"
+#include "tests/support/headless_desktop.h"
 
 namespace {
 
-class ViewTest : public testing::Test {
-protected:
-    plat::ManualTimeSource clock{1000};
-    plat::HeadlessBackend backend{{320, 240}, clock};
-    plat::Desktop desktop{backend, clock};
-    plat::Window* top = nullptr;
-
-    void SetUp() override {
-        top = desktop.Own(std::make_unique<plat::Window>());
-        top->Create(desktop, {0, 0, 320, 240});
-        desktop.RunPending();
-    }
-    void Advance(unsigned ms) {
-        for (unsigned step = 0; step < ms; step += 10) {
-            clock.Advance(10);
-            desktop.RunPending();
-        }
-    }
-};
+using ViewTest = HeadlessDesktopTest<320, 240>;
 
 struct CountingDigits : CDigitsView {
     int paints = 0;

@@ -1,26 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "platform/wnd/desktop.h"
-#include "platform/wnd/headless_backend.h"
 #include "skinui/img_view.h"
 #include "skinui/scroll_selector.h"
 #include "skinui/skin_progress.h"
+#include "tests/support/headless_desktop.h"
 
 namespace {
 
-class SmallViewTest : public testing::Test {
-protected:
-    plat::ManualTimeSource time{1000};
-    plat::HeadlessBackend backend{{400, 300}, time};
-    plat::Desktop desktop{backend, time};
-    plat::Window* top = nullptr;
-
-    void SetUp() override {
-        top = desktop.Own(std::make_unique<plat::Window>());
-        top->Create(desktop, {0, 0, 400, 300});
-        desktop.RunPending();
-    }
-};
+using SmallViewTest = HeadlessDesktopTest<400, 300>;
 
 TEST(PlayerPictures, BySideAndKind) {
     const struct {
