@@ -20,8 +20,10 @@
 
 class LoopbackPeer {
 public:
-    LoopbackPeer() {
+    // receiveBuffer > 0 keeps the accepted connection's window small.
+    explicit LoopbackPeer(int receiveBuffer = 0) {
         m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (receiveBuffer > 0) ::setsockopt(m_listen, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
