@@ -2,6 +2,7 @@
 // One client's socket with its incremental reader and its queue of bytes not
 // yet accepted by the kernel. Everything is non-blocking: a slow or stalled
 // peer costs memory up to the output cap, never the loop's time.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -32,8 +33,10 @@ public:
     bool Flush();
     bool HasQueued() const { return m_sent < m_queue.size(); }
 
-    // Set when the connection is to go once its queue is written.
+    // Set when the connection is to go once its queue is written; a peer that does not read
+    // what is left gets until closingDeadline.
     bool closing = false;
+    std::chrono::steady_clock::time_point closingDeadline{};
 
 private:
     int m_fd;

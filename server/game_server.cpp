@@ -157,6 +157,10 @@ void GameServer::RunOnce(int timeoutMs) {
     }
     if (m_lobby) m_lobby->Tick();
     DropFailed();
+    const auto now = std::chrono::steady_clock::now();
+    std::erase_if(m_connections, [&](const auto& entry) {
+        return entry.second->closing && now >= entry.second->closingDeadline;
+    });
 }
 
 void GameServer::DropFailed() {
@@ -249,6 +253,7 @@ void GameServer::Close(SessionId id) {
     if (it == m_connections.end()) return;
     Log("connection " + std::to_string(id) + " closed by the server");
     it->second->closing = true;
+    it->second->closingDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     if (!it->second->Flush() || !it->second->HasQueued()) m_connections.erase(it);
 }
 

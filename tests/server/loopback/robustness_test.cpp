@@ -81,6 +81,35 @@ TEST_F(Robustness, UnknownTypesAndNegativeCountsAreHarmless) {
     EXPECT_TRUE(seen->empty());
 }
 
+class SlowReader : public LoopbackTest {
+protected:
+    static server::ServerConfig SmallQueue() {
+        server::ServerConfig config;
+        config.maxQueuedBytes = 64 * 1024;
+        return config;
+    }
+    SlowReader() : LoopbackTest(SmallQueue()) {}
+};
+
+TEST_F(SlowReader, AClientThatDoesNotReadIsDroppedAndTheOthersGoOn) {
+    auto sleeper = std::make_unique<TestClient>();
+    ASSERT_TRUE(sleeper->Connect(m_server.Port(), 4096));
+    ASSERT_TRUE(sleeper->LogIn("sleeper", "pw"));
+    auto talker = LoggedIn("talker");
+    auto watcher = LoggedIn("watcher");
+    // Private lines to the sleeper pile up in the kernel's buffers, then in the server's queue.
+    const plat::WireMessage line = TextMessage(MSG_CHAT, "talker", "sleeper", std::string(60000, 'z'));
+    const auto bytes = plat::EncodeMessage(line);
+    auto dropped = [&] {
+        for (const std::string& l : m_server.LogLines())
+            if (l.find("cannot keep up") != std::string::npos) return true;
+        return false;
+    };
+    for (int i = 0; i < 400 && !dropped(); ++i) talker->SendBytes(bytes);
+    EXPECT_EQ(ListWithout(*watcher, "sleeper"), (PlayersMap{{"talker", {0, '1'}}, {"watcher", {0, '1'}}}));
+    ASSERT_TRUE(talker->Drain("talker"));
+}
+
 TEST_F(Robustness, EveryClientGetsEveryPublicLineOnceAndInOrder) {
     constexpr int kClients = 8;
     constexpr int kLines = 5;

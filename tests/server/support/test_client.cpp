@@ -54,8 +54,9 @@ TestClient::~TestClient() {
     if (m_fd >= 0) ::close(m_fd);
 }
 
-bool TestClient::Connect(std::uint16_t port) {
+bool TestClient::Connect(std::uint16_t port, int receiveBuffer) {
     m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (receiveBuffer > 0) ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(port);

@@ -32,7 +32,8 @@ public:
     TestClient(const TestClient&) = delete;
     TestClient& operator=(const TestClient&) = delete;
 
-    bool Connect(std::uint16_t port);
+    // A receive buffer in bytes (0: the system's) makes a client that reads little look slow sooner.
+    bool Connect(std::uint16_t port, int receiveBuffer = 0);
     void Send(const plat::WireMessage& message);
     void SendBytes(const std::vector<std::uint8_t>& bytes);
     // The next message, or nothing when none came within the time.
