@@ -224,7 +224,7 @@ void Lobby::Violation(Session& session, const plat::WireMessage& message, const 
 void Lobby::OnOffer(Session& sender, const plat::WireMessage& message) {
     const std::string& from = sender.name;
     const std::string& to = message.to;
-    if (to.empty() || to == from) return;
+    if (to.empty()) return;
     if (GameOf(from)) {
         // A client ends a drawn game (repetition, too little material) on its own and says
         // nothing; offering a new game is the first sign of it. The old game ends unrated.
@@ -232,7 +232,7 @@ void Lobby::OnOffer(Session& sender, const plat::WireMessage& message) {
     }
     if (OffererTo(from) == to) return;  // crossing offers: the target's dialog accepts its own
     const Session* target = FindByName(to);
-    if (IsBusy(from) || !target || IsBusy(to)) {
+    if (to == from || IsBusy(from) || !target || IsBusy(to)) {
         // The offerer's dialog waits for an answer; this one closes it.
         SendNamed(from, MSG_DECLINE, to);
         return;

@@ -130,7 +130,7 @@ TEST_F(Routing, AnOfferToSomeoneBusyOrAbsentIsDeclinedInTheirName) {
     auto b = LoggedIn("b");
     auto c = LoggedIn("c");
     StartGame(*a, "a", *b, "b");
-    for (const char* target : {"b", "ghost"}) {
+    for (const char* target : {"b", "ghost", "c"}) {
         c->Send(Message(MSG_OFFER, "c", target));
         const auto answer = c->ReceiveType(MSG_DECLINE);
         ASSERT_TRUE(answer) << target;
@@ -140,6 +140,29 @@ TEST_F(Routing, AnOfferToSomeoneBusyOrAbsentIsDeclinedInTheirName) {
     const auto seen = b->Drain("b");
     ASSERT_TRUE(seen);
     for (const auto& m : *seen) EXPECT_NE(m.type, MSG_OFFER);
+}
+
+TEST_F(Routing, OffersEndWhenEitherSideLeaves) {
+    auto a = LoggedIn("a");
+    auto b = LoggedIn("b");
+    auto c = LoggedIn("c");
+    // The offerer goes: the offered player's dialog hears a withdrawal.
+    a->Send(Message(MSG_OFFER, "a", "b"));
+    ASSERT_TRUE(b->ReceiveType(MSG_OFFER));
+    a->Abort();
+    const auto withdrawn = b->ReceiveType(MSG_WITHDRAW);
+    ASSERT_TRUE(withdrawn);
+    EXPECT_EQ(withdrawn->from, "a");
+    b->Send(Message(MSG_WITHDRAW, "b", ""));
+    // The offered player goes: the offerer's dialog hears a decline.
+    b->Send(Message(MSG_OFFER, "b", "c"));
+    ASSERT_TRUE(c->ReceiveType(MSG_OFFER));
+    c->Abort();
+    const auto declined = b->ReceiveType(MSG_DECLINE);
+    ASSERT_TRUE(declined);
+    EXPECT_EQ(declined->from, "c");
+    b->Send(Message(MSG_DECLINE, "b", ""));
+    EXPECT_EQ(LastList(*b, "b"), (PlayersMap{{"b", {0, '1'}}}));
 }
 
 TEST_F(Routing, CrossingOffersMakeOneGameWithTheFirstOffererWhite) {
