@@ -54,8 +54,6 @@ bool ValidWireName(const std::string& utf8) {
     return exact && IsValidPlayerName(bytes);
 }
 
-const char* ResultReason(MoveVerdict verdict) { return verdict == MoveVerdict::kMate ? "mate" : "stalemate"; }
-
 }  // namespace
 
 Lobby::Lobby(AccountStore& accounts, LobbyOutput& output, LobbySettings settings)
@@ -226,8 +224,9 @@ void Lobby::OnOffer(Session& sender, const plat::WireMessage& message) {
     const std::string& to = message.to;
     if (to.empty()) return;
     if (GameOf(from)) {
-        // A client ends a drawn game (repetition, too little material) on its own and says
-        // nothing; offering a new game is the first sign of it. The old game ends unrated.
+        // A client can end a game on its own and say nothing (its clock's flag fell, or it
+        // judged a draw we did not); offering a new game is the first sign of it. The old game
+        // ends unrated.
         EndGame(from, 0, 0, "abandoned");
     }
     if (OffererTo(from) == to) return;  // crossing offers: the target's dialog accepts its own
@@ -292,11 +291,15 @@ void Lobby::OnMove(Session& sender, const plat::WireMessage& message) {
     // The receiver would ignore an illegal move too; not passing it on keeps our position its.
     if (verdict == MoveVerdict::kIllegal) return;
     SendTo(message.to, message);
+    // The same results the two clients report: the mover +2 and the mated -2, +1 each for a
+    // stalemate, nothing for the other draws.
     if (verdict == MoveVerdict::kMate) {
         const int whiteDelta = colour == WHITE ? 2 : -2;
-        EndGame(sender.name, whiteDelta, -whiteDelta, ResultReason(verdict));
+        EndGame(sender.name, whiteDelta, -whiteDelta, "mate");
     } else if (verdict == MoveVerdict::kStalemate) {
-        EndGame(sender.name, 1, 1, ResultReason(verdict));
+        EndGame(sender.name, 1, 1, "stalemate");
+    } else if (verdict == MoveVerdict::kDraw) {
+        EndGame(sender.name, 0, 0, "draw");
     }
 }
 

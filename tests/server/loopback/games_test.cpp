@@ -91,6 +91,17 @@ TEST_F(Games, StalemateGivesBothAPoint) {
     EXPECT_EQ(LastList(*b, "b"), (PlayersMap{{"w", {1, '1'}}, {"b", {1, '1'}}}));
 }
 
+TEST_F(Games, ARepetitionEndsTheGameUnratedAsTheClientsEndIt) {
+    const char* shuffle[][2] = {{"g1", "f3"}, {"g8", "f6"}, {"f3", "g1"}, {"f6", "g8"}};
+    for (int ply = 0; ply < 9; ++ply) {
+        if (ply % 2 == 0)
+            Move(*w, "w", *b, "b", shuffle[ply % 4][0], shuffle[ply % 4][1]);
+        else
+            Move(*b, "b", *w, "w", shuffle[ply % 4][0], shuffle[ply % 4][1]);
+    }
+    EXPECT_EQ(LastList(*w, "w"), (PlayersMap{{"w", {0, '1'}}, {"b", {0, '1'}}}));
+}
+
 TEST_F(Games, AVanishedPlayerLosesAndTheOtherIsToldOfIt) {
     Move(*w, "w", *b, "b", "e2", "e4");
     b->Abort();
@@ -109,8 +120,9 @@ TEST_F(Games, AVanishedPlayerLosesAndTheOtherIsToldOfIt) {
     EXPECT_EQ(ParsePlayers(*list), (PlayersMap{{"w", {2, '1'}}, {"b", {-2, '1'}}}));
 }
 
-TEST_F(Games, AnOfferFromAPlayerWhoseGameEndedDrawnStartsAfresh) {
-    // Clients end drawn games (repetition) by themselves; the next offer shows it.
+TEST_F(Games, AnOfferFromAPlayerInAGameEndsThatGameUnrated) {
+    // A client ends a game on its own when its clock's flag falls, and says nothing; the next
+    // offer shows it.
     auto c = LoggedIn("c");
     w->Send(Message(MSG_OFFER, "w", "c"));
     ASSERT_TRUE(c->ReceiveType(MSG_OFFER));
