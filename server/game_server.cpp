@@ -167,12 +167,10 @@ bool GameServer::Start(std::string* error) {
 }
 
 void GameServer::Shutdown() {
-    while (!m_connections.empty()) {
-        const SessionId id = m_connections.begin()->first;
-        m_connections.erase(m_connections.begin());
-        if (m_lobby) m_lobby->Disconnected(id);
-    }
+    // Games still being played end without a result: nobody left them, the server went.
     m_lobby.reset();
+    m_connections.clear();
+    m_failed.clear();
     if (m_listenFd >= 0) ::close(m_listenFd);
     m_listenFd = -1;
     m_accounts.Close();
@@ -277,7 +275,7 @@ void GameServer::Drop(SessionId id, const std::string& why) {
     if (it == m_connections.end()) return;
     Log("connection " + std::to_string(id) + " ends: " + why);
     m_connections.erase(it);
-    m_lobby->Disconnected(id);
+    if (m_lobby) m_lobby->Disconnected(id);
     DropFailed();
 }
 
