@@ -17,6 +17,7 @@ struct Lobby::Session {
     std::string address;
     std::string name;  // set once logged in
     bool loggedIn = false;
+    Clock::time_point connected{};
     int refusals = 0;
     int violations = 0;
 };
@@ -75,6 +76,7 @@ void Lobby::Connected(SessionId id, const std::string& address) {
     auto session = std::make_unique<Session>();
     session->id = id;
     session->address = address;
+    session->connected = m_settings.now();
     m_sessions[id] = std::move(session);
 }
 
@@ -416,6 +418,14 @@ void Lobby::Leave(const std::string& name) {
 
 void Lobby::Tick() {
     const Clock::time_point now = m_settings.now();
+    std::vector<SessionId> idle;
+    for (const auto& [id, session] : m_sessions)
+        if (!session->loggedIn && now - session->connected >= m_settings.logInTimeout) idle.push_back(id);
+    for (const SessionId id : idle) {
+        m_output.Log("closing " + m_sessions[id]->address + ": no log-in");
+        m_sessions.erase(id);
+        m_output.Close(id);
+    }
     std::vector<std::pair<std::string, std::string>> expired;
     for (const auto& [offerer, offer] : m_offers)
         if (now - offer.second >= m_settings.offerTimeout) expired.emplace_back(offerer, offer.first);
