@@ -37,9 +37,7 @@ TEST_F(Games, MateIsSettledByTheServerWhateverTheClientsReport) {
     w->Send(Message(MSG_MOVE, "w", "b", MoveRecord(SquareOf("a2"), SquareOf("a4"))));
     b->Send(Message(MSG_MOVE, "b", "w", MoveRecord(SquareOf("d8"), SquareOf("a5"))));
     ASSERT_TRUE(b->Drain("b"));
-    const auto before = w->Drain("w");
-    ASSERT_TRUE(before);
-    for (const auto& m : *before) EXPECT_NE(m.type, MSG_MOVE);
+    ExpectNone(*w, "w", MSG_MOVE);
     Move(*b, "b", *w, "w", "d8", "h4");
 
     // The loser claims a win, twice; the server's own result stands.
@@ -56,9 +54,7 @@ TEST_F(Games, MateIsSettledByTheServerWhateverTheClientsReport) {
     const auto top = w->ReceiveType(MSG_INFO);
     ASSERT_TRUE(top);
     EXPECT_EQ(Text(*top), "Top20: 1.b(2) 2.w(-2)");
-    const auto seen = b->Drain("b");
-    ASSERT_TRUE(seen);
-    for (const auto& m : *seen) EXPECT_NE(m.type, MSG_MOVE);
+    ExpectNone(*b, "b", MSG_MOVE);
 }
 
 TEST_F(Games, ResigningLosesAndAResignationOutsideAGameChangesNothing) {
@@ -72,9 +68,7 @@ TEST_F(Games, ResigningLosesAndAResignationOutsideAGameChangesNothing) {
     b->Send(Message(MSG_RESIGN, "b", "w"));
     ASSERT_TRUE(b->Drain("b"));
     EXPECT_EQ(LastList(*w, "w"), (PlayersMap{{"w", {2, '1'}}, {"b", {-2, '1'}}}));
-    const auto seen = w->Drain("w");
-    ASSERT_TRUE(seen);
-    for (const auto& m : *seen) EXPECT_NE(m.type, MSG_RESIGN);
+    ExpectNone(*w, "w", MSG_RESIGN);
 }
 
 TEST_F(Games, StalemateGivesBothAPoint) {
@@ -135,9 +129,7 @@ TEST_F(Games, AnOfferFromAPlayerInAGameEndsThatGameUnrated) {
     const auto list = LastList(*w, "w");
     EXPECT_EQ(list.at("w"), (ListedPlayer{0, '0'}));
     EXPECT_EQ(list.at("b"), (ListedPlayer{0, '1'}));
-    const auto seen = w->Drain("w");
-    ASSERT_TRUE(seen);
-    for (const auto& m : *seen) EXPECT_NE(m.type, MSG_MOVE);
+    ExpectNone(*w, "w", MSG_MOVE);
 }
 
 }  // namespace

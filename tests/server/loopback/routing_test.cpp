@@ -51,9 +51,7 @@ TEST_F(Routing, PrivateChatReachesOnlyTheAddressee) {
     ASSERT_TRUE(got);
     EXPECT_EQ(Text(*got), "just you");
     for (auto [client, name] : {std::pair{a.get(), "a"}, std::pair{b.get(), "b"}}) {
-        const auto seen = client->Drain(name);
-        ASSERT_TRUE(seen);
-        for (const auto& m : *seen) EXPECT_NE(m.type, MSG_CHAT) << name;
+        ExpectNone(*client, name, MSG_CHAT);
     }
 }
 
@@ -107,9 +105,7 @@ TEST_F(Routing, ADeclinedOfferFreesTheOffererOnlyAfterItsAcknowledgement) {
     EXPECT_EQ(LastList(*b, "b").at("a").status, '1');
     // An accept of the offer that is no longer open goes nowhere.
     b->Send(Message(MSG_ACCEPT, "b", "a"));
-    const auto seen = a->Drain("a");
-    ASSERT_TRUE(seen);
-    for (const auto& m : *seen) EXPECT_NE(m.type, MSG_ACCEPT);
+    ExpectNone(*a, "a", MSG_ACCEPT);
 }
 
 TEST_F(Routing, AWithdrawnOfferFreesTheOfferedPlayerAfterItsAcknowledgement) {
@@ -137,9 +133,7 @@ TEST_F(Routing, AnOfferToSomeoneBusyOrAbsentIsDeclinedInTheirName) {
         EXPECT_EQ(answer->from, target);
         EXPECT_EQ(answer->to, "c");
     }
-    const auto seen = b->Drain("b");
-    ASSERT_TRUE(seen);
-    for (const auto& m : *seen) EXPECT_NE(m.type, MSG_OFFER);
+    ExpectNone(*b, "b", MSG_OFFER);
 }
 
 TEST_F(Routing, OffersEndWhenEitherSideLeaves) {
@@ -181,9 +175,7 @@ TEST_F(Routing, CrossingOffersMakeOneGameWithTheFirstOffererWhite) {
     const auto moved = b->ReceiveType(MSG_MOVE);
     ASSERT_TRUE(moved);
     EXPECT_EQ(moved->from, "a");
-    const auto seen = a->Drain("a");
-    ASSERT_TRUE(seen);
-    for (const auto& m : *seen) EXPECT_NE(m.type, MSG_MOVE);
+    ExpectNone(*a, "a", MSG_MOVE);
 }
 
 TEST_F(Routing, InformationPagesAnswerTheirSender) {
@@ -216,9 +208,7 @@ TEST_F(Routing, InformationPagesAnswerTheirSender) {
     const auto seen = a->Drain("a");
     ASSERT_TRUE(seen);
     EXPECT_TRUE(seen->empty());
-    const auto others = b->Drain("b");
-    ASSERT_TRUE(others);
-    for (const auto& m : *others) EXPECT_NE(m.type, MSG_INFO);
+    ExpectNone(*b, "b", MSG_INFO);
 }
 
 }  // namespace
