@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/chess.h"
+#include "app/display.h"
 #include "app/setup_board_view.h"
 #include "app/setup_rules.h"
 #include "engine/notation.h"
@@ -34,8 +35,8 @@ protected:
     using Step = std::function<void(CGamePositionDlg&)>;
     // Runs the dialog on the board; each step runs once the dialog has handled the input of the
     // step before; unless the last step ends it, Escape closes it. Gives the dialog's result.
-    int Run(const Board& board, std::vector<Step> steps, bool endsItself = false) {
-        CGamePositionDlg dialog(&board, nullptr, chess.get(), &origin, main);
+    int Run(const Board& board, std::vector<Step> steps, bool endsItself = false, Display* view = nullptr) {
+        CGamePositionDlg dialog(&board, view, chess.get(), &origin, main);
         for (Step& step : steps) backend.Script([&dialog, step] { step(dialog); });
         if (!endsItself) backend.Script([&] {
             // POSITION_SHOT=file.png keeps a picture of the dialog as the steps left it.
@@ -110,6 +111,40 @@ TEST_F(PositionSetupTest, KingButtonsFollowTheKingsOnTheBoard) {
     EXPECT_TRUE(At(last, "e1").IsEmpty());
     EXPECT_EQ(At(last, "d4"), kWhiteKing);
     EXPECT_TRUE(At(last, "a4").IsEmpty());
+}
+
+// The mini board shows the copy with the flat sprites of the board view's pack, rank 8 on top.
+TEST_F(PositionSetupTest, MiniBoardDrawsThePiecesOfTheCopy) {
+    Display display;
+    display.SetSkinFolder(KORV_SKIN_DIR);
+    display.LoadSkins("skin01.dll", "skin01.dll", "skin01.dll");
+    ASSERT_NE(display.GetPieceSprite(kWhiteKing), nullptr);
+    Board board;
+    ASSERT_TRUE(SetFen(board, "4k3/8/8/8/8/8/8/4K3 w - - 0 1"));
+    // How many pixels of a cell differ from the face under it.
+    auto changed = [&](CGamePositionDlg& d, int file, int row) {
+        const plat::Rect r = d.GetBoardView()->GetViewRect();
+        const int cw = r.Width() / 8, ch = r.Height() / 8;
+        const plat::Point at = d.GetBoardView()->ToDesktop({file * cw, row * ch});
+        const plat::Surface& face = d.GetFace().GetSurface();
+        int count = 0;
+        for (int y = 0; y < ch; ++y)
+            for (int x = 0; x < cw; ++x) {
+                const plat::Pixel shown = desktop.Screen().At(at.x + x, at.y + y);
+                const plat::Pixel under = face.At(r.left + file * cw + x, r.top + row * ch + y);
+                count += (shown & 0xFFFFFF) != (under & 0xFFFFFF);
+            }
+        return count;
+    };
+    int e1 = 0, e8 = 0, d4 = 0;
+    Run(board, {[&](CGamePositionDlg& d) {
+                    e1 = changed(d, 4, 7), e8 = changed(d, 4, 0), d4 = changed(d, 3, 4);
+                    ClickButton(d, CGamePositionDlg::ID_INITPOS);
+                }},
+        false, &display);
+    EXPECT_GT(e1, 100);
+    EXPECT_GT(e8, 100);
+    EXPECT_LT(d4, 20);
 }
 
 TEST_F(PositionSetupTest, SecondKingEarlierInTheOrderReplacesTheFirst) {
