@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/highlighter.h"
 #include "app/options.h"
 #include "app/preferences_dlg.h"
 #include "app/sound_fx_dlg.h"
@@ -175,6 +176,32 @@ TEST_F(OptionDialogs, SoundPathPicksAFolderAndACancelledPickerKeepsTheOldOne) {
     EXPECT_EQ(afterChoice, (root / "Music" / "Rock").string() + "/");
     EXPECT_EQ(dialog.Folder(), afterChoice);
     fs::remove_all(root);
+}
+
+TEST_F(OptionDialogs, HighlightOptionsShowTheStoredValuesAndOkStoresTheBoxes) {
+    const fs::path folder = fs::path(testing::TempDir()) / ("highlight_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    CRegistryKey key;
+    ASSERT_EQ(key.OpenFolder(folder.string()), 0) << key.LastError();
+    key.WriteInt("highl_hint", 1);
+    CHighlighter highlighter(nullptr, &key);
+    std::vector<int> shown;
+    backend.Script([&] {
+        for (int id : {2001, 2002, 2004, 2005}) shown.push_back(Top().GetCheck(id));
+        Shot("highlight");
+        ClickButton("CHECK_BOX_2");  // all moves on
+    });
+    backend.Script([&] { ClickButton("CHECK_BOX_4"); });  // fading off
+    backend.Script([&] { ClickButton("PREF_OK"); });
+    highlighter.DoOptionsDialog(top, origin);
+    // Status, all moves, hint (id 2004) and fading; 2003 has no box.
+    EXPECT_EQ(shown, (std::vector<int>{0, 0, 1, 1}));
+    EXPECT_EQ(key.GetInt("highl_status", -9), 0);
+    EXPECT_EQ(key.GetInt("highl_allmoves", -9), 1);
+    EXPECT_EQ(key.GetInt("highl_hint", -9), 1);
+    EXPECT_EQ(key.GetInt("highl_fade", -9), 0);
+    key.Close();
+    fs::remove_all(folder);
 }
 
 }  // namespace
