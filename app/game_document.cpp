@@ -15,7 +15,9 @@
 #include "app/main_frame.h"
 #include "app/options.h"
 #include "platform/wnd/desktop.h"
+#include "app/preferences_dlg.h"
 #include "app/promotion_dialog.h"
+#include "app/search_limit_dlg.h"
 
 namespace {
 constexpr const char* kNotInNetworkGame = "Недоступно в сетевой игре";
@@ -55,6 +57,22 @@ public:
     void WaitSeconds(int seconds) override { CChessApp::WaitSeconds(seconds); }
     void PostCommand(int id) override { m_frame.PostCommand(id); }
     void ShowMessage(std::string_view text) override { m_frame.ShowMessage(std::string(text).c_str()); }
+    int RunSearchLimitsDialog(SearchLimit& primary, SearchLimit& secondary) override {
+        SearchLimitText primaryText, secondaryText;
+        primaryText.FromLimit(primary, false);
+        secondaryText.FromLimit(secondary, true);
+        const plat::Point origin = m_frame.FaceOrigin();
+        const int result = CSearchLimitDlg(&m_frame, &origin, &primaryText, &secondaryText).DoModal();
+        if (result != 2) {
+            primaryText.ToLimit(&primary, false);
+            secondaryText.ToLimit(&secondary, true);
+        }
+        return result;
+    }
+    int RunPreferencesDialog(OptionFlags& flags) override {
+        const plat::Point origin = m_frame.FaceOrigin();
+        return CPreferencesDlg(&origin, &flags, &m_frame).DoModal();
+    }
     void RunGameMovesDialog(const std::vector<std::string>& lines) override {
         if (plat::Desktop* desktop = m_frame.GetDesktop()) CGameMovesDlg(lines).Run(*desktop);
     }
