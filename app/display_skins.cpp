@@ -116,9 +116,10 @@ bool Display::LoadVolumePack(const plat::ResourceModule& pack, std::string& erro
     return true;
 }
 
+std::string Display::SkinFolder() const { return m_skinFolder.empty() ? plat::SkinFolder() : m_skinFolder; }
+
 bool Display::LoadRole(Role role, const std::string& name, std::string& error) {
-    const std::string folder = m_skinFolder.empty() ? plat::SkinFolder() : m_skinFolder;
-    const auto path = plat::FindSkinPack(folder, name);
+    const auto path = plat::FindSkinPack(SkinFolder(), name);
     if (!path) {
         char text[300];
         std::snprintf(text, sizeof text, "Can't find %s", name.c_str());
