@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/display.h"
+#include "app/skin_scan.h"
 #include "platform/res/program_module.h"
 #include "platform/res/skin_pack.h"
 #include "platform/wnd/message_box.h"
@@ -9,14 +10,6 @@
 #include "skinui/skin_dialog.h"
 
 namespace {
-
-// Where the settings keep each role's pack.
-constexpr const char* kPackValues[3] = {"skin\\board", "skin\\plain", "skin\\volume"};
-
-const char* RoleText(int role) {
-    constexpr const char* kTexts[3] = {"BOARD", "PLAIN", "VOLUME"};
-    return kTexts[role];
-}
 
 std::string_view TextOf(std::span<const std::uint8_t> bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -165,14 +158,14 @@ SkinLoadReport Display::LoadSkins(const char* boardPack, const char* plainPack, 
         // What was shown before stays, and the settings name it again; only a view with nothing
         // to show falls back to the default.
         if (hadOne) {
-            if (m_key) m_key->WriteString(kPackValues[r], m_packNames[r]);
+            if (m_key) m_key->WriteString(SkinKindValue(r), m_packNames[r]);
             continue;
         }
         if (LoadRole(role, kDefaultPack, error)) {
             m_packNames[r] = kDefaultPack;
         } else {
             ShowSkinMessage(error, report);
-            ShowSkinMessage(std::string("Can't load skin01.dll (") + RoleText(r) + ")", report);
+            ShowSkinMessage(std::string("Can't load skin01.dll (") + SkinKindText(r) + ")", report);
         }
     }
     return report;
