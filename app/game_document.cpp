@@ -18,6 +18,8 @@
 #include "app/preferences_dlg.h"
 #include "app/promotion_dialog.h"
 #include "app/search_limit_dlg.h"
+#include "app/skins_dlg.h"
+#include "platform/res/program_module.h"
 
 namespace {
 constexpr const char* kNotInNetworkGame = "Недоступно в сетевой игре";
@@ -46,7 +48,8 @@ private:
 // The main window's services and its message box.
 class GameDocument::FrameLink : public ChessFrame, public Announcer {
 public:
-    FrameLink(CMainFrame& frame, const ViewLink& view) : m_frame(frame), m_view(view) {}
+    FrameLink(CMainFrame& frame, CRegistryKey* settings, const ViewLink& view)
+        : m_frame(frame), m_settings(settings), m_view(view) {}
     void SetBlink(bool on) override { m_frame.SetBlink(on); }
     void SetPlayerIndicator(int side, int kind) override { m_frame.SetPlayerIndicator(side, kind); }
     void SetInfoText(const std::string& text) override { m_frame.SetInfoText(text.c_str()); }
@@ -95,9 +98,18 @@ public:
     void ShowMessageBox(std::string_view text, std::string_view title) override {
         if (plat::Desktop* desktop = m_frame.GetDesktop()) plat::ShowMessageBox(*desktop, text, title);
     }
+    int RunSkinsDialog(SkinChoice& choice) override {
+        const plat::Point origin = m_frame.FaceOrigin();
+        // The dialog lists the packs where the board view loads them from.
+        CSkinsDlg dialog(&origin, &m_frame, m_settings, m_view.display ? m_view.display->SkinFolder() : plat::SkinFolder());
+        const int result = dialog.DoModal();
+        if (result == 1) choice = dialog.Chosen();
+        return result;
+    }
 
 private:
     CMainFrame& m_frame;
+    CRegistryKey* m_settings;
     const ViewLink& m_view;
 };
 
@@ -105,7 +117,8 @@ GameDocument::GameDocument(plat::Desktop& desktop, CRegistryKey* settings, Sound
                            uint32_t seed)
     : m_pump(std::make_unique<DesktopPump>(desktop)),
       m_seconds(std::make_unique<DesktopSeconds>(desktop)),
-      m_notices(std::make_unique<Notices>(desktop, sound)) {
+      m_notices(std::make_unique<Notices>(desktop, sound)),
+      m_settings(settings) {
     ChessEnvironment environment;
     environment.pump = m_pump.get();
     environment.seconds = m_seconds.get();
@@ -131,7 +144,7 @@ GameDocument::~GameDocument() {
 void GameDocument::AttachFrame(CMainFrame& frame) {
     m_notices->frame = &frame;
     m_view.frame = &frame;
-    m_frameLink = std::make_unique<FrameLink>(frame, m_view);
+    m_frameLink = std::make_unique<FrameLink>(frame, m_settings, m_view);
     m_chess->SetFrame(m_frameLink.get());
     m_chess->SetAnnouncer(m_frameLink.get());
     if (g_pClock) {

@@ -14,6 +14,7 @@ Look file keys (all optional except "size"):
   title         text centred at the top
   buttons       {NAME: label}; a push button's caption, or a check/radio label
   button_size   [w, h] of push buttons (default 96 x 24)
+  button_sizes  {NAME: [w, h]}; push buttons of another size (arrows)
   texts         [[x, y, text], ...] extra lettering on the face
   images        {NAME: {"text": t, "size": [w, h]}}: a picture of an `image`
                 line, a lit brass plate with its text
@@ -320,7 +321,8 @@ def generate_one(script_name):
         if name in pieces:
             images = piece_images(pieces[name], tuple(look.get("piece_button_size", PIECE_SIZE)))
         elif kind == "push":
-            images = push_images(labels.get(name, name), push)
+            size = tuple(look.get("button_sizes", {}).get(name, push))
+            images = push_images(labels.get(name, name), size)
         elif name in toggle_labels:
             images = labelled_toggle_images(face, kind, x, y, *toggle_labels[name])
         else:
