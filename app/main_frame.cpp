@@ -11,6 +11,7 @@
 #include "app/frame_document.h"
 #include "app/log_view.h"
 #include "app/options.h"
+#include "net/net_options_dlg.h"
 #include "platform/res/path_resolve.h"
 #include "platform/res/program_module.h"
 #include "platform/wnd/desktop.h"
@@ -279,7 +280,7 @@ bool CMainFrame::OnCommand(const plat::Command& command) {
             if (!IsNetworkBlocked()) m_document.OnGiveHint();
             return true;
         case ID_ROTATE_BOARD: m_document.OnRotateBoard(); return true;
-        case ID_NETWORK: RunDialog("netoptions"); return true;
+        case ID_NETWORK: OnNetOptions(); return true;
         case ID_SOUND_FX: OnSoundFx(); return true;
         case ID_VISUAL_FX: OnVisualFx(); return true;
         case ID_SERVER: OnServer(); return true;
@@ -343,6 +344,17 @@ void CMainFrame::OnRedo() {
     if (IsNetworkBlocked() || m_document.PassBusyGuard(ID_REDO_MOVE)) return;
     if (m_document.OnForward() != 0) m_document.OnForward();
     m_document.StartEngineIfItsTurn();
+}
+
+void CMainFrame::OnNetOptions() {
+    // A test's stand-in for the dialogs, or no settings to keep the values in: the plain script.
+    if (m_services.runDialog || !m_services.settings) {
+        RunDialog("netoptions");
+        return;
+    }
+    const plat::Point origin = FaceOrigin();
+    CNetOptionsDlg dialog(*m_services.settings, &origin, this);
+    dialog.DoModal();  // what it stored is all there is to it
 }
 
 void CMainFrame::OnSoundFx() {
