@@ -36,6 +36,7 @@ protected:
             CAccountDlg* account = Modal<CAccountDlg>();
             ASSERT_NE(account, nullptr);
             if (preset) *preset = EditText(*account, "NAME");
+            Shot("connect_account");
             for (const auto& e : account->Edits())
                 if (e->GetName() == "NAME") e->SetText("");
             Type(*account, "NAME", name);
@@ -58,6 +59,7 @@ TEST_F(ConnectTest, StartsWithTheStoredAddressAndName) {
     backend.Script([&] {
         ip = EditText(fresh, "IP1");
         name = EditText(fresh, "NAME");
+        Shot("connect");
         Press(plat::key::Escape);
     });
     EXPECT_EQ(fresh.DoModal(), 2);

@@ -18,6 +18,7 @@ protected:
     EventLog log;
     RecordingDocument doc{log};
     NetSocketHolder holder;
+    int m_boxes = 0;
     std::vector<std::string> players;
 
     NetSocketOptions Options() {
@@ -75,6 +76,7 @@ protected:
                 seen = box->Message();
             else if (auto* dlg = Modal<CSkinDialog>())
                 seen = "[" + dlg->ScriptName() + "]";
+            Shot(("box_" + std::to_string(++m_boxes)).c_str());
             Press(plat::key::Return);
         });
     }

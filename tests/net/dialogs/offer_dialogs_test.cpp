@@ -94,6 +94,7 @@ TEST_F(OfferTest, TheOfferWaitShowsItsTextAndKeepsTheList) {
             if (s->GetName() == "msg") text = s->Text();
         PeerSends(MSG_LOGIN, "", "me", "me(10)1\nMe(3)0\nbob(20)0");
         PumpFor([&] { return players.size() == 2; });
+        Shot("offer_wait");
         Press(plat::key::Escape);  // withdraws, as the button does
     });
     EXPECT_EQ(dialog.DoModal(), 2);
@@ -126,6 +127,7 @@ TEST_F(OfferTest, AnOfferThatHasArrived) {
             // A withdrawal from someone else is not the offerer's.
             PeerSends(MSG_WITHDRAW, "carl", "me");
             ASSERT_TRUE(StillOpenAfterTheNextList(dialog));
+            Shot("offer_arrived");
             if (c.button) {
                 ClickButton(dialog, c.button);
             } else {
@@ -209,6 +211,7 @@ TEST_F(SendMessageTest, TheDocumentKeepsHearingAndTheButtonsUnbind) {
             PeerSends(MSG_CHAT, "bob", "", "hi");
             PumpFor([&] { return !log.empty(); });
             if (!c.typed.empty()) Type(dialog, "EDIT1", c.typed);
+            Shot("send_message");
             ClickButton(dialog, c.button);
             boundAfter = holder->m_pDialog;
         });
