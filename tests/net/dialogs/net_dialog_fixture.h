@@ -85,6 +85,11 @@ protected:
         dialog.GetEditText(edit, out);
         return out;
     }
+    std::string StaticText(const CSkinDialog& dialog, const char* name) {
+        for (const auto& s : dialog.Statics())
+            if (s->GetName() == name) return s->Text();
+        return "(none)";
+    }
     // NET_DIALOG_SHOTS=folder keeps a picture of the desktop under name, to look at.
     void Shot(const char* name) {
         const char* dir = std::getenv("NET_DIALOG_SHOTS");

@@ -73,7 +73,7 @@ protected:
     void AnswerBox(std::string& seen) {
         backend.Script([this, &seen] {
             if (auto* box = Modal<CNetErrorDlg>())
-                seen = box->Message();
+                seen = StaticText(*box, "msg");  // as shown
             else if (auto* dlg = Modal<CSkinDialog>())
                 seen = "[" + dlg->ScriptName() + "]";
             Shot(("box_" + std::to_string(++m_boxes)).c_str());

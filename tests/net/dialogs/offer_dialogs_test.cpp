@@ -56,11 +56,10 @@ TEST_F(OfferTest, WaitingForTheAnswerToOurOffer) {
         CNetOfferDlg& dialog = *dialogOwner;
         dialog.m_strName = "me";
         Sent first;
-        std::string shown, msg;
+        std::string shown;
         bool open = false;
         backend.Script([&] {
             first = PeerReads(1);
-            dialog.GetEditText("msg", msg);
             PeerSends(c.type, c.from, c.to);
             open = StillOpenAfterTheNextList(dialog);
             if (open) ClickButton(dialog, "NETMSG_OK");
@@ -90,8 +89,7 @@ TEST_F(OfferTest, TheOfferWaitShowsItsTextAndKeepsTheList) {
     dialog.m_strName = "me";
     std::string text;
     backend.Script([&] {
-        for (const auto& s : dialog.Statics())
-            if (s->GetName() == "msg") text = s->Text();
+        text = StaticText(dialog, "msg");
         PeerSends(MSG_LOGIN, "", "me", "me(10)1\nMe(3)0\nbob(20)0");
         PumpFor([&] { return players.size() == 2; });
         Shot("offer_wait");
@@ -122,8 +120,7 @@ TEST_F(OfferTest, AnOfferThatHasArrived) {
         dialog.m_strName = "me";
         std::string shownName;
         backend.Script([&] {
-            for (const auto& s : dialog.Statics())
-                if (s->GetName() == "msg") shownName = s->Text();
+            shownName = StaticText(dialog, "msg");
             // A withdrawal from someone else is not the offerer's.
             PeerSends(MSG_WITHDRAW, "carl", "me");
             ASSERT_TRUE(StillOpenAfterTheNextList(dialog));
