@@ -154,6 +154,29 @@ TEST_F(OfferTest, TheOffererWithdraws) {
     EXPECT_THAT(PeerReads(1), ElementsAre("6 me>"));
 }
 
+TEST_F(OfferTest, AConnectionThatBreaksUnderTheWithdrawalBoxKeepsItsResult) {
+    CNetNewDlg dialog("bob", &origin, &holder, &players, main);
+    dialog.m_strName = "me";
+    std::string withdrawn, broken;
+    backend.Script([&] {
+        PeerSends(MSG_WITHDRAW, "bob", "me");
+        PumpFor([&] { return dialog.Result() != -1; });
+    });
+    // The withdrawal box is open when the server goes away.
+    backend.Script([&] {
+        withdrawn = StaticText(*Modal<CNetErrorDlg>(), "msg");
+        peer.CloseClient();
+        PumpFor([&] { return holder == nullptr && dialog.Result() != -1; });
+        Press(plat::key::Return);
+    });
+    AnswerBox(broken);
+    EXPECT_EQ(dialog.DoModal(), IDNET_BROKEN);
+    EXPECT_EQ(withdrawn, "bob change one mind");
+    EXPECT_EQ(broken, "Connection was broken");
+    EXPECT_EQ(holder, nullptr);
+    EXPECT_EQ(backend.ScriptLeft(), 0u);
+}
+
 TEST_F(OfferTest, ABrokenConnectionEndsEveryNetworkDialog) {
     // Each dialog is opened on a fresh connection, which the server then closes.
     const std::function<std::unique_ptr<CNetDialog>()> makers[] = {
