@@ -291,12 +291,29 @@ bool CMainFrame::OnCommand(const plat::Command& command) {
     }
 }
 
+void CMainFrame::OnTerminate() {
+    m_terminating = true;
+    PostClose();
+}
+
 void CMainFrame::OnExit() {
+    if (m_terminating) {
+        // One open dialog at a time is cancelled: its loop has to unwind before the frame goes,
+        // and the close comes back to end the next one or the program.
+        if (plat::Window* modal = GetDesktop() ? GetDesktop()->ModalWindow() : nullptr) {
+            GetDesktop()->EndModal(*modal, 2);
+            PostClose();
+            return;
+        }
+    }
     if (m_document.PassBusyGuard(ID_EXIT)) return;
-    const int result = RunDialog("exit");
-    // Only OK (or Enter) ends the program; Cancel and an Escape that reached the dialog itself go
-    // back to the game. A missing script must not make the program impossible to close.
-    if (result != 1 && result != -1) return;
+    if (!m_terminating) {
+        const int result = RunDialog("exit");
+        // Only OK (or Enter) ends the program; Cancel and an Escape that reached the dialog
+        // itself go back to the game. A missing script must not make the program impossible to
+        // close.
+        if (result != 1 && result != -1) return;
+    }
     m_document.Disconnect();
     Destroy();
 }

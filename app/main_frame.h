@@ -141,6 +141,9 @@ protected:
     bool OnCommand(const plat::Command& command) override;
     void OnDoubleClick(const plat::InputEvent& e) override;
     void OnClose() override { OnExit(); }
+    // A signal or the session's end: the program ends as after the exit dialog's OK, without
+    // asking; open dialogs are cancelled first.
+    void OnTerminate() override;
     void OnDestroy() override;
 
 private:
@@ -154,6 +157,7 @@ private:
     plat::MusicPlayer::TrackEndPoster TrackEndPoster();
 
     FrameDocument& m_document;
+    bool m_terminating = false;
     BoardViewFactory& m_boardViews;
     FrameServices m_services;
 

@@ -47,6 +47,13 @@ void Desktop::DispatchInput(InputEvent& event) {
                 RequestQuit(0);
             }
             return;
+        case EventType::TerminateRequest:
+            if (Window* main = MainWindow()) {
+                main->OnTerminate();
+            } else {
+                RequestQuit(0);
+            }
+            return;
         case EventType::Exposed:
         case EventType::FocusLost: {
             const bool active = event.type == EventType::Exposed;

@@ -63,6 +63,7 @@ enum class EventType {
     KeyUp,
     Char,          // one character, ch; made from KeyDown's text or sent alone
     CloseRequest,  // the user closed the desktop's own window
+    TerminateRequest,  // the session or a signal (SIGTERM, SIGINT) asks the program to end
     Exposed,       // the desktop's window was shown again or regained the focus
     FocusLost,     // the desktop's window lost the keyboard focus
 };

@@ -104,6 +104,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, std::stri
     // where a small dirty rectangle costs ~0.05 ms without it. The environment may still
     // ask for the renderer.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Closing the window is the window's own close request (SDL_WINDOWEVENT_CLOSE); SDL's quit
+    // event then comes only from SIGINT and SIGTERM, which end the program without asking.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         SetError(error, "SDL video");
         return nullptr;
@@ -169,7 +172,7 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
-                out.push_back(InputEvent::Notice(EventType::CloseRequest));
+                out.push_back(InputEvent::Notice(EventType::TerminateRequest));
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {

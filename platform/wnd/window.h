@@ -199,6 +199,9 @@ protected:
     virtual bool OnMessage(const Message&) { return false; }
     // A close request (the desktop window's close box, PostClose). Destroys by default.
     virtual void OnClose() { Destroy(); }
+    // The program is asked to end without asking the user (a signal, the session ending). The
+    // main window gets it; by default it is a close request.
+    virtual void OnTerminate() { PostClose(); }
     // The desktop's own window was activated (true) or lost the focus (false).
     virtual void OnActivateApp(bool /*active*/) {}
 

@@ -134,10 +134,11 @@ TEST(Inventory, PresentRowsExistDecodeAndHaveTheirSize) {
 }
 
 // resources/book/ holds the sources of the opening books, which the build turns into the BOOK
-// resources; those sources are not resources themselves.
+// resources, and resources/help/ the help page installed beside the program; neither is a
+// resource itself.
 bool IsPacked(const fs::directory_entry& entry) {
     const fs::path rel = entry.path().lexically_relative(kResources);
-    return entry.is_regular_file() && rel.begin() != rel.end() && *rel.begin() != "book";
+    return entry.is_regular_file() && rel.begin() != rel.end() && *rel.begin() != "book" && *rel.begin() != "help";
 }
 
 TEST(Inventory, EveryCommittedFileIsListedAsPresent) {

@@ -1,6 +1,6 @@
 // Packs resources at build time.
 //   korv_respack module OUT DIR [--extra TYPE NAME PATH]...
-//       every DIR/<type>/<NAME>.<ext> (except the folders skins/ and book/)
+//       every DIR/<type>/<NAME>.<ext> (except the folders skins/, book/ and help/)
 //       plus the extra files, as the module embedded in the executable
 //   korv_respack zip OUT PACKDIR
 //       every PACKDIR/<type>/<NAME>.<ext> as a skin-pack archive
@@ -46,7 +46,8 @@ bool Collect(const fs::path& root, bool moduleLayout, std::vector<std::string>& 
     for (const auto& typeDir : fs::directory_iterator(root, ec)) {
         if (!typeDir.is_directory() || Skipped(typeDir.path())) continue;
         const std::string type = typeDir.path().filename().string();
-        if (moduleLayout && (plat::EqualsNoCase(type, "skins") || plat::EqualsNoCase(type, "book"))) continue;
+        if (moduleLayout && (plat::EqualsNoCase(type, "skins") || plat::EqualsNoCase(type, "book") ||
+                             plat::EqualsNoCase(type, "help"))) continue;
         for (const auto& file : fs::directory_iterator(typeDir.path())) {
             if (Skipped(file.path())) continue;
             if (!file.is_regular_file()) {

@@ -266,6 +266,29 @@ TEST_F(FrameCommandsTest, ExitEndsOnlyOnOk) {
     EXPECT_TRUE(frame->IsLive());
 }
 
+// A signal ends the program as the exit dialog's OK does, without the dialog.
+TEST_F(FrameCommandsTest, ATerminateRequestEndsWithoutAsking) {
+    const std::vector<std::string> ended{"guard 2000", "disconnect", "board view saved"};
+    desktop.InjectInput(plat::InputEvent::Notice(plat::EventType::TerminateRequest));
+    desktop.RunPending();
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_FALSE(frame->IsLive());
+    EXPECT_EQ(document.calls, ended);
+}
+
+TEST_F(FrameCommandsTest, ATerminateRequestCancelsAnOpenDialogFirst) {
+    const std::vector<std::string> ended{"guard 2000", "disconnect", "board view saved"};
+    plat::Window open;
+    ASSERT_TRUE(open.Create(desktop, {100, 100, 300, 200}));
+    desktop.InjectInput(plat::InputEvent::Notice(plat::EventType::TerminateRequest));
+    EXPECT_EQ(desktop.RunModal(open), 2);
+    EXPECT_TRUE(frame->IsLive());
+    desktop.RunPending();
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_FALSE(frame->IsLive());
+    EXPECT_EQ(document.calls, ended);
+}
+
 TEST_F(FrameCommandsTest, ButtonCommandsPassTheDocumentBeforeTheFrame) {
     document.takes = {CMainFrame::ID_EXIT, 2051};
     Click(CMainFrame::ID_EXIT);
