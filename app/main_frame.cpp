@@ -13,6 +13,7 @@
 #include "app/options.h"
 #include "app/sound_fx_dlg.h"
 #include "app/visual_fx_dlg.h"
+#include "net/net_options_dlg.h"
 #include "platform/res/path_resolve.h"
 #include "platform/res/program_module.h"
 #include "platform/wnd/desktop.h"
@@ -285,7 +286,7 @@ bool CMainFrame::OnCommand(const plat::Command& command) {
             if (!IsNetworkBlocked()) m_document.OnGiveHint();
             return true;
         case ID_ROTATE_BOARD: m_document.OnRotateBoard(); return true;
-        case ID_NETWORK: RunDialog("netoptions"); return true;
+        case ID_NETWORK: OnNetOptions(); return true;
         case ID_SOUND_FX: OnSoundFx(); return true;
         case ID_VISUAL_FX: OnVisualFx(); return true;
         case ID_SERVER: OnServer(); return true;
@@ -366,6 +367,17 @@ void CMainFrame::OnRedo() {
     if (IsNetworkBlocked() || m_document.PassBusyGuard(ID_REDO_MOVE)) return;
     if (m_document.OnForward() != 0) m_document.OnForward();
     m_document.StartEngineIfItsTurn();
+}
+
+void CMainFrame::OnNetOptions() {
+    // A test's stand-in for the dialogs, or no settings to keep the values in: the plain script.
+    if (m_services.runDialog || !m_services.settings) {
+        RunDialog("netoptions");
+        return;
+    }
+    const plat::Point origin = FaceOrigin();
+    CNetOptionsDlg dialog(*m_services.settings, &origin, this);
+    dialog.DoModal();  // what it stored is all there is to it
 }
 
 void CMainFrame::OnSoundFx() {

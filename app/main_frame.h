@@ -132,6 +132,7 @@ public:
     // The frame's own command handlers (also reached by the buttons).
     void OnExit();
     void OnNewGame();
+    void OnNetOptions();
     void OnSoundFx();
     void OnVisualFx();
     void OnServer();

@@ -14,7 +14,7 @@ Look file keys (all optional except "size"):
   title         text centred at the top
   buttons       {NAME: label}; a push button's caption, or a check/radio label
   button_size   [w, h] of push buttons (default 96 x 24)
-  button_sizes  {NAME: [w, h]}; push buttons of another size (arrows)
+  button_sizes  {NAME: [w, h]}; push buttons of another size than button_size
   texts         [[x, y, text], ...] extra lettering on the face
   images        {NAME: {"text": t, "size": [w, h]}}: a picture of an `image`
                 line, a lit brass plate with its text
