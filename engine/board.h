@@ -157,6 +157,17 @@ private:
         m_orthogonalSliders &= ~bit;
         m_diagonalSliders &= ~bit;
     }
+    // Place (to, piece) then Vacate (from) in one pass over the sets.
+    void Shift(Square from, Square to, Piece piece) {
+        const uint64_t fromBit = uint64_t{1} << from.Index(), toBit = uint64_t{1} << to.Index();
+        m_cells[to.Index()] = piece;
+        m_cells[from.Index()].Clear();
+        m_occupied = (m_occupied | toBit) & ~fromBit;
+        const uint64_t orthogonal = piece.Type() == QUEEN || piece.Type() == ROOK ? toBit : 0;
+        const uint64_t diagonal = piece.Type() == QUEEN || piece.Type() == BISHOP ? toBit : 0;
+        m_orthogonalSliders = ((m_orthogonalSliders & ~toBit) | orthogonal) & ~fromBit;
+        m_diagonalSliders = ((m_diagonalSliders & ~toBit) | diagonal) & ~fromBit;
+    }
     void ComputeOccupancy();
 
     Piece m_cells[64];

@@ -69,7 +69,7 @@ void Board::UpdateCastleOnRook(int colour, Square square) {
     }
 }
 
-int Board::Make(const DetailedMove& move, AttackJournal& journal) {
+[[gnu::always_inline]] inline int Board::Make(const DetailedMove& move, AttackJournal& journal) {
     const int S = m_side, O = OppositeColour(S);
     // A record from an empty square moves nothing: it passes the turn like the null move rather
     // than write a piece that is not there into the lists.
@@ -129,8 +129,7 @@ int Board::Make(const DetailedMove& move, AttackJournal& journal) {
         if (capture) m_attacks.RemovePiece(*this, c, O, journal);
 
         const Piece placed = kind == KIND_PROMOTION ? Piece::Make(move.Promotion(), S) : moving;
-        Place(t, placed);
-        Vacate(f);
+        Shift(f, t, placed);
         m_doubleStep[S] = NoneSquare;
 
         switch (moving.Type()) {
@@ -260,7 +259,8 @@ uint32_t Board::UnmakeMove(const UndoMove& undo) {
             ++m_pawnsOnFile[f.File()][S];
             if (undo.Promotion() == ROOK) --m_rooksOnFile[t.File()][S];
         } else {
-            if (kind != KIND_EN_PASSANT) Place(f, moving);
+            // The destination is refilled below when the move captured.
+            if (kind == KIND_NORMAL) Shift(t, f, moving);
             switch (moving.Type()) {
                 case PAWN:
                     ++m_pawnsOnFile[f.File()][S];
@@ -302,10 +302,10 @@ uint32_t Board::UnmakeMove(const UndoMove& undo) {
             m_attacks.AddPiece(*this, f, S);
             m_attacks.CutThrough(*this, f, c);
         } else {
-            if (captured.IsEmpty())
-                Vacate(t);
-            else
+            if (!captured.IsEmpty())
                 Place(t, captured);
+            else if (kind != KIND_NORMAL)
+                Vacate(t);
             if (kind == KIND_PROMOTION) {
                 m_material[S].AddPiece(PAWN);
                 m_material[S].RemovePiece(undo.Promotion());
