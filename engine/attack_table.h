@@ -2,6 +2,7 @@
 // Attacker counts per square and colour, kept by the board on every make and unmake so that
 // check tests, castling, evasions, ordering and evaluation never scan for attackers.
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/attack_journal.h"
@@ -136,8 +137,9 @@ private:
 template <int Sign>
 [[gnu::always_inline]] inline void AttackTable::Apply(int colour, int type, uint64_t squares) {
     const uint32_t increment = AttackWord::Increment(type);
+    uint32_t* column = &m_words[0][colour];
     for (; squares != 0; squares &= squares - 1) {
-        uint32_t& word = m_words[std::countr_zero(squares)][colour];
+        uint32_t& word = column[static_cast<size_t>(std::countr_zero(squares)) * 2];
         if constexpr (Sign > 0)
             word += increment;
         else

@@ -288,16 +288,18 @@ template <int Sign>
     // exit to mispredict on the hottest path of make and unmake.
     const uint8_t* t = PaddedLeaperAttackList(type, pieceColour, square);
     const uint32_t increment = Sign > 0 ? AttackWord::Increment(type) : 0u - AttackWord::Increment(type);
-    uint32_t* words = &m_words[0][colour];
-    words[2 * t[0]] += increment;
-    words[2 * t[1]] += increment;
+    // One column of the table, so that each square costs one load of its number and one add.
+    uint32_t* column = &m_words[0][colour];
+    auto at = [column](uint8_t square) -> uint32_t& { return column[size_t{square} * 2]; };
+    at(t[0]) += increment;
+    at(t[1]) += increment;
     if (type == PAWN) return;
-    words[2 * t[2]] += increment;
-    words[2 * t[3]] += increment;
-    words[2 * t[4]] += increment;
-    words[2 * t[5]] += increment;
-    words[2 * t[6]] += increment;
-    words[2 * t[7]] += increment;
+    at(t[2]) += increment;
+    at(t[3]) += increment;
+    at(t[4]) += increment;
+    at(t[5]) += increment;
+    at(t[6]) += increment;
+    at(t[7]) += increment;
 }
 
 template <int Sign, typename Journal>
