@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/shell/folder_listing.h"
+#include "platform/shell/picker_keys.h"
 #include "platform/wnd/desktop.h"
 #include "platform/wnd/edit_widget.h"
 #include "platform/wnd/list_widget.h"
@@ -260,16 +261,9 @@ bool FilePicker::Accept() {
 void FilePicker::OnOK() { Accept(); }
 
 bool FilePicker::PreTranslate(const InputEvent& event) {
-    const bool listKey = event.type == EventType::KeyDown && !(event.mods & (kModAlt | kModCtrl)) && m_list &&
-                         m_list->HasFocus();
-    if (listKey && event.key == key::Return && m_list->GetCurSel() >= 0) {
-        OpenEntry(m_list->GetCurSel());
+    if (HandlePickerListKey(event, m_list, [this](int index) { OpenEntry(index); },
+                            [this] { Open(ParentFolder(m_folder)); }))
         return true;
-    }
-    if (listKey && event.key == key::Backspace) {
-        Open(ParentFolder(m_folder));
-        return true;
-    }
     return Dialog::PreTranslate(event);
 }
 
