@@ -17,6 +17,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "platform/sock/socket_tuning.h"
 #include "platform/sock/wire_encoder.h"
 #include "platform/store/settings_store.h"
 #include "server/info_pages.h"
@@ -35,17 +36,6 @@ std::string PeerAddress(const sockaddr_storage& address) {
     return text;
 }
 
-void TuneClientSocket(int fd) {
-    const int on = 1;
-    // Messages are small and interactive; a move should not wait for the next one.
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    // The protocol has no ping: a client that vanished without a word is found by keepalive.
-    ::setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
-    const int idle = 60, interval = 10, probes = 3;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
-    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
-    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
-}
 
 // A listening socket on the address (IPv4 or IPv6 text; empty: every address of both
 // families) and port, or -1 with the reason.
@@ -231,7 +221,7 @@ void GameServer::AcceptClients() {
             ::close(fd);
             continue;
         }
-        TuneClientSocket(fd);
+        plat::TuneStreamSocket(fd);
         const SessionId id = m_nextId++;
         m_connections[id] = std::make_unique<Connection>(fd, address);
         Log("connection " + std::to_string(id) + " from " + address);

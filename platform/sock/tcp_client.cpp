@@ -16,6 +16,8 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/sock/socket_tuning.h"
+
 namespace plat {
 namespace {
 
@@ -139,17 +141,6 @@ int ConnectOne(const addrinfo& a, int timeoutMs, const std::function<void()>& wh
     return fd;
 }
 
-void TuneConnected(int fd) {
-    const int on = 1;
-    // Messages are small and interactive: each one leaves at once.
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    // The protocol has no ping; a server that vanishes without a word is found this way.
-    ::setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
-    const int idle = 60, interval = 10, probes = 3;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
-    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
-    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
-}
 
 }  // namespace
 
@@ -172,7 +163,7 @@ bool TcpClient::Connect(std::string_view host, std::uint16_t port, const Connect
         }
         const int fd = ConnectOne(*a, std::min(timeouts.perAddressMs, left), whileWaiting, lastError);
         if (fd >= 0) {
-            TuneConnected(fd);
+            TuneStreamSocket(fd);
             m_fd = fd;
             m_broken = false;
             return true;
