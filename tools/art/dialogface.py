@@ -14,6 +14,7 @@ Look file keys (all optional except "size"):
   title         text centred at the top
   buttons       {NAME: label}; a push button's caption, or a check/radio label
   button_size   [w, h] of push buttons (default 96 x 24)
+  button_sizes  {NAME: [w, h]}; push buttons of another size than button_size
   texts         [[x, y, text], ...] extra lettering on the face
 """
 
@@ -180,7 +181,8 @@ def generate_one(script_name):
             continue
         kind, name, _, x, y = button_fields(words)
         if kind == "push":
-            images = push_images(labels.get(name, name), push)
+            size = tuple(look.get("button_sizes", {}).get(name, push))
+            images = push_images(labels.get(name, name), size)
         else:
             images = toggle_images(kind)
         for suffix, img in zip(("", "_", "D"), images):
