@@ -1,0 +1,260 @@
+#include "server/game_server.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "platform/sock/wire_encoder.h"
+#include "platform/store/settings_store.h"
+#include "server/info_pages.h"
+
+namespace server {
+namespace {
+
+std::string ErrnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+
+std::string PeerAddress(const sockaddr_storage& address) {
+    char text[INET6_ADDRSTRLEN] = "?";
+    if (address.ss_family == AF_INET)
+        ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(address).sin_addr, text, sizeof text);
+    else if (address.ss_family == AF_INET6)
+        ::inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(address).sin6_addr, text, sizeof text);
+    return text;
+}
+
+void TuneClientSocket(int fd) {
+    const int on = 1;
+    // Messages are small and interactive; a move should not wait for the next one.
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    // The protocol has no ping: a client that vanished without a word is found by keepalive.
+    ::setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
+    const int idle = 60, interval = 10, probes = 3;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
+}
+
+}  // namespace
+
+std::string DefaultDataFolder() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    std::string base;
+    if (xdg && xdg[0] == '/') {
+        base = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = std::string(home && home[0] ? home : ".") + "/.local/share";
+    }
+    return base + "/korvendal-server";
+}
+
+GameServer::GameServer(ServerConfig config) : m_config(std::move(config)) {}
+
+GameServer::~GameServer() { Shutdown(); }
+
+void GameServer::Log(const std::string& line) {
+    if (m_config.log) {
+        m_config.log(line);
+        return;
+    }
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
+    std::cerr << stamp << " " << line << "\n";
+}
+
+std::string GameServer::ReadNews() const {
+    std::ifstream in(m_config.dataFolder + "/news.txt", std::ios::binary);
+    if (!in) return {};
+    std::string text(kMaxNewsBytes, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
+}
+
+bool GameServer::Start(std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        Shutdown();
+        return false;
+    };
+    if (m_config.dataFolder.empty()) m_config.dataFolder = DefaultDataFolder();
+    std::string reason;
+    if (!plat::MakeFolders(m_config.dataFolder, &reason)) return fail(reason);
+    if (!m_accounts.Open(m_config.dataFolder + "/accounts.db", &reason)) return fail(reason);
+
+    LobbySettings settings = m_config.lobby;
+    if (!settings.news) settings.news = [this] { return ReadNews(); };
+    m_lobby = std::make_unique<Lobby>(m_accounts, *this, std::move(settings));
+
+    m_listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (m_listenFd < 0) return fail(ErrnoText("socket"));
+    const int on = 1;
+    ::setsockopt(m_listenFd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(m_config.port);
+    if (::inet_pton(AF_INET, m_config.bindAddress.c_str(), &address.sin_addr) != 1)
+        return fail("not an IPv4 address: " + m_config.bindAddress);
+    if (::bind(m_listenFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        return fail(ErrnoText(("cannot listen on port " + std::to_string(m_config.port)).c_str()));
+    if (::listen(m_listenFd, 64) != 0) return fail(ErrnoText("listen"));
+    socklen_t length = sizeof address;
+    ::getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&address), &length);
+    m_port = ntohs(address.sin_port);
+    Log("listening on port " + std::to_string(m_port) + ", data in " + m_config.dataFolder);
+    return true;
+}
+
+void GameServer::Shutdown() {
+    while (!m_connections.empty()) {
+        const SessionId id = m_connections.begin()->first;
+        m_connections.erase(m_connections.begin());
+        if (m_lobby) m_lobby->Disconnected(id);
+    }
+    m_lobby.reset();
+    if (m_listenFd >= 0) ::close(m_listenFd);
+    m_listenFd = -1;
+    m_accounts.Close();
+}
+
+void GameServer::Run(const std::atomic<bool>& stop) {
+    while (!stop.load()) RunOnce(100);
+}
+
+void GameServer::RunOnce(int timeoutMs) {
+    if (m_listenFd < 0) return;
+    std::vector<pollfd> fds;
+    std::vector<SessionId> ids;
+    fds.push_back({m_listenFd, POLLIN, 0});
+    ids.push_back(0);
+    for (const auto& [id, connection] : m_connections) {
+        short events = connection->closing ? 0 : POLLIN;
+        if (connection->HasQueued()) events |= POLLOUT;
+        fds.push_back({connection->Fd(), events, 0});
+        ids.push_back(id);
+    }
+    const int ready = ::poll(fds.data(), fds.size(), timeoutMs);
+    if (ready > 0) {
+        if (fds[0].revents & POLLIN) AcceptClients();
+        for (std::size_t i = 1; i < fds.size(); ++i)
+            if (fds[i].revents) Service(ids[i], fds[i].revents);
+    }
+    if (m_lobby) m_lobby->Tick();
+    DropFailed();
+    const auto now = std::chrono::steady_clock::now();
+    std::erase_if(m_connections, [&](const auto& entry) {
+        return entry.second->closing && now >= entry.second->closingDeadline;
+    });
+}
+
+void GameServer::DropFailed() {
+    while (!m_failed.empty()) {
+        const SessionId id = m_failed.back();
+        m_failed.pop_back();
+        Drop(id, "its output is stuck");
+    }
+}
+
+void GameServer::AcceptClients() {
+    for (;;) {
+        sockaddr_storage peer{};
+        socklen_t length = sizeof peer;
+        const int fd = ::accept4(m_listenFd, reinterpret_cast<sockaddr*>(&peer), &length,
+                                 SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK) Log(ErrnoText("accept"));
+            return;
+        }
+        const std::string address = PeerAddress(peer);
+        if (m_connections.size() >= m_config.maxConnections) {
+            Log("refusing " + address + ": too many connections");
+            ::close(fd);
+            continue;
+        }
+        TuneClientSocket(fd);
+        const SessionId id = m_nextId++;
+        m_connections[id] = std::make_unique<Connection>(fd, address);
+        Log("connection " + std::to_string(id) + " from " + address);
+        m_lobby->Connected(id, address);
+    }
+}
+
+void GameServer::Service(SessionId id, short events) {
+    auto it = m_connections.find(id);
+    if (it == m_connections.end()) return;
+    Connection& connection = *it->second;
+    if (events & POLLOUT) {
+        if (!connection.Flush()) return Drop(id, "cannot write");
+        if (connection.closing && !connection.HasQueued()) {
+            m_connections.erase(it);
+            return;
+        }
+    }
+    if (connection.closing) {
+        if (events & (POLLHUP | POLLERR)) m_connections.erase(it);
+        return;
+    }
+    if (!(events & (POLLIN | POLLHUP | POLLERR))) return;
+    const bool open = connection.ReadAvailable();
+    plat::WireMessage message;
+    for (;;) {
+        const plat::DecodeStatus status = connection.Decoder().Next(message);
+        if (status == plat::DecodeStatus::NeedMore) break;
+        if (status == plat::DecodeStatus::Error) return Drop(id, "bad message: " + connection.Decoder().ErrorText());
+        m_lobby->Received(id, message);
+        DropFailed();
+        // The lobby may have closed this very connection while handling the message.
+        it = m_connections.find(id);
+        if (it == m_connections.end() || it->second->closing) return;
+    }
+    if (!open) Drop(id, "closed by the client");
+}
+
+void GameServer::Drop(SessionId id, const std::string& why) {
+    const auto it = m_connections.find(id);
+    if (it == m_connections.end()) return;
+    Log("connection " + std::to_string(id) + " ends: " + why);
+    m_connections.erase(it);
+    m_lobby->Disconnected(id);
+    DropFailed();
+}
+
+void GameServer::Send(SessionId id, const plat::WireMessage& message) {
+    const auto it = m_connections.find(id);
+    if (it == m_connections.end() || it->second->closing) return;
+    if (!it->second->Send(plat::EncodeMessage(message), m_config.maxQueuedBytes)) {
+        // A client that does not read, or a broken socket. Leaving is handled once the
+        // current message is done with, so that nothing in the lobby changes under it.
+        Log("connection " + std::to_string(id) + " cannot keep up");
+        it->second->closing = true;
+        m_failed.push_back(id);
+    }
+}
+
+void GameServer::Close(SessionId id) {
+    const auto it = m_connections.find(id);
+    if (it == m_connections.end()) return;
+    Log("connection " + std::to_string(id) + " closed by the server");
+    it->second->closing = true;
+    it->second->closingDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    if (!it->second->Flush() || !it->second->HasQueued()) m_connections.erase(it);
+}
+
+}  // namespace server

@@ -1,0 +1,132 @@
+// Games through the server: moves checked, results settled by the server
+// itself, and a player who vanishes losing the game to the one who stays.
+#include "tests/server/loopback/loopback_fixture.h"
+
+namespace server_test {
+namespace {
+
+class Games : public LoopbackTest {
+protected:
+    void SetUp() override {
+        LoopbackTest::SetUp();
+        w = LoggedIn("w");
+        b = LoggedIn("b");
+        StartGame(*w, "w", *b, "b");
+    }
+    // One move from the mover to the other, which must receive it.
+    void Move(TestClient& mover, const char* moverName, TestClient& other, const char* otherName, const char* from,
+              const char* to) {
+        const plat::WireMessage move = Message(MSG_MOVE, moverName, otherName, MoveRecord(SquareOf(from), SquareOf(to)));
+        mover.Send(move);
+        const auto got = other.ReceiveType(MSG_MOVE);
+        ASSERT_TRUE(got) << from << to;
+        EXPECT_EQ(*got, move);
+    }
+    std::unique_ptr<TestClient> w, b;
+};
+
+TEST_F(Games, BothPlayersAreBusyWhileTheyPlay) {
+    EXPECT_EQ(LastList(*w, "w"), (PlayersMap{{"w", {0, '0'}}, {"b", {0, '0'}}}));
+}
+
+TEST_F(Games, MateIsSettledByTheServerWhateverTheClientsReport) {
+    Move(*w, "w", *b, "b", "f2", "f3");
+    Move(*b, "b", *w, "w", "e7", "e5");
+    Move(*w, "w", *b, "b", "g2", "g4");
+    // A move out of turn and an illegal one are not passed on.
+    w->Send(Message(MSG_MOVE, "w", "b", MoveRecord(SquareOf("a2"), SquareOf("a4"))));
+    b->Send(Message(MSG_MOVE, "b", "w", MoveRecord(SquareOf("d8"), SquareOf("a5"))));
+    ASSERT_TRUE(b->Drain("b"));
+    const auto before = w->Drain("w");
+    ASSERT_TRUE(before);
+    for (const auto& m : *before) EXPECT_NE(m.type, MSG_MOVE);
+    Move(*b, "b", *w, "w", "d8", "h4");
+
+    // The loser claims a win, twice; the server's own result stands.
+    const std::vector<std::uint8_t> plusTwo = {2, 0, 0, 0, 0};
+    w->Send(Message(MSG_RATING, "w", "", plusTwo));
+    w->Send(Message(MSG_RATING, "w", "", plusTwo));
+    b->Send(Message(MSG_RATING, "b", "", plusTwo));
+    ASSERT_TRUE(b->Drain("b"));
+    EXPECT_EQ(LastList(*w, "w"), (PlayersMap{{"w", {-2, '1'}}, {"b", {2, '1'}}}));
+
+    // After the game moves go nowhere, and the ranking shows the result.
+    w->Send(Message(MSG_MOVE, "w", "b", MoveRecord(SquareOf("a2"), SquareOf("a3"))));
+    w->Send(TextMessage(MSG_INFO, "w", "", "TOP20"));
+    const auto top = w->ReceiveType(MSG_INFO);
+    ASSERT_TRUE(top);
+    EXPECT_EQ(Text(*top), "Top20: 1.b(2) 2.w(-2)");
+    const auto seen = b->Drain("b");
+    ASSERT_TRUE(seen);
+    for (const auto& m : *seen) EXPECT_NE(m.type, MSG_MOVE);
+}
+
+TEST_F(Games, ResigningLosesAndAResignationOutsideAGameChangesNothing) {
+    Move(*w, "w", *b, "b", "e2", "e4");
+    const plat::WireMessage resign = Message(MSG_RESIGN, "b", "w");
+    b->Send(resign);
+    EXPECT_EQ(w->ReceiveType(MSG_RESIGN), resign);
+    ASSERT_TRUE(w->Drain("w"));
+    // The client lets a player resign with no game at all; that is not a second loss.
+    b->Send(Message(MSG_RESIGN, "b", ""));
+    b->Send(Message(MSG_RESIGN, "b", "w"));
+    ASSERT_TRUE(b->Drain("b"));
+    EXPECT_EQ(LastList(*w, "w"), (PlayersMap{{"w", {2, '1'}}, {"b", {-2, '1'}}}));
+    const auto seen = w->Drain("w");
+    ASSERT_TRUE(seen);
+    for (const auto& m : *seen) EXPECT_NE(m.type, MSG_RESIGN);
+}
+
+TEST_F(Games, StalemateGivesBothAPoint) {
+    const char* moves[][2] = {{"e2", "e3"}, {"a7", "a5"}, {"d1", "h5"}, {"a8", "a6"}, {"h5", "a5"},
+                              {"h7", "h5"}, {"a5", "c7"}, {"a6", "h6"}, {"h2", "h4"}, {"f7", "f6"},
+                              {"c7", "d7"}, {"e8", "f7"}, {"d7", "b7"}, {"d8", "d3"}, {"b7", "b8"},
+                              {"d3", "h7"}, {"b8", "c8"}, {"f7", "g6"}, {"c8", "e6"}};
+    for (int i = 0; i < 19; ++i) {
+        if (i % 2 == 0)
+            Move(*w, "w", *b, "b", moves[i][0], moves[i][1]);
+        else
+            Move(*b, "b", *w, "w", moves[i][0], moves[i][1]);
+    }
+    EXPECT_EQ(LastList(*b, "b"), (PlayersMap{{"w", {1, '1'}}, {"b", {1, '1'}}}));
+}
+
+TEST_F(Games, AVanishedPlayerLosesAndTheOtherIsToldOfIt) {
+    Move(*w, "w", *b, "b", "e2", "e4");
+    b->Abort();
+    // First the list without the leaver, then its resignation, then the settled list.
+    EXPECT_EQ(ListWithout(*w, "b"), (PlayersMap{{"w", {0, '0'}}}));
+    const auto resign = w->Receive();
+    ASSERT_TRUE(resign);
+    EXPECT_EQ(resign->type, MSG_RESIGN);
+    EXPECT_EQ(resign->from, "b");
+    EXPECT_EQ(resign->to, "w");
+    EXPECT_EQ(LastList(*w, "w"), (PlayersMap{{"w", {2, '1'}}}));
+    // The leaver comes back with the loss on its account.
+    auto again = Connect();
+    const auto list = again->LogIn("b", "pw");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(ParsePlayers(*list), (PlayersMap{{"w", {2, '1'}}, {"b", {-2, '1'}}}));
+}
+
+TEST_F(Games, AnOfferFromAPlayerWhoseGameEndedDrawnStartsAfresh) {
+    // Clients end drawn games (repetition) by themselves; the next offer shows it.
+    auto c = LoggedIn("c");
+    w->Send(Message(MSG_OFFER, "w", "c"));
+    ASSERT_TRUE(c->ReceiveType(MSG_OFFER));
+    c->Send(Message(MSG_ACCEPT, "c", "w"));
+    ASSERT_TRUE(w->ReceiveType(MSG_ACCEPT));
+    Move(*w, "w", *c, "c", "e2", "e4");
+    // b's moves to w no longer count.
+    b->Send(Message(MSG_MOVE, "b", "w", MoveRecord(SquareOf("e7"), SquareOf("e5"))));
+    ASSERT_TRUE(b->Drain("b"));
+    const auto list = LastList(*w, "w");
+    EXPECT_EQ(list.at("w"), (ListedPlayer{0, '0'}));
+    EXPECT_EQ(list.at("b"), (ListedPlayer{0, '1'}));
+    const auto seen = w->Drain("w");
+    ASSERT_TRUE(seen);
+    for (const auto& m : *seen) EXPECT_NE(m.type, MSG_MOVE);
+}
+
+}  // namespace
+}  // namespace server_test

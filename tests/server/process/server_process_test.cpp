@@ -1,0 +1,162 @@
+// The installed program: it tells the port it chose, keeps its accounts in
+// the folder it is given, stops cleanly on SIGTERM and SIGINT, refuses to run
+// twice on one port, and its log never shows a password.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "net/message_types.h"
+#include "tests/server/support/server_harness.h"
+#include "tests/server/support/test_client.h"
+
+extern char** environ;
+
+namespace server_test {
+namespace {
+
+// The server as a child process, its stdout on a pipe and its stderr in a file.
+class ServerProcess {
+public:
+    ServerProcess(const std::string& dataFolder, const std::string& port, const std::string& logFile) {
+        int out[2];
+        if (::pipe(out) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_addopen(&actions, 2, logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        std::vector<std::string> args = {KORV_SERVER_PROGRAM, "--port", port, "--data", dataFolder};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&m_pid, KORV_SERVER_PROGRAM, &actions, nullptr, argv.data(), environ) != 0) m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(out[1]);
+        m_out = out[0];
+    }
+    ~ServerProcess() {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+        if (m_out >= 0) ::close(m_out);
+    }
+    // The first line the server writes on stdout, within the time.
+    std::string FirstLine(int timeoutMs = 10000) {
+        std::string line;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (line.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+            pollfd p{m_out, POLLIN, 0};
+            if (::poll(&p, 1, 100) <= 0) continue;
+            char c;
+            if (::read(m_out, &c, 1) != 1) break;
+            line += c;
+        }
+        return line;
+    }
+    std::uint16_t Port() {
+        unsigned port = 0;
+        return std::sscanf(FirstLine().c_str(), "port %u", &port) == 1 ? static_cast<std::uint16_t>(port) : 0;
+    }
+    // The exit status after the signal, or -1 when it did not end in time.
+    int StopWith(int signal, int timeoutMs = 10000) {
+        ::kill(m_pid, signal);
+        return WaitExit(timeoutMs);
+    }
+    int WaitExit(int timeoutMs = 10000) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (std::chrono::steady_clock::now() < deadline) {
+            int status = 0;
+            if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
+                m_pid = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_out = -1;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ServerProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_folder = MakeTempFolder("program");
+        m_log = (m_folder / "server.log").string();
+    }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
+    std::string Data() const { return (m_folder / "data").string(); }
+
+    std::filesystem::path m_folder;
+    std::string m_log;
+};
+
+TEST_F(ServerProgram, ServesStopsCleanlyAndKeepsItsAccounts) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        ServerProcess server(Data(), "0", m_log);
+        const std::uint16_t port = server.Port();
+        ASSERT_NE(port, 0);
+        TestClient client;
+        ASSERT_TRUE(client.Connect(port));
+        const auto list = client.LogIn("keeper", "Hidden-Pass-123");
+        ASSERT_TRUE(list) << "signal " << signal;
+        EXPECT_EQ(*list, "keeper(0)1\n");
+        EXPECT_EQ(server.StopWith(signal), 0);
+        EXPECT_TRUE(client.WaitClosed());
+    }
+    // The second run found the account the first made: the same password was accepted, so a
+    // wrong one now is refused.
+    ServerProcess server(Data(), "0", m_log);
+    TestClient client;
+    ASSERT_TRUE(client.Connect(server.Port()));
+    client.Send(TextMessage(MSG_LOGIN, "keeper", "", "not-it"));
+    const auto answer = client.Receive(10000);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->type, MSG_LOGIN_REFUSED);
+    EXPECT_EQ(server.StopWith(SIGTERM), 0);
+
+    const std::string log = ReadFile(m_log);
+    EXPECT_NE(log.find("keeper"), std::string::npos);
+    EXPECT_EQ(log.find("Hidden-Pass"), std::string::npos);
+    EXPECT_EQ(log.find("not-it"), std::string::npos);
+}
+
+TEST_F(ServerProgram, ASecondServerOnTheSamePortRefusesToStart) {
+    ServerProcess first(Data(), "0", m_log);
+    const std::uint16_t port = first.Port();
+    ASSERT_NE(port, 0);
+    ServerProcess second(Data() + "2", std::to_string(port), m_log);
+    EXPECT_EQ(second.WaitExit(), 1);
+    EXPECT_NE(ReadFile(m_log).find("cannot listen on port " + std::to_string(port)), std::string::npos);
+}
+
+TEST_F(ServerProgram, ABadCommandLineIsRefused) {
+    ServerProcess server(Data(), "port", m_log);
+    EXPECT_EQ(server.WaitExit(), 2);
+    EXPECT_NE(ReadFile(m_log).find("not a port"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace server_test
