@@ -9,7 +9,8 @@
 #include "engine/movegen.h"
 #include "engine/opening_book.h"
 
-Chess::Chess(const ChessEnvironment& environment) : m_pSound(environment.sound) {
+Chess::Chess(const ChessEnvironment& environment)
+    : m_pSound(environment.sound), m_pSettings(environment.settings) {
     m_pLog = &m_ownLog;
     m_board.SetInitial();
     m_dragFrom.SetNone();
@@ -64,6 +65,7 @@ bool Chess::OnCommand(const plat::Command& command) {
         }
     }
     if (OnGameCommand(command.id)) return true;
+    if (OnSlotCommand(command.id)) return true;
     // A guarded command of another handler (the main window's among them) still stops a search
     // first: it goes on to that handler once the search has unwound.
     if (IsGuardedCommand(command.id) && PassGuard(command.id)) return true;

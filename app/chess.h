@@ -6,11 +6,13 @@
 // every move it searches, so the document's handlers run re-entrantly inside OnGo, OnPonder
 // and every other search; the busy guard keeps the ones that would disturb a search from
 // running nested (they stop it and run again once it has unwound).
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/chess_services.h"
 #include "app/game_log.h"
+#include "app/saved_games.h"
 #include "engine/board.h"
 #include "engine/hint_list.h"
 #include "engine/move.h"
@@ -19,6 +21,7 @@
 #include "platform/wnd/window.h"
 
 class COptions;
+class CRegistryKey;
 class GameHistory;
 class OpeningBook;
 
@@ -234,6 +237,62 @@ private:
     uint32_t m_hintHash = 0;  // the position the kept hint was made for
     int m_hintPly = 0;
     int m_nHintSearches = 0;  // hint lists being built, nested ones included
+
+    // ==== saved positions and games (chess_slots.cpp, chess_position_centre.cpp) ==============
+public:
+    // Runs the command when it is one of these; false otherwise.
+    bool OnSlotCommand(int id);
+
+    void OnLoadBoard();
+    void OnSaveBoard();
+    void OnPositionCentre();
+    // Loads a position file chosen in the open-file dialog, which opens in folder (empty: the
+    // current folder).
+    void LoadBoardFile(const std::string& folder = {});
+    void SaveBoardFile();
+    void OnLoadGameRecord();
+    void OnSaveGameRecord();
+    // Store slot 0 to 5 with the caption; false, after telling the user, when it was not stored.
+    bool WriteBoardSlot(int slot, const std::string& caption);
+    bool WriteGameSlot(int slot, const std::string& caption);
+    // The text of slot 0 to 5 under the prefix ("board" or "game"); empty when there is none.
+    std::string ReadSlot(const char* prefix, int slot) const;
+    // A set-up position becomes the game's, as a fresh game with the engine on the side not to
+    // move; false, after telling the user why, for a position the game cannot be played from.
+    bool TakeOverSetUpPosition(const Board& board);
+
+    // Connected to a game server. Network play sets it; until then nothing connects.
+    bool IsConnected() const { return m_bConnected; }
+    void SetConnected(bool connected) { m_bConnected = connected; }
+    void Disconnect() { m_bConnected = false; }
+    // Today's local date for the game records; tests give a fixed one.
+    void SetDateSource(std::function<CalendarDate()> today) { m_today = std::move(today); }
+    CRegistryKey* GetSettings() const { return m_pSettings; }
+
+private:
+    // Asks whether to drop the connection; true when the command may go on (not connected, or
+    // the user agreed and the connection is gone).
+    bool ConfirmDisconnect();
+    int GetPositionCentreFlag() const;
+    void SetPositionCentreFlag(int value);
+    bool WriteSlot(const char* prefix, int slot, const std::string& text);
+    enum class PositionStep { Done, LoadSlots, SaveSlots, Centre };
+    void RunPositionSteps(PositionStep step);
+    PositionStep LoadSlotsStep();
+    PositionStep SaveSlotsStep();
+    PositionStep PositionCentreStep();
+    // The board takes over a set-up position (valid, already checked) as a fresh game.
+    void TakeOverPosition(const Board& board);
+    // The views, the clock and the player indicator for the fresh game on the board.
+    void StartLoadedGameTurn();
+    // After a position came in: a fresh game on it, the clock on the side to move, every view.
+    void StartLoadedGame();
+    // Reads a FEN line into the board; on any fault the start position and the message.
+    bool ReadPosition(std::string_view fen);
+
+    CRegistryKey* m_pSettings = nullptr;
+    bool m_bConnected = false;
+    std::function<CalendarDate()> m_today;
 };
 
 // ==== game commands and hints ===================================================================
@@ -252,5 +311,20 @@ constexpr int ID_TOGGLE_3D = 2050;
 constexpr int ID_PREFERENCES = 2051;
 constexpr int ID_PAUSE_CLOCK = 2052;
 constexpr int ID_SKINS = 2054;
+// ==== saved positions and games ==================================================================
+constexpr int ID_LOAD_BOARD = 1024;
+constexpr int ID_SAVE_BOARD = 1025;
+constexpr int ID_LOAD_GAME_RECORD = 1026;
+constexpr int ID_SAVE_GAME_RECORD = 1027;
+constexpr int ID_SAVE_BOARD_FILE = 1049;
+constexpr int ID_POSITION_CENTRE = 1053;
+// The main window's command that loads a position file from the problems folder.
+constexpr int ID_PROBLEMS = 2080;
+// Results of the slot dialog besides a slot's edit id (2001 to 2006) and cancel (2).
+constexpr int ID_SLOT_GAME_POSITION = 2008;
+// Results of the position set-up dialog besides close, cancel and Escape.
+constexpr int ID_SETUP_START = 2004;
+constexpr int ID_SETUP_QUICK_LOAD = 2031;
+constexpr int ID_SETUP_QUICK_SAVE = 2032;
 // The main window's SHOW_HINT button; ANOTHER and ACCEPT carry their commands' ids.
 constexpr int ID_SHOW_HINT_BUTTON = 2004;

@@ -13,7 +13,7 @@ constexpr std::array kGuarded = {
     ID_GO, ID_PONDER, ID_LOSS_ON_TIME, ID_NEW_GAME, ID_COMPUTER_PLAYS_WHITE,
     1030, 1031, 2040, 2042, 2048, 1039,  // take back, redo, accept hint, limits, side, clock reset
     1024, 1025, 1026, 1027, 1053,        // positions and games
-    2000, 2046, 2047, 2010,              // the main window's exit, undo, redo, new game
+    2000, 2046, 2047, 2010, 2080,        // the main window's exit, undo, redo, new game, problems
 };
 // clang-format on
 }  // namespace

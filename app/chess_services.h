@@ -14,6 +14,8 @@
 #include "engine/time_control.h"
 
 struct OptionFlags;
+class Board;
+class Chess;
 
 // ---- game commands: what the skins dialog chose ---------------------------------------------
 // The packs of the board, of the flat pieces and of the perspective pieces.
@@ -87,6 +89,20 @@ public:
     virtual void RunGameMovesDialog(const std::vector<std::string>& /*lines*/) {}
     // The network chat window, when there is one, is shown only over the perspective board.
     virtual void ShowChatWindow(bool /*shown*/) {}
+
+    // ---- saved positions and games ----------------------------------------------------------
+    // The six-slot dialog in one of its modes ("loadboard", "saveboard", "load", "save"); the
+    // save modes store the chosen slots through the document themselves.
+    virtual int RunSlotDialog(const char* /*mode*/, Chess& /*chess*/) { return 2; }
+    // The position set-up dialog on a copy of the board; it leaves the edited position in board
+    // and the side-to-move box in blackToMove.
+    virtual int RunPositionDialog(Chess& /*chess*/, Board& /*board*/, bool& /*blackToMove*/) { return 2; }
+    // The open (save false) or save file dialog for position files, opening in folder; the
+    // chosen path, or empty when cancelled.
+    virtual std::string RunBoardFileDialog(bool /*save*/, const std::string& /*folder*/) { return {}; }
+    // A plain modal message box: a yes/no question (true for yes), or a text with OK.
+    virtual bool AskYesNo(std::string_view /*text*/) { return false; }
+    virtual void ShowMessageBox(std::string_view /*text*/, std::string_view /*title*/) {}
 };
 
 // The game clock as the document drives it: the time-control steps, the engine's reads and

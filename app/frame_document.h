@@ -3,6 +3,8 @@
 // it; until it is there, and in tests, smaller documents do. Commands the document takes itself
 // (preferences, search limits, 2D/3D, skins, pause, hints) reach it through OnCommand before the
 // frame sees them.
+#include <string>
+
 #include "engine/board.h"
 #include "platform/wnd/window.h"
 
@@ -30,6 +32,8 @@ public:
 
     virtual void OnLoadBoard() = 0;
     virtual void OnSaveBoard() = 0;
+    // A position file chosen in the open-file dialog opening in folder.
+    virtual void LoadBoardFile(const std::string& /*folder*/) {}
     // One ply back; 0 when there was nothing to undo (the document says so).
     virtual int OnTakeBack() = 0;
     virtual int OnForward() = 0;

@@ -7,6 +7,10 @@
 #include "app/desktop_host.h"
 #include "app/display.h"
 #include "app/game_moves_dlg.h"
+#include "app/game_position_dlg.h"
+#include "app/slot_dlg.h"
+#include "platform/wnd/message_box.h"
+#include "skinui/file_dialog.h"
 #include "app/log_view.h"
 #include "app/main_frame.h"
 #include "app/options.h"
@@ -40,7 +44,7 @@ private:
 // The main window's services and its message box.
 class GameDocument::FrameLink : public ChessFrame, public Announcer {
 public:
-    explicit FrameLink(CMainFrame& frame) : m_frame(frame) {}
+    FrameLink(CMainFrame& frame, const ViewLink& view) : m_frame(frame), m_view(view) {}
     void SetBlink(bool on) override { m_frame.SetBlink(on); }
     void SetPlayerIndicator(int side, int kind) override { m_frame.SetPlayerIndicator(side, kind); }
     void SetInfoText(const std::string& text) override { m_frame.SetInfoText(text.c_str()); }
@@ -54,9 +58,29 @@ public:
     void RunGameMovesDialog(const std::vector<std::string>& lines) override {
         if (plat::Desktop* desktop = m_frame.GetDesktop()) CGameMovesDlg(lines).Run(*desktop);
     }
+    int RunSlotDialog(const char* mode, Chess& chess) override {
+        return ::RunSlotDialog(mode, chess, m_frame, m_frame.FaceOrigin());
+    }
+    int RunPositionDialog(Chess& chess, Board& board, bool& blackToMove) override {
+        return ::RunPositionDialog(chess, board, blackToMove, m_view.display, m_frame, m_frame.FaceOrigin());
+    }
+    std::string RunBoardFileDialog(bool save, const std::string& folder) override {
+        std::string path;
+        const FileDialogOptions options{save, "Board file (*.kvd)|*.kvd||", "*.kvd", "kvd", folder};
+        return GetFileName(&m_frame, options, path) ? path : std::string();
+    }
+    bool AskYesNo(std::string_view text) override {
+        plat::Desktop* desktop = m_frame.GetDesktop();
+        return desktop && plat::ShowMessageBox(*desktop, text, "Korvendal", plat::MessageBoxButtons::YesNo) ==
+                              plat::kIdYes;
+    }
+    void ShowMessageBox(std::string_view text, std::string_view title) override {
+        if (plat::Desktop* desktop = m_frame.GetDesktop()) plat::ShowMessageBox(*desktop, text, title);
+    }
 
 private:
     CMainFrame& m_frame;
+    const ViewLink& m_view;
 };
 
 GameDocument::GameDocument(plat::Desktop& desktop, CRegistryKey* settings, SoundSink* sound, Books books,
@@ -89,7 +113,7 @@ GameDocument::~GameDocument() {
 void GameDocument::AttachFrame(CMainFrame& frame) {
     m_notices->frame = &frame;
     m_view.frame = &frame;
-    m_frameLink = std::make_unique<FrameLink>(frame);
+    m_frameLink = std::make_unique<FrameLink>(frame, m_view);
     m_chess->SetFrame(m_frameLink.get());
     m_chess->SetAnnouncer(m_frameLink.get());
     if (g_pClock) {

@@ -33,9 +33,10 @@ public:
     void AttachFrame(CMainFrame& frame) override;
     bool PassBusyGuard(int commandId) override { return m_chess->PassGuard(commandId); }
     bool RefuseInNetworkGame() override;
-    void Disconnect() override {}
-    void OnLoadBoard() override {}
-    void OnSaveBoard() override {}
+    void Disconnect() override { m_chess->Disconnect(); }
+    void OnLoadBoard() override { m_chess->OnLoadBoard(); }
+    void OnSaveBoard() override { m_chess->OnSaveBoard(); }
+    void LoadBoardFile(const std::string& folder) override { m_chess->LoadBoardFile(folder); }
     int OnTakeBack() override { return m_chess->OnTakeBack(); }
     int OnForward() override { return m_chess->OnForward(); }
     void OnGiveHint() override { m_chess->OnGiveHint(); }

@@ -273,6 +273,10 @@ bool CMainFrame::OnCommand(const plat::Command& command) {
             if (!IsNetworkBlocked()) m_document.OnLoadBoard();
             return true;
         case ID_SAVE_GAME: m_document.OnSaveBoard(); return true;
+        case ID_PROBLEMS:
+            // The problems folder beside the program; the process's own folder stays as it is.
+            if (!IsNetworkBlocked()) m_document.LoadBoardFile(m_services.baseFolder + "/problems");
+            return true;
         case ID_UNDO_MOVE: OnUndo(); return true;
         case ID_REDO_MOVE: OnRedo(); return true;
         case ID_SHOW_HINT:

@@ -81,6 +81,7 @@ public:
         ID_FACE_HELP = 2057,
         ID_SERVER = 2058,
         ID_VISUAL_FX = 2060,
+        ID_PROBLEMS = 2080,
     };
     // Results of the new-game dialog.
     enum : int { NEW_BLACK = 2000, NEW_WHITE = 2001, NEW_CANCEL = 2002, NEW_NETWORK = 2003, NEW_TWO_PLAYERS = 2004 };

@@ -16,6 +16,14 @@ Look file keys (all optional except "size"):
   button_size   [w, h] of push buttons (default 96 x 24)
   button_sizes  {NAME: [w, h]}; push buttons of another size than button_size
   texts         [[x, y, text], ...] extra lettering on the face
+  images        {NAME: {"text": t, "size": [w, h]}}: a picture of an `image`
+                line, a lit brass plate with its text
+  pieces        {NAME: [colour, kind]}: a palette button that shows a flat
+                piece ("b" or "w", kind 0 pawn to 5 king) or the eraser
+                ("eraser"); on, off and disabled looks
+  piece_button_size  [w, h] of the piece buttons (default 32 x 32)
+  checkered_views    true: `view` rectangles are drawn as a board of 8 x 8
+                squares instead of a recess
 """
 
 import json
@@ -27,6 +35,7 @@ import common as C
 
 DIALOG_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "dialogs")
 PUSH_SIZE = (96, 24)
+PIECE_SIZE = (32, 32)
 TOGGLE_SIZE = (18, 18)
 
 
@@ -127,6 +136,66 @@ def toggle_images(kind):
     return out
 
 
+def checkerboard(img, rect):
+    """8 x 8 squares of the flat board's woods in rect, a8 light at the top left;
+    cells of the integer size the program divides the rectangle into."""
+    import skin2d
+    l, t, r, b = rect
+    cw, ch = (r - l) // 8, (b - t) // 8
+    ImageDraw.Draw(img).rectangle([l, t, r - 1, b - 1], fill=(20, 12, 6))
+    for row in range(8):
+        for col in range(8):
+            tile = skin2d.square_tile((row + col) % 2 == 0, 7 * row + col, max(cw, ch))
+            img.paste(tile.crop((0, 0, cw, ch)), (l + col * cw, t + row * ch))
+
+
+def piece_images(spec, size):
+    """A palette button: the piece (or the eraser's cross) on a square that is
+    lit when on, walnut when off and dim when disabled."""
+    import skin2d
+    colour, kind = spec
+    w, h = size
+    inner = min(w, h) - 4
+    if colour == "eraser":
+        glyph = Image.new("RGB", (inner, inner), (200, 60, 40))
+        mask = Image.new("L", (inner * 4, inner * 4), 0)
+        d = ImageDraw.Draw(mask)
+        m = inner * 4
+        d.line([(m // 5, m // 5), (4 * m // 5, 4 * m // 5)], fill=255, width=m // 8)
+        d.line([(4 * m // 5, m // 5), (m // 5, 4 * m // 5)], fill=255, width=m // 8)
+        mask = mask.resize((inner, inner), Image.Resampling.BOX)
+    else:
+        black, white, mask = skin2d.piece2d(kind, inner)
+        glyph = black if colour == "b" else white
+    out = []
+    for on, disabled in ((True, False), (False, False), (False, True)):
+        if disabled:
+            img = C.vgradient(w, h, (58, 44, 32), (36, 27, 20))
+        elif on:
+            img = C.vgradient(w, h, (196, 150, 70), (120, 80, 30))
+        else:
+            img = C.vgradient(w, h, (92, 56, 30), (46, 27, 14))
+        d = ImageDraw.Draw(img)
+        d.rectangle([0, 0, w - 1, h - 1], outline=(90, 76, 60) if disabled else C.BRASS)
+        if on:
+            d.rectangle([1, 1, w - 2, h - 2], outline=C.GOLD_LIT)
+        shown = glyph
+        if disabled:
+            shown = Image.blend(glyph, Image.new("RGB", glyph.size, (70, 56, 44)), 0.6)
+        img.paste(shown, ((w - inner) // 2, (h - inner) // 2), mask)
+        out.append(img)
+    return out
+
+
+def picture(spec):
+    """The picture of an `image` line: a lit plate with its text."""
+    size = tuple(spec["size"])
+    img = plate(size, True, False)
+    C.gold_text(img, (size[0] // 2, size[1] // 2), spec["text"], C.font("serif-bold", 17), anchor="mm",
+                colour=C.GOLD_LIT, glow=2, gradient=True)
+    return img
+
+
 def draw_face(look, face_name, controls):
     size = tuple(look["size"])
     img = face_background(size, sum(map(ord, face_name)), look.get("title"))
@@ -153,8 +222,12 @@ def draw_face(look, face_name, controls):
             elif kw == "view":
                 rect = words[0:4] if words and words[0].lstrip("-").isdigit() else words[1:5]
                 l, t, r, b = (int(v) for v in rect)
-                C.recess(img, (l, t, r, b), seed=r + b)
-                C.brass_frame(img, (l, t, r, b), width=2)
+                if look.get("checkered_views"):
+                    checkerboard(img, (l, t, r, b))
+                    C.brass_frame(img, (l - 3, t - 3, r + 3, b + 3), width=2)
+                else:
+                    C.recess(img, (l, t, r, b), seed=r + b)
+                    C.brass_frame(img, (l, t, r, b), width=2)
             elif kw in ("jbut", "jbutd"):
                 kind, name, _, x, y = button_fields(words)
                 if kind != "push" and name in labels:
@@ -176,11 +249,16 @@ def generate_one(script_name):
     face = draw_face(look, face_name, controls)
     labels = look.get("buttons", {})
     push = tuple(look.get("button_size", PUSH_SIZE))
+    pieces = look.get("pieces", {})
+    for name, spec in look.get("images", {}).items():
+        C.save_jpeg(picture(spec), "jpeg/%s.jpg" % name)
     for kw, words in controls:
         if kw not in ("jbut", "jbutd"):
             continue
         kind, name, _, x, y = button_fields(words)
-        if kind == "push":
+        if name in pieces:
+            images = piece_images(pieces[name], tuple(look.get("piece_button_size", PIECE_SIZE)))
+        elif kind == "push":
             size = tuple(look.get("button_sizes", {}).get(name, push))
             images = push_images(labels.get(name, name), size)
         else:
