@@ -16,10 +16,8 @@
 #include "app/options.h"
 #include "platform/wnd/desktop.h"
 #include "app/promotion_dialog.h"
-
-namespace {
-constexpr const char* kNotInNetworkGame = "Недоступно в сетевой игре";
-}  // namespace
+#include "app/net_game_dialogs.h"
+#include "platform/wnd/message.h"
 
 // The engine's notices: sounds, messages and the wait cursor around a hint search.
 class GameDocument::Notices : public EngineNotifier {
@@ -77,8 +75,32 @@ public:
     void ShowMessageBox(std::string_view text, std::string_view title) override {
         if (plat::Desktop* desktop = m_frame.GetDesktop()) plat::ShowMessageBox(*desktop, text, title);
     }
+    bool AskOkCancel(std::string_view text) override {
+        plat::Desktop* desktop = m_frame.GetDesktop();
+        return desktop && plat::ShowMessageBox(*desktop, text, "Korvendal", plat::MessageBoxButtons::OkCancel) ==
+                              plat::kIdOk;
+    }
+
+    int RunConnectDialog(NetSocketHolder& socket, std::vector<std::string>& players, std::string& name) override {
+        CRegistryKey* settings = m_chess ? m_chess->GetSettings() : nullptr;
+        if (!settings) return 2;
+        return RunNetConnectDialog(*settings, Place(), socket, players, name, nullptr);
+    }
+    int RunNewOfferDialog(const std::string& offerer, const std::string& ownName, NetSocketHolder& socket,
+                          std::vector<std::string>& players) override {
+        return RunNetNewOfferDialog(Place(), offerer, ownName, socket, players);
+    }
+    int RunOfferDialog(std::string& opponent, const std::string& ownName, NetSocketHolder& socket,
+                       std::vector<std::string>& players) override {
+        return RunNetOfferDialog(Place(), opponent, ownName, socket, players);
+    }
+    int RunSendMessageDialog(const std::string& ownName, NetSocketHolder& socket, std::string& text) override {
+        return RunNetSendMessageDialog(Place(), ownName, socket, text);
+    }
+    Chess* m_chess = nullptr;
 
 private:
+    NetDialogPlace Place() const { return {m_frame.FaceOrigin(), &m_frame}; }
     CMainFrame& m_frame;
     const ViewLink& m_view;
 };
@@ -114,6 +136,7 @@ void GameDocument::AttachFrame(CMainFrame& frame) {
     m_notices->frame = &frame;
     m_view.frame = &frame;
     m_frameLink = std::make_unique<FrameLink>(frame, m_view);
+    m_frameLink->m_chess = m_chess.get();
     m_chess->SetFrame(m_frameLink.get());
     m_chess->SetAnnouncer(m_frameLink.get());
     if (g_pClock) {
@@ -126,11 +149,7 @@ void GameDocument::AttachFrame(CMainFrame& frame) {
     }
 }
 
-bool GameDocument::RefuseInNetworkGame() {
-    if (m_chess->GetGameMode() != MODE_NETWORK) return false;
-    m_chess->ShowMessage(kNotInNetworkGame);
-    return true;
-}
+bool GameDocument::RefuseInNetworkGame() { return m_chess->RefuseInNetworkGame(); }
 
 bool GameDocument::BoardSideLink::GetBeepOnError() const { return g_pOptions && g_pOptions->GetBeepOnError(); }
 
@@ -170,6 +189,10 @@ void GameDocument::ViewLink::ToggleView() {
 
 void GameDocument::ViewLink::LoadSkins(const SkinChoice& choice) {
     if (display) display->LoadSkins(choice.board.c_str(), choice.plain.c_str(), choice.volume.c_str());
+}
+
+void GameDocument::ViewLink::PostGameOffer() {
+    if (display) display->PostMessage({Display::kGameOffer, 0, 0});
 }
 
 void GameDocument::ViewLink::PostCommand(int id) {

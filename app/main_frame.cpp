@@ -11,6 +11,7 @@
 #include "app/frame_document.h"
 #include "app/log_view.h"
 #include "app/options.h"
+#include "net/net_options_dlg.h"
 #include "platform/res/path_resolve.h"
 #include "platform/res/program_module.h"
 #include "platform/wnd/desktop.h"
@@ -283,7 +284,7 @@ bool CMainFrame::OnCommand(const plat::Command& command) {
             if (!IsNetworkBlocked()) m_document.OnGiveHint();
             return true;
         case ID_ROTATE_BOARD: m_document.OnRotateBoard(); return true;
-        case ID_NETWORK: RunDialog("netoptions"); return true;
+        case ID_NETWORK: OnNetworkOptions(); return true;
         case ID_SOUND_FX: OnSoundFx(); return true;
         case ID_VISUAL_FX: OnVisualFx(); return true;
         case ID_SERVER: OnServer(); return true;
@@ -370,6 +371,16 @@ void CMainFrame::OnSoundFx() {
     // The sound dialog is built with the option dialogs; until then its script is missing and
     // nothing changes.
     RunDialog("soundfx");
+}
+
+void CMainFrame::OnNetworkOptions() {
+    if (m_services.runDialog || !m_services.settings) {
+        RunDialog("netoptions");
+        return;
+    }
+    const plat::Point origin = FaceOrigin();
+    CNetOptionsDlg dialog(*m_services.settings, &origin, this);
+    dialog.DoModal();
 }
 
 void CMainFrame::OnVisualFx() {

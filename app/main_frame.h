@@ -102,6 +102,8 @@ public:
     void SetBlink(bool on);
     void SetInfoText(const char* text);
     bool IsNetworkBlocked();
+    // The NETWORK button: how opponents are found, the name and its locally kept rating.
+    void OnNetworkOptions();
     void ApplyButtonFade();
     // Repaints the views that show the document (the captured pieces among them).
     void UpdateViews();
