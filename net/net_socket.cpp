@@ -17,8 +17,9 @@ struct CNetSocket::Core {
     plat::TcpClient client;
     plat::WireDecoder decoder;
     int pollHook = 0;
-    bool ended = false;           // no more bytes will arrive
-    bool closeNoticed = false;    // the close notice has gone out
+    // Until a connection is made there is nothing to read and nothing to notice.
+    bool ended = true;            // no more bytes will arrive
+    bool closeNoticed = true;     // the close notice has gone out
     std::string error;
 
     explicit Core(NetSocketOptions o) : options(std::move(o)), decoder(options.limits) {}

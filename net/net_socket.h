@@ -22,7 +22,8 @@ class Desktop;
 }
 
 struct NetSocketOptions {
-    // The desktop whose loops service the socket; without one the owner calls Service().
+    // The desktop whose loops service the socket (it must outlive the socket);
+    // without one the owner calls Service().
     plat::Desktop* desktop = nullptr;
     std::uint16_t port = kNetServerPort;
     plat::ConnectTimeouts timeouts;

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/wnd/input.h"  // EncodeUtf8
+
 namespace plat {
 namespace {
 
@@ -29,24 +31,6 @@ struct Reverse {
     }
 };
 constexpr Reverse kReverse;
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
-}
 
 // One code point from the front of text (consumed), or nothing for a
 // malformed sequence (one byte consumed).
@@ -110,7 +94,7 @@ std::uint8_t CodePointToCp1251(char32_t cp, bool* exact) {
 std::string Cp1251ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() * 2);
-    for (char c : bytes) AppendUtf8(out, Cp1251ToCodePoint(std::uint8_t(c)));
+    for (char c : bytes) out += EncodeUtf8(Cp1251ToCodePoint(std::uint8_t(c)));
     return out;
 }
 

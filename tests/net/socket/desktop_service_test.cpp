@@ -64,6 +64,32 @@ TEST_F(NetDesktopTest, ModalLoopReceives) {
     EXPECT_THAT(log, ElementsAre("doc 14 answer"));
 }
 
+// A handler's modal box runs while the connection ends: the box's loop hands
+// out the close, the socket is deleted there, and the outer pass unwinds safely.
+TEST_F(NetDesktopTest, CloseDuringAHandlersModalBox) {
+    auto* box = desktop.Own(std::make_unique<plat::Window>());
+    box->Create(desktop, {10, 10, 100, 60});
+    int boxResult = 0;
+    doc.onMessage = [&](CMessage& m) {
+        if (m.m_nType != MSG_SERVER_RESPOND) return;
+        Chat("late");
+        peer.CloseClient();
+        boxResult = desktop.RunModal(*box);
+    };
+    doc.onDisconnect = [&] {
+        socket.reset();
+        desktop.EndModal(*box, 3);
+    };
+    CMessage respond;
+    respond.Set(MSG_SERVER_RESPOND, "", "", nullptr, -1);
+    peer.SendMessage(respond.ToWire());
+    ASSERT_TRUE(PumpUntil([this] { Step(); }, [&] { return boxResult != 0; }));
+    for (int i = 0; i < 5; ++i) Step();
+    EXPECT_EQ(boxResult, 3);
+    EXPECT_FALSE(socket);
+    EXPECT_THAT(log, ElementsAre("doc 8", "doc 14 late", "doc disconnect"));
+}
+
 TEST_F(NetDesktopTest, SearchPumpReceives) {
     Chat("during the search");
     ASSERT_TRUE(PumpUntil(

@@ -177,6 +177,8 @@ TEST_F(NetSocketTest, ConnectFailuresAreReported) {
         NetSocketOptions o = Options(c.port);
         o.timeouts = {1000, 1000, 2000};
         CNetSocket s(&dialog, o);
+        s.m_pDoc = &doc;
+        s.Service();
         EXPECT_FALSE(s.Connect(c.host)) << c.host;
         EXPECT_NE(s.LastError().find(c.errorPart), std::string::npos) << s.LastError();
         EXPECT_FALSE(s.IsConnected());
