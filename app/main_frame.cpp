@@ -284,7 +284,7 @@ bool CMainFrame::OnCommand(const plat::Command& command) {
             if (!IsNetworkBlocked()) m_document.OnGiveHint();
             return true;
         case ID_ROTATE_BOARD: m_document.OnRotateBoard(); return true;
-        case ID_NETWORK: OnNetworkOptions(); return true;
+        case ID_NETWORK: OnNetOptions(); return true;
         case ID_SOUND_FX: OnSoundFx(); return true;
         case ID_VISUAL_FX: OnVisualFx(); return true;
         case ID_SERVER: OnServer(); return true;
@@ -367,20 +367,21 @@ void CMainFrame::OnRedo() {
     m_document.StartEngineIfItsTurn();
 }
 
-void CMainFrame::OnSoundFx() {
-    // The sound dialog is built with the option dialogs; until then its script is missing and
-    // nothing changes.
-    RunDialog("soundfx");
-}
-
-void CMainFrame::OnNetworkOptions() {
+void CMainFrame::OnNetOptions() {
+    // A test's stand-in for the dialogs, or no settings to keep the values in: the plain script.
     if (m_services.runDialog || !m_services.settings) {
         RunDialog("netoptions");
         return;
     }
     const plat::Point origin = FaceOrigin();
     CNetOptionsDlg dialog(*m_services.settings, &origin, this);
-    dialog.DoModal();
+    dialog.DoModal();  // what it stored is all there is to it
+}
+
+void CMainFrame::OnSoundFx() {
+    // The sound dialog is built with the option dialogs; until then its script is missing and
+    // nothing changes.
+    RunDialog("soundfx");
 }
 
 void CMainFrame::OnVisualFx() {

@@ -102,8 +102,6 @@ public:
     void SetBlink(bool on);
     void SetInfoText(const char* text);
     bool IsNetworkBlocked();
-    // The NETWORK button: how opponents are found, the name and its locally kept rating.
-    void OnNetworkOptions();
     void ApplyButtonFade();
     // Repaints the views that show the document (the captured pieces among them).
     void UpdateViews();
@@ -134,6 +132,7 @@ public:
     // The frame's own command handlers (also reached by the buttons).
     void OnExit();
     void OnNewGame();
+    void OnNetOptions();
     void OnSoundFx();
     void OnVisualFx();
     void OnServer();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -83,6 +84,18 @@ protected:
         std::string out;
         dialog.GetEditText(edit, out);
         return out;
+    }
+    std::string StaticText(const CSkinDialog& dialog, const char* name) {
+        for (const auto& s : dialog.Statics())
+            if (s->GetName() == name) return s->Text();
+        return "(none)";
+    }
+    // NET_DIALOG_SHOTS=folder keeps a picture of the desktop under name, to look at.
+    void Shot(const char* name) {
+        const char* dir = std::getenv("NET_DIALOG_SHOTS");
+        if (!dir) return;
+        desktop.PaintAndPresent();
+        desktop.SaveScreenshot((std::filesystem::path(dir) / (std::string(name) + ".png")).string());
     }
     // Every byte of the settings folder's files, to look for what must not be there.
     std::string FolderBytes() const {

@@ -36,6 +36,7 @@ TEST_F(AccountDlgTest, EndsOnlyWhenBothPasswordsAgreeAndAreNotEmpty) {
             Type(dialog, "NAME", U"2");
             Type(dialog, "PASS1", c.pass1);
             Type(dialog, "PASS2", c.pass2);
+            Shot("account");
             ClickButton(dialog, "NETMSG_OK");
             afterOk = dialog.Result();
             if (afterOk != -1) return;
@@ -100,6 +101,7 @@ TEST_F(ServerListDlgTest, DeleteTheMiddleAndUseTheLast) {
         CSkinListBox& list = *dialog.ListBoxes().at(0);
         shownCount = list.Count();
         list.SetCurSel(1);
+        Shot("servlist");
         ClickButton(dialog, "DEL");
         list.SetCurSel(1);
         ClickButton(dialog, "USE");
@@ -178,6 +180,7 @@ TEST_F(NetOptionsDlgTest, ShowsTheStoredModeNameAndRating) {
             dialog.SetEditText("RATING", "anna");
             ClickButton(dialog, "RESET");
             otherRating = EditText(dialog, "OPPONENT");
+            Shot("netoptions");
             ClickButton(dialog, "SCANCEL");
         });
         EXPECT_EQ(dialog.DoModal(), 2);
