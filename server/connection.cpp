@@ -15,7 +15,9 @@ Connection::~Connection() {
 
 bool Connection::ReadAvailable() {
     std::uint8_t buffer[16384];
-    for (;;) {
+    // A few reads per turn, so that one busy client cannot keep the loop from the others;
+    // poll() reports the rest on the next turn.
+    for (int reads = 0; reads < 4; ++reads) {
         const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
         if (n > 0) {
             m_decoder.Feed({buffer, static_cast<std::size_t>(n)});
@@ -27,6 +29,7 @@ bool Connection::ReadAvailable() {
         if (errno == EINTR) continue;
         return errno == EAGAIN || errno == EWOULDBLOCK;
     }
+    return true;
 }
 
 bool Connection::Send(const std::vector<std::uint8_t>& bytes, std::size_t maxQueued) {

@@ -23,8 +23,8 @@ public:
     const std::string& Address() const { return m_address; }
     plat::WireDecoder& Decoder() { return m_decoder; }
 
-    // Reads what has arrived into the decoder; false once the peer has closed
-    // or the socket has failed.
+    // Reads what has arrived (up to 64 KiB a call) into the decoder; false once
+    // the peer has closed or the socket has failed.
     bool ReadAvailable();
     // Queues the message and writes as much as the kernel takes; false when the
     // queue would pass maxQueued or the socket has failed.

@@ -1,7 +1,11 @@
 #include "server/game_judge.h"
 
+#include <memory>
+
 #include "engine/move.h"
 #include "engine/movegen.h"
+#include "engine/search.h"
+#include "engine/search_limit.h"
 
 namespace server {
 
@@ -17,10 +21,19 @@ MoveVerdict GameJudge::Play(int from, int to, int32_t promotion) {
         return MoveVerdict::kIllegal;
     const Move move(fromSquare, toSquare, promotion);
     if (!IsLegal(m_board, move)) return MoveVerdict::kIllegal;
-    m_board.MakeMove(DetailedMove(m_board, move));
-    MoveList replies;
-    if (GenerateLegal(m_board, replies) > 0) return MoveVerdict::kPlayed;
-    return m_board.NotInCheck() ? MoveVerdict::kStalemate : MoveVerdict::kMate;
+    const DetailedMove played(m_board, move);
+    m_board.MakeMove(played);
+    m_history.Push(m_board, played);
+    // No pump, clock or timers: the search cannot be interrupted and nothing else runs in it.
+    const auto engine = std::make_unique<SearchEngine>(EngineHost{});
+    SearchResult result;
+    engine->Think(m_board, m_history, SearchLimit(LIMIT_PLIES, 1, 0), true, result);
+    switch (result.code) {
+        case RESULT_ENGINE_MATED: return MoveVerdict::kMate;
+        case RESULT_STALEMATE: return MoveVerdict::kStalemate;
+        case RESULT_DRAW: return MoveVerdict::kDraw;
+        default: return MoveVerdict::kPlayed;
+    }
 }
 
 }  // namespace server

@@ -47,6 +47,58 @@ void TuneClientSocket(int fd) {
     ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
 }
 
+// A listening socket on the address (IPv4 or IPv6 text; empty: every address of both
+// families) and port, or -1 with the reason.
+int Listen(const std::string& bindAddress, std::uint16_t port, std::string* error) {
+    sockaddr_storage address{};
+    socklen_t size = 0;
+    bool dualStack = false;
+    if (bindAddress.empty() || bindAddress.find(':') != std::string::npos) {
+        auto& v6 = reinterpret_cast<sockaddr_in6&>(address);
+        v6.sin6_family = AF_INET6;
+        v6.sin6_port = htons(port);
+        v6.sin6_addr = in6addr_any;
+        if (!bindAddress.empty() && ::inet_pton(AF_INET6, bindAddress.c_str(), &v6.sin6_addr) != 1) {
+            *error = "not an address: " + bindAddress;
+            return -1;
+        }
+        size = sizeof v6;
+        dualStack = bindAddress.empty();
+    } else {
+        auto& v4 = reinterpret_cast<sockaddr_in&>(address);
+        v4.sin_family = AF_INET;
+        v4.sin_port = htons(port);
+        if (::inet_pton(AF_INET, bindAddress.c_str(), &v4.sin_addr) != 1) {
+            *error = "not an address: " + bindAddress;
+            return -1;
+        }
+        size = sizeof v4;
+    }
+    int fd = ::socket(address.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0 && dualStack) {
+        // A system without IPv6: every IPv4 address instead.
+        return Listen("0.0.0.0", port, error);
+    }
+    if (fd < 0) {
+        *error = ErrnoText("socket");
+        return -1;
+    }
+    const int on = 1, off = 0;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    if (dualStack) ::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof off);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0) {
+        *error = ErrnoText(("cannot listen on port " + std::to_string(port)).c_str());
+        ::close(fd);
+        return -1;
+    }
+    if (::listen(fd, 64) != 0) {
+        *error = ErrnoText("listen");
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 }  // namespace
 
 std::string DefaultDataFolder() {
@@ -102,32 +154,23 @@ bool GameServer::Start(std::string* error) {
     if (!settings.news) settings.news = [this] { return ReadNews(); };
     m_lobby = std::make_unique<Lobby>(m_accounts, *this, std::move(settings));
 
-    m_listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (m_listenFd < 0) return fail(ErrnoText("socket"));
-    const int on = 1;
-    ::setsockopt(m_listenFd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(m_config.port);
-    if (::inet_pton(AF_INET, m_config.bindAddress.c_str(), &address.sin_addr) != 1)
-        return fail("not an IPv4 address: " + m_config.bindAddress);
-    if (::bind(m_listenFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-        return fail(ErrnoText(("cannot listen on port " + std::to_string(m_config.port)).c_str()));
-    if (::listen(m_listenFd, 64) != 0) return fail(ErrnoText("listen"));
-    socklen_t length = sizeof address;
-    ::getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&address), &length);
-    m_port = ntohs(address.sin_port);
+    std::string listenError;
+    m_listenFd = Listen(m_config.bindAddress, m_config.port, &listenError);
+    if (m_listenFd < 0) return fail(listenError);
+    sockaddr_storage bound{};
+    socklen_t length = sizeof bound;
+    ::getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&bound), &length);
+    m_port = ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(bound).sin6_port
+                                               : reinterpret_cast<const sockaddr_in&>(bound).sin_port);
     Log("listening on port " + std::to_string(m_port) + ", data in " + m_config.dataFolder);
     return true;
 }
 
 void GameServer::Shutdown() {
-    while (!m_connections.empty()) {
-        const SessionId id = m_connections.begin()->first;
-        m_connections.erase(m_connections.begin());
-        if (m_lobby) m_lobby->Disconnected(id);
-    }
+    // Games still being played end without a result: nobody left them, the server went.
     m_lobby.reset();
+    m_connections.clear();
+    m_failed.clear();
     if (m_listenFd >= 0) ::close(m_listenFd);
     m_listenFd = -1;
     m_accounts.Close();
@@ -232,7 +275,7 @@ void GameServer::Drop(SessionId id, const std::string& why) {
     if (it == m_connections.end()) return;
     Log("connection " + std::to_string(id) + " ends: " + why);
     m_connections.erase(it);
-    m_lobby->Disconnected(id);
+    if (m_lobby) m_lobby->Disconnected(id);
     DropFailed();
 }
 

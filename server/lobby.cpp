@@ -17,6 +17,7 @@ struct Lobby::Session {
     std::string address;
     std::string name;  // set once logged in
     bool loggedIn = false;
+    Clock::time_point connected{};
     int refusals = 0;
     int violations = 0;
 };
@@ -54,8 +55,6 @@ bool ValidWireName(const std::string& utf8) {
     return exact && IsValidPlayerName(bytes);
 }
 
-const char* ResultReason(MoveVerdict verdict) { return verdict == MoveVerdict::kMate ? "mate" : "stalemate"; }
-
 }  // namespace
 
 Lobby::Lobby(AccountStore& accounts, LobbyOutput& output, LobbySettings settings)
@@ -77,6 +76,7 @@ void Lobby::Connected(SessionId id, const std::string& address) {
     auto session = std::make_unique<Session>();
     session->id = id;
     session->address = address;
+    session->connected = m_settings.now();
     m_sessions[id] = std::move(session);
 }
 
@@ -224,15 +224,16 @@ void Lobby::Violation(Session& session, const plat::WireMessage& message, const 
 void Lobby::OnOffer(Session& sender, const plat::WireMessage& message) {
     const std::string& from = sender.name;
     const std::string& to = message.to;
-    if (to.empty() || to == from) return;
+    if (to.empty()) return;
     if (GameOf(from)) {
-        // A client ends a drawn game (repetition, too little material) on its own and says
-        // nothing; offering a new game is the first sign of it. The old game ends unrated.
+        // A client can end a game on its own and say nothing (its clock's flag fell, or it
+        // judged a draw we did not); offering a new game is the first sign of it. The old game
+        // ends unrated.
         EndGame(from, 0, 0, "abandoned");
     }
     if (OffererTo(from) == to) return;  // crossing offers: the target's dialog accepts its own
     const Session* target = FindByName(to);
-    if (IsBusy(from) || !target || IsBusy(to)) {
+    if (to == from || IsBusy(from) || !target || IsBusy(to)) {
         // The offerer's dialog waits for an answer; this one closes it.
         SendNamed(from, MSG_DECLINE, to);
         return;
@@ -292,11 +293,15 @@ void Lobby::OnMove(Session& sender, const plat::WireMessage& message) {
     // The receiver would ignore an illegal move too; not passing it on keeps our position its.
     if (verdict == MoveVerdict::kIllegal) return;
     SendTo(message.to, message);
+    // The same results the two clients report: the mover +2 and the mated -2, +1 each for a
+    // stalemate, nothing for the other draws.
     if (verdict == MoveVerdict::kMate) {
         const int whiteDelta = colour == WHITE ? 2 : -2;
-        EndGame(sender.name, whiteDelta, -whiteDelta, ResultReason(verdict));
+        EndGame(sender.name, whiteDelta, -whiteDelta, "mate");
     } else if (verdict == MoveVerdict::kStalemate) {
-        EndGame(sender.name, 1, 1, ResultReason(verdict));
+        EndGame(sender.name, 1, 1, "stalemate");
+    } else if (verdict == MoveVerdict::kDraw) {
+        EndGame(sender.name, 0, 0, "draw");
     }
 }
 
@@ -413,6 +418,14 @@ void Lobby::Leave(const std::string& name) {
 
 void Lobby::Tick() {
     const Clock::time_point now = m_settings.now();
+    std::vector<SessionId> idle;
+    for (const auto& [id, session] : m_sessions)
+        if (!session->loggedIn && now - session->connected >= m_settings.logInTimeout) idle.push_back(id);
+    for (const SessionId id : idle) {
+        m_output.Log("closing " + m_sessions[id]->address + ": no log-in");
+        m_sessions.erase(id);
+        m_output.Close(id);
+    }
     std::vector<std::pair<std::string, std::string>> expired;
     for (const auto& [offerer, offer] : m_offers)
         if (now - offer.second >= m_settings.offerTimeout) expired.emplace_back(offerer, offer.first);

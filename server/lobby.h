@@ -48,6 +48,9 @@ struct LobbySettings {
     std::chrono::seconds refusalWindow{600};
     // Messages dropped as forged or out of place before a connection is closed.
     int maxViolations = 50;
+    // A connection that has not logged in by then is closed. Generous: after a refused password
+    // the user is typing in the client's account dialog, on this same connection.
+    std::chrono::seconds logInTimeout{600};
     std::chrono::seconds offerTimeout{120};
     std::chrono::seconds acknowledgementTimeout{60};
     // The news page's text, read on every request so that edits show at once.
@@ -64,7 +67,7 @@ public:
     void Received(SessionId session, const plat::WireMessage& message);
     // The connection has gone (closed by the peer, broken, or dropped by us).
     void Disconnected(SessionId session);
-    // Ends offers and acknowledgements that waited too long.
+    // Ends offers, acknowledgements and log-ins that waited too long.
     void Tick();
 
     int OnlineCount() const { return static_cast<int>(m_byName.size()); }

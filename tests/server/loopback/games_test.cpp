@@ -37,9 +37,7 @@ TEST_F(Games, MateIsSettledByTheServerWhateverTheClientsReport) {
     w->Send(Message(MSG_MOVE, "w", "b", MoveRecord(SquareOf("a2"), SquareOf("a4"))));
     b->Send(Message(MSG_MOVE, "b", "w", MoveRecord(SquareOf("d8"), SquareOf("a5"))));
     ASSERT_TRUE(b->Drain("b"));
-    const auto before = w->Drain("w");
-    ASSERT_TRUE(before);
-    for (const auto& m : *before) EXPECT_NE(m.type, MSG_MOVE);
+    ExpectNone(*w, "w", MSG_MOVE);
     Move(*b, "b", *w, "w", "d8", "h4");
 
     // The loser claims a win, twice; the server's own result stands.
@@ -56,9 +54,7 @@ TEST_F(Games, MateIsSettledByTheServerWhateverTheClientsReport) {
     const auto top = w->ReceiveType(MSG_INFO);
     ASSERT_TRUE(top);
     EXPECT_EQ(Text(*top), "Top20: 1.b(2) 2.w(-2)");
-    const auto seen = b->Drain("b");
-    ASSERT_TRUE(seen);
-    for (const auto& m : *seen) EXPECT_NE(m.type, MSG_MOVE);
+    ExpectNone(*b, "b", MSG_MOVE);
 }
 
 TEST_F(Games, ResigningLosesAndAResignationOutsideAGameChangesNothing) {
@@ -72,9 +68,7 @@ TEST_F(Games, ResigningLosesAndAResignationOutsideAGameChangesNothing) {
     b->Send(Message(MSG_RESIGN, "b", "w"));
     ASSERT_TRUE(b->Drain("b"));
     EXPECT_EQ(LastList(*w, "w"), (PlayersMap{{"w", {2, '1'}}, {"b", {-2, '1'}}}));
-    const auto seen = w->Drain("w");
-    ASSERT_TRUE(seen);
-    for (const auto& m : *seen) EXPECT_NE(m.type, MSG_RESIGN);
+    ExpectNone(*w, "w", MSG_RESIGN);
 }
 
 TEST_F(Games, StalemateGivesBothAPoint) {
@@ -89,6 +83,17 @@ TEST_F(Games, StalemateGivesBothAPoint) {
             Move(*b, "b", *w, "w", moves[i][0], moves[i][1]);
     }
     EXPECT_EQ(LastList(*b, "b"), (PlayersMap{{"w", {1, '1'}}, {"b", {1, '1'}}}));
+}
+
+TEST_F(Games, ARepetitionEndsTheGameUnratedAsTheClientsEndIt) {
+    const char* shuffle[][2] = {{"g1", "f3"}, {"g8", "f6"}, {"f3", "g1"}, {"f6", "g8"}};
+    for (int ply = 0; ply < 9; ++ply) {
+        if (ply % 2 == 0)
+            Move(*w, "w", *b, "b", shuffle[ply % 4][0], shuffle[ply % 4][1]);
+        else
+            Move(*b, "b", *w, "w", shuffle[ply % 4][0], shuffle[ply % 4][1]);
+    }
+    EXPECT_EQ(LastList(*w, "w"), (PlayersMap{{"w", {0, '1'}}, {"b", {0, '1'}}}));
 }
 
 TEST_F(Games, AVanishedPlayerLosesAndTheOtherIsToldOfIt) {
@@ -109,8 +114,9 @@ TEST_F(Games, AVanishedPlayerLosesAndTheOtherIsToldOfIt) {
     EXPECT_EQ(ParsePlayers(*list), (PlayersMap{{"w", {2, '1'}}, {"b", {-2, '1'}}}));
 }
 
-TEST_F(Games, AnOfferFromAPlayerWhoseGameEndedDrawnStartsAfresh) {
-    // Clients end drawn games (repetition) by themselves; the next offer shows it.
+TEST_F(Games, AnOfferFromAPlayerInAGameEndsThatGameUnrated) {
+    // A client ends a game on its own when its clock's flag falls, and says nothing; the next
+    // offer shows it.
     auto c = LoggedIn("c");
     w->Send(Message(MSG_OFFER, "w", "c"));
     ASSERT_TRUE(c->ReceiveType(MSG_OFFER));
@@ -123,9 +129,7 @@ TEST_F(Games, AnOfferFromAPlayerWhoseGameEndedDrawnStartsAfresh) {
     const auto list = LastList(*w, "w");
     EXPECT_EQ(list.at("w"), (ListedPlayer{0, '0'}));
     EXPECT_EQ(list.at("b"), (ListedPlayer{0, '1'}));
-    const auto seen = w->Drain("w");
-    ASSERT_TRUE(seen);
-    for (const auto& m : *seen) EXPECT_NE(m.type, MSG_MOVE);
+    ExpectNone(*w, "w", MSG_MOVE);
 }
 
 }  // namespace

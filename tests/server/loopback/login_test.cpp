@@ -59,9 +59,7 @@ TEST_F(LogIn, NothingButALogInIsHandledBeforeIt) {
     const auto list = early->LogIn("early", "pw");
     ASSERT_TRUE(list);
     EXPECT_EQ(ParsePlayers(*list).size(), 2u);
-    const auto seen = other->Drain("other");
-    ASSERT_TRUE(seen);
-    for (const auto& m : *seen) EXPECT_NE(m.type, MSG_CHAT);
+    ExpectNone(*other, "other", MSG_CHAT);
 }
 
 TEST_F(LogIn, TheRightPasswordFromANewConnectionReplacesTheOldSession) {

@@ -75,6 +75,12 @@ protected:
             if (!players.count(name)) return players;
         }
     }
+    // Nothing of the type has reached the client (up to now: see TestClient::Drain).
+    static void ExpectNone(TestClient& client, const std::string& ownName, int type) {
+        const auto seen = client.Drain(ownName);
+        ASSERT_TRUE(seen) << ownName;
+        for (const auto& m : *seen) EXPECT_NE(m.type, type) << ownName;
+    }
     // Offer and accept: white is the offerer.
     void StartGame(TestClient& white, const std::string& whiteName, TestClient& black, const std::string& blackName) {
         white.Send(Message(MSG_OFFER, whiteName, blackName));

@@ -126,9 +126,7 @@ TEST_F(Robustness, EveryClientGetsEveryPublicLineOnceAndInOrder) {
             const int sender = std::stoi(m->from.substr(1));
             EXPECT_EQ(Text(*m), std::to_string(next[sender]++));
         }
-        const auto rest = clients[i]->Drain(Player(i));
-        ASSERT_TRUE(rest);
-        for (const auto& m : *rest) EXPECT_NE(m.type, MSG_CHAT);
+        ExpectNone(*clients[i], Player(i), MSG_CHAT);
     }
 }
 

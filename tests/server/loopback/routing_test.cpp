@@ -51,9 +51,7 @@ TEST_F(Routing, PrivateChatReachesOnlyTheAddressee) {
     ASSERT_TRUE(got);
     EXPECT_EQ(Text(*got), "just you");
     for (auto [client, name] : {std::pair{a.get(), "a"}, std::pair{b.get(), "b"}}) {
-        const auto seen = client->Drain(name);
-        ASSERT_TRUE(seen);
-        for (const auto& m : *seen) EXPECT_NE(m.type, MSG_CHAT) << name;
+        ExpectNone(*client, name, MSG_CHAT);
     }
 }
 
@@ -107,9 +105,7 @@ TEST_F(Routing, ADeclinedOfferFreesTheOffererOnlyAfterItsAcknowledgement) {
     EXPECT_EQ(LastList(*b, "b").at("a").status, '1');
     // An accept of the offer that is no longer open goes nowhere.
     b->Send(Message(MSG_ACCEPT, "b", "a"));
-    const auto seen = a->Drain("a");
-    ASSERT_TRUE(seen);
-    for (const auto& m : *seen) EXPECT_NE(m.type, MSG_ACCEPT);
+    ExpectNone(*a, "a", MSG_ACCEPT);
 }
 
 TEST_F(Routing, AWithdrawnOfferFreesTheOfferedPlayerAfterItsAcknowledgement) {
@@ -130,16 +126,37 @@ TEST_F(Routing, AnOfferToSomeoneBusyOrAbsentIsDeclinedInTheirName) {
     auto b = LoggedIn("b");
     auto c = LoggedIn("c");
     StartGame(*a, "a", *b, "b");
-    for (const char* target : {"b", "ghost"}) {
+    for (const char* target : {"b", "ghost", "c"}) {
         c->Send(Message(MSG_OFFER, "c", target));
         const auto answer = c->ReceiveType(MSG_DECLINE);
         ASSERT_TRUE(answer) << target;
         EXPECT_EQ(answer->from, target);
         EXPECT_EQ(answer->to, "c");
     }
-    const auto seen = b->Drain("b");
-    ASSERT_TRUE(seen);
-    for (const auto& m : *seen) EXPECT_NE(m.type, MSG_OFFER);
+    ExpectNone(*b, "b", MSG_OFFER);
+}
+
+TEST_F(Routing, OffersEndWhenEitherSideLeaves) {
+    auto a = LoggedIn("a");
+    auto b = LoggedIn("b");
+    auto c = LoggedIn("c");
+    // The offerer goes: the offered player's dialog hears a withdrawal.
+    a->Send(Message(MSG_OFFER, "a", "b"));
+    ASSERT_TRUE(b->ReceiveType(MSG_OFFER));
+    a->Abort();
+    const auto withdrawn = b->ReceiveType(MSG_WITHDRAW);
+    ASSERT_TRUE(withdrawn);
+    EXPECT_EQ(withdrawn->from, "a");
+    b->Send(Message(MSG_WITHDRAW, "b", ""));
+    // The offered player goes: the offerer's dialog hears a decline.
+    b->Send(Message(MSG_OFFER, "b", "c"));
+    ASSERT_TRUE(c->ReceiveType(MSG_OFFER));
+    c->Abort();
+    const auto declined = b->ReceiveType(MSG_DECLINE);
+    ASSERT_TRUE(declined);
+    EXPECT_EQ(declined->from, "c");
+    b->Send(Message(MSG_DECLINE, "b", ""));
+    EXPECT_EQ(LastList(*b, "b"), (PlayersMap{{"b", {0, '1'}}}));
 }
 
 TEST_F(Routing, CrossingOffersMakeOneGameWithTheFirstOffererWhite) {
@@ -158,9 +175,7 @@ TEST_F(Routing, CrossingOffersMakeOneGameWithTheFirstOffererWhite) {
     const auto moved = b->ReceiveType(MSG_MOVE);
     ASSERT_TRUE(moved);
     EXPECT_EQ(moved->from, "a");
-    const auto seen = a->Drain("a");
-    ASSERT_TRUE(seen);
-    for (const auto& m : *seen) EXPECT_NE(m.type, MSG_MOVE);
+    ExpectNone(*a, "a", MSG_MOVE);
 }
 
 TEST_F(Routing, InformationPagesAnswerTheirSender) {
@@ -193,9 +208,7 @@ TEST_F(Routing, InformationPagesAnswerTheirSender) {
     const auto seen = a->Drain("a");
     ASSERT_TRUE(seen);
     EXPECT_TRUE(seen->empty());
-    const auto others = b->Drain("b");
-    ASSERT_TRUE(others);
-    for (const auto& m : *others) EXPECT_NE(m.type, MSG_INFO);
+    ExpectNone(*b, "b", MSG_INFO);
 }
 
 }  // namespace

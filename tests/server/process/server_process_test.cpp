@@ -143,6 +143,31 @@ TEST_F(ServerProgram, ServesStopsCleanlyAndKeepsItsAccounts) {
     EXPECT_EQ(log.find("not-it"), std::string::npos);
 }
 
+TEST_F(ServerProgram, StoppingInTheMiddleOfAGameRecordsNoResult) {
+    {
+        ServerProcess server(Data(), "0", m_log);
+        const std::uint16_t port = server.Port();
+        TestClient w, b;
+        ASSERT_TRUE(w.Connect(port) && b.Connect(port));
+        ASSERT_TRUE(w.LogIn("w", "pw"));
+        ASSERT_TRUE(b.LogIn("b", "pw"));
+        w.Send(Message(MSG_OFFER, "w", "b"));
+        ASSERT_TRUE(b.ReceiveType(MSG_OFFER));
+        b.Send(Message(MSG_ACCEPT, "b", "w"));
+        ASSERT_TRUE(w.ReceiveType(MSG_ACCEPT));
+        EXPECT_EQ(server.StopWith(SIGTERM), 0);
+    }
+    ServerProcess server(Data(), "0", m_log);
+    TestClient w;
+    ASSERT_TRUE(w.Connect(server.Port()));
+    ASSERT_TRUE(w.LogIn("w", "pw"));
+    w.Send(TextMessage(MSG_INFO, "w", "", "STATISTIC"));
+    const auto page = w.ReceiveType(MSG_INFO, 10000);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(plat::WireDataToText(page->data),
+              "Statistics: Online:1 Accounts:2 Games:0 Rating:0 Won:0 Lost:0 Drawn:0");
+}
+
 TEST_F(ServerProgram, ASecondServerOnTheSamePortRefusesToStart) {
     ServerProcess first(Data(), "0", m_log);
     const std::uint16_t port = first.Port();

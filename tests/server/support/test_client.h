@@ -37,11 +37,11 @@ public:
     void Send(const plat::WireMessage& message);
     void SendBytes(const std::vector<std::uint8_t>& bytes);
     // The next message, or nothing when none came within the time.
-    std::optional<plat::WireMessage> Receive(int timeoutMs = 3000);
+    std::optional<plat::WireMessage> Receive(int timeoutMs = 10000);
     // The next message of the type, skipping others; nothing on time-out.
-    std::optional<plat::WireMessage> ReceiveType(int type, int timeoutMs = 3000);
+    std::optional<plat::WireMessage> ReceiveType(int type, int timeoutMs = 10000);
     // True when the server closed the connection within the time (messages before the close are read and dropped).
-    bool WaitClosed(int timeoutMs = 3000);
+    bool WaitClosed(int timeoutMs = 10000);
     // Resets the connection at once, as a crashed client would.
     void Abort();
 

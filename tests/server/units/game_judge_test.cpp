@@ -71,5 +71,21 @@ TEST(GameJudge, StalemateEndsTheGameDrawn) {
           {"c8", "e6", 7, MoveVerdict::kStalemate}});
 }
 
+TEST(GameJudge, TheThirdRepetitionIsADraw) {
+    // The knights go out and back. The position after 1.Nf3 is there for the third time at ply 9
+    // (the start position, before any move, does not count).
+    const char* shuffle[][2] = {{"g1", "f3"}, {"g8", "f6"}, {"f3", "g1"}, {"f6", "g8"}};
+    GameJudge judge;
+    int plies = 0;
+    MoveVerdict verdict = MoveVerdict::kPlayed;
+    while (verdict == MoveVerdict::kPlayed && plies < 40) {
+        const auto& step = shuffle[plies % 4];
+        verdict = judge.Play(SquareOf(step[0]), SquareOf(step[1]), 7);
+        ++plies;
+    }
+    EXPECT_EQ(verdict, MoveVerdict::kDraw);
+    EXPECT_EQ(plies, 9);
+}
+
 }  // namespace
 }  // namespace server

@@ -51,6 +51,7 @@ protected:
         ASSERT_TRUE(m_accounts.Open((m_folder / "accounts.db").string()));
         LobbySettings settings;
         settings.hashCost = HashCost::Minimum();
+        settings.logInTimeout = std::chrono::seconds(600);
         settings.offerTimeout = std::chrono::seconds(120);
         settings.acknowledgementTimeout = std::chrono::seconds(60);
         settings.maxRefusalsPerConnection = 100;
@@ -106,6 +107,18 @@ TEST_F(LobbyClock, AnUnansweredOfferClosesBothDialogsAndFreesThePlayersLater) {
     EXPECT_EQ(m_output.LastList(1), "a(0)1\nb(0)1\n");
 }
 
+TEST_F(LobbyClock, AConnectionThatNeverLogsInIsClosed) {
+    m_lobby->Connected(5, "10.0.0.5");
+    m_lobby->Received(5, TextMessage(MSG_LOGIN, "a b", "", "pw"));  // a refused name
+    Pass(599);
+    EXPECT_TRUE(m_output.closed.empty());
+    Pass(1);
+    EXPECT_EQ(m_output.closed, std::vector<SessionId>{5});
+    // Logged-in players stay however long they are quiet.
+    Pass(100000);
+    EXPECT_EQ(m_output.closed, std::vector<SessionId>{5});
+}
+
 TEST_F(LobbyClock, AnAddressIsBlockedOnlyWithinItsWindow) {
     m_lobby->Connected(3, "10.0.0.9");
     for (const char* guess : {"x", "y"}) m_lobby->Received(3, TextMessage(MSG_LOGIN, "a", "", guess));
@@ -120,8 +133,9 @@ TEST_F(LobbyClock, AnAddressIsBlockedOnlyWithinItsWindow) {
     EXPECT_EQ(m_output.LastList(4), "a(0)1\nb(0)1\n");
     m_lobby->Disconnected(4);
     Pass(601);
-    m_lobby->Received(3, TextMessage(MSG_LOGIN, "a", "", "pw"));
-    EXPECT_EQ(m_output.LastList(3), "a(0)1\nb(0)1\n");
+    m_lobby->Connected(6, "10.0.0.9");
+    m_lobby->Received(6, TextMessage(MSG_LOGIN, "a", "", "pw"));
+    EXPECT_EQ(m_output.LastList(6), "a(0)1\nb(0)1\n");
 }
 
 }  // namespace
