@@ -17,6 +17,8 @@ constexpr const char* kBadFormat = "Bad format in file!";
 constexpr const char* kErrorSaving = "Error saving file!";
 constexpr int kFirstSlotId = 2001;
 constexpr int kLastSlotId = 2006;
+// More than the longest position line the reader takes.
+constexpr std::size_t kFileHeadLimit = 256;
 
 CalendarDate LocalToday() {
     const std::time_t now = std::time(nullptr);
@@ -183,8 +185,13 @@ void Chess::LoadBoardFile(const std::string& folder) {
     bool good = false;
     std::ifstream in(path, std::ios::binary);
     if (in) {
-        std::string line;
-        std::getline(in, line);
+        // A position is one short line: whatever else the chosen file holds is never read.
+        std::string head(kFileHeadLimit, '\0');
+        in.read(head.data(), std::streamsize(head.size()));
+        head.resize(std::size_t(in.gcount()));
+        std::string line = head.substr(0, head.find('\n'));
+        // A file written on a system that ends lines with CR LF holds the same position.
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         good = ReadPosition(line);
     }
     StartLoadedGame();

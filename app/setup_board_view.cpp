@@ -18,8 +18,8 @@ bool CSetupBoardView::Create(const char* line, Board* board, Display* view, CGam
     return dialog && plat::Window::Create(*dialog, m_rect, kId, "boardview");
 }
 
-bool CSetupBoardView::CellAt(plat::Point point, int& file, int& row) const {
-    const int width = m_rect.Width(), height = m_rect.Height();
+bool CSetupBoardView::CellAt(plat::Size size, plat::Point point, int& file, int& row) {
+    const int width = size.cx, height = size.cy;
     if (point.x < 0 || point.y < 0 || width <= 0 || height <= 0) return false;
     file = point.x * 8 / width;
     row = point.y * 8 / height;
@@ -44,7 +44,7 @@ void CSetupBoardView::OnPaint(plat::Canvas& dc) {
 void CSetupBoardView::OnMouseUp(const plat::InputEvent& e) {
     if (e.button != plat::MouseButton::Left || !m_dialog) return;
     int file = 0, row = 0;
-    if (!CellAt(e.pos, file, row)) return;
+    if (!CellAt({m_rect.Width(), m_rect.Height()}, e.pos, file, row)) return;
     m_dialog->PlacePiece(file, row);
     RedrawNow();
 }

@@ -18,9 +18,9 @@ public:
     bool Create(const char* line, Board* board, Display* view, CGamePositionDlg* dialog);
 
     const plat::Rect& GetViewRect() const { return m_rect; }
-    // The file (0 to 7, a to h) and row (0 to 7 from the top) under a point of the view; false
-    // outside the squares.
-    bool CellAt(plat::Point point, int& file, int& row) const;
+    // The file (0 to 7, a to h) and row (0 to 7 from the top) under a point of a view of that
+    // size; false outside the squares (the right and bottom edges among them).
+    static bool CellAt(plat::Size size, plat::Point point, int& file, int& row);
 
 protected:
     void OnPaint(plat::Canvas& dc) override;

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kPad = 8;
 constexpr int kGap = 6;
-constexpr int kLabelW = 70;
+constexpr int kLabelW = 100;
 constexpr Pixel kErrorInk = Rgb(176, 0, 0);
 const char* const kUp = "..";
 

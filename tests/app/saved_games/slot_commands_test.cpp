@@ -294,6 +294,15 @@ TEST_F(SlotsTest, LoadingAPositionFile) {
     EXPECT_EQ(GetFen(chess->GetBoard()), fen);
     EXPECT_EQ(chess->GetLog().GetTotal(), 0);
 
+    // The same line ended by CR LF, and followed by more of anything.
+    {
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        file << "4k3/8/8/8/8/8/4P3/4K3 b - - 0 1\r\n" << std::string(100000, 'x');
+    }
+    chess->LoadBoardFile();
+    EXPECT_EQ(GetFen(chess->GetBoard()), "4k3/8/8/8/8/8/4P3/4K3 b - - 0 1");
+    EXPECT_TRUE(frame.messages.empty());
+
     {
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
         file << "8/8/8/8/8/8/8/8 w - - 0 1\n";
