@@ -315,7 +315,7 @@ public:
     // Online: tells the user the command is not available and returns true.
     bool RefuseInNetworkGame();
 
-    // Tests and the connect dialog's stand-ins hand a logged-in connection over as OnConnect does.
+    // Takes over a logged-in connection, as OnConnect does with the connect dialog's.
     void AdoptConnection(NetSocketHolder socket, const std::string& name, const std::vector<std::string>& players);
     CNetSocket* GetSocket() const { return m_pSocket.get(); }
     const std::string& GetNetName() const { return m_strNetName; }
