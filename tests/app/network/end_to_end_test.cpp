@@ -26,20 +26,19 @@ constexpr int kAcceptButton = 2000;
 
 constexpr int kSquare(const char* name) { return (name[0] - 'a') + 8 * ('8' - name[1]); }
 
-// Each document has globals of its own; whatever runs a document's code runs inside its scope.
+// Each document has globals of its own; whatever runs a document's code runs inside its scope,
+// and the document that was active before is active again after it.
 class Scope {
 public:
-    explicit Scope(NetDocument& doc) : m_options(g_pOptions), m_history(g_pGameHistory) { doc.Enter(); }
+    explicit Scope(NetDocument& doc) : m_previous(NetDocument::Active()) { doc.Enter(); }
     ~Scope() {
-        g_pOptions = m_options;
-        g_pGameHistory = m_history;
+        if (m_previous) m_previous->Enter();
     }
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
 
 private:
-    COptions* m_options;
-    GameHistory* m_history;
+    NetDocument* m_previous;
 };
 
 // Takes the server's answer to a log-in: the players list, or a refusal.

@@ -142,9 +142,9 @@ public:
         environment.seconds = &seconds;
         environment.sound = &sound;
         environment.settings = &settings;
+        if (s_active) s_active->Save();
         chess = std::make_unique<Chess>(environment);
-        m_options = g_pOptions;
-        m_history = g_pGameHistory;
+        s_active = this;
         chess->SetView(&view);
         chess->SetFrame(&frame);
         chess->SetAnnouncer(&frame);
@@ -156,17 +156,23 @@ public:
     ~NetDocument() {
         Enter();
         chess.reset();
+        s_active = nullptr;
         settings.Close();
         std::filesystem::remove_all(folder);
     }
     NetDocument(const NetDocument&) = delete;
     NetDocument& operator=(const NetDocument&) = delete;
 
-    // The globals become this document's.
+    // The globals become this document's. The document replaces its history with every new
+    // game, so the one that was active keeps what it has now.
     void Enter() {
+        if (s_active == this) return;
+        if (s_active) s_active->Save();
         g_pOptions = m_options;
         g_pGameHistory = m_history;
+        s_active = this;
     }
+    static NetDocument* Active() { return s_active; }
     Chess* operator->() {
         Enter();
         return chess.get();
@@ -187,8 +193,14 @@ public:
     std::unique_ptr<Chess> chess;
 
 private:
+    void Save() {
+        m_options = g_pOptions;
+        m_history = g_pGameHistory;
+    }
+
     COptions* m_options = nullptr;
     GameHistory* m_history = nullptr;
+    static inline NetDocument* s_active = nullptr;
 };
 
 }  // namespace nettest
