@@ -59,6 +59,7 @@ public:
     void OnInitialUpdate(CBoardDocument* document);
     // Packs are looked up here (the folder "skin" beside the program by default).
     void SetSkinFolder(std::string folder) { m_skinFolder = std::move(folder); }
+    std::string SkinFolder() const;
     // Where skin messages go once the view has a window (the main window's fading message box).
     void SetMessageTarget(CMessageTarget* target) { m_messageTarget = target; }
     // Replaces every other way of showing skin messages (tests).

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/display.h"
+#include "app/skin_scan.h"
 #include "platform/res/program_module.h"
 #include "platform/res/skin_pack.h"
 #include "platform/wnd/message_box.h"
@@ -9,14 +10,6 @@
 #include "skinui/skin_dialog.h"
 
 namespace {
-
-// Where the settings keep each role's pack.
-constexpr const char* kPackValues[3] = {"skin\\board", "skin\\plain", "skin\\volume"};
-
-const char* RoleText(int role) {
-    constexpr const char* kTexts[3] = {"BOARD", "PLAIN", "VOLUME"};
-    return kTexts[role];
-}
 
 std::string_view TextOf(std::span<const std::uint8_t> bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -116,9 +109,10 @@ bool Display::LoadVolumePack(const plat::ResourceModule& pack, std::string& erro
     return true;
 }
 
+std::string Display::SkinFolder() const { return m_skinFolder.empty() ? plat::SkinFolder() : m_skinFolder; }
+
 bool Display::LoadRole(Role role, const std::string& name, std::string& error) {
-    const std::string folder = m_skinFolder.empty() ? plat::SkinFolder() : m_skinFolder;
-    const auto path = plat::FindSkinPack(folder, name);
+    const auto path = plat::FindSkinPack(SkinFolder(), name);
     if (!path) {
         char text[300];
         std::snprintf(text, sizeof text, "Can't find %s", name.c_str());
@@ -164,14 +158,14 @@ SkinLoadReport Display::LoadSkins(const char* boardPack, const char* plainPack, 
         // What was shown before stays, and the settings name it again; only a view with nothing
         // to show falls back to the default.
         if (hadOne) {
-            if (m_key) m_key->WriteString(kPackValues[r], m_packNames[r]);
+            if (m_key) m_key->WriteString(SkinKindValue(r), m_packNames[r]);
             continue;
         }
         if (LoadRole(role, kDefaultPack, error)) {
             m_packNames[r] = kDefaultPack;
         } else {
             ShowSkinMessage(error, report);
-            ShowSkinMessage(std::string("Can't load skin01.dll (") + RoleText(r) + ")", report);
+            ShowSkinMessage(std::string("Can't load skin01.dll (") + SkinKindText(r) + ")", report);
         }
     }
     return report;

@@ -15,8 +15,12 @@
 #include "app/main_frame.h"
 #include "app/options.h"
 #include "platform/wnd/desktop.h"
+#include "app/preferences_dlg.h"
 #include "app/promotion_dialog.h"
 #include "app/net_game_dialogs.h"
+#include "app/search_limit_dlg.h"
+#include "app/skins_dlg.h"
+#include "platform/res/program_module.h"
 #include "platform/wnd/message.h"
 
 // The engine's notices: sounds, messages and the wait cursor around a hint search.
@@ -42,7 +46,8 @@ private:
 // The main window's services and its message box.
 class GameDocument::FrameLink : public ChessFrame, public Announcer {
 public:
-    FrameLink(CMainFrame& frame, const ViewLink& view) : m_frame(frame), m_view(view) {}
+    FrameLink(CMainFrame& frame, CRegistryKey* settings, const ViewLink& view)
+        : m_frame(frame), m_settings(settings), m_view(view) {}
     void SetBlink(bool on) override { m_frame.SetBlink(on); }
     void SetPlayerIndicator(int side, int kind) override { m_frame.SetPlayerIndicator(side, kind); }
     void SetInfoText(const std::string& text) override { m_frame.SetInfoText(text.c_str()); }
@@ -53,6 +58,22 @@ public:
     void WaitSeconds(int seconds) override { CChessApp::WaitSeconds(seconds); }
     void PostCommand(int id) override { m_frame.PostCommand(id); }
     void ShowMessage(std::string_view text) override { m_frame.ShowMessage(std::string(text).c_str()); }
+    int RunSearchLimitsDialog(SearchLimit& primary, SearchLimit& secondary) override {
+        SearchLimitText primaryText, secondaryText;
+        primaryText.FromLimit(primary, false);
+        secondaryText.FromLimit(secondary, true);
+        const plat::Point origin = m_frame.FaceOrigin();
+        const int result = CSearchLimitDlg(&m_frame, &origin, &primaryText, &secondaryText).DoModal();
+        if (result != 2) {
+            primaryText.ToLimit(&primary, false);
+            secondaryText.ToLimit(&secondary, true);
+        }
+        return result;
+    }
+    int RunPreferencesDialog(OptionFlags& flags) override {
+        const plat::Point origin = m_frame.FaceOrigin();
+        return CPreferencesDlg(&origin, &flags, &m_frame).DoModal();
+    }
     void RunGameMovesDialog(const std::vector<std::string>& lines) override {
         if (plat::Desktop* desktop = m_frame.GetDesktop()) CGameMovesDlg(lines).Run(*desktop);
     }
@@ -75,6 +96,15 @@ public:
     void ShowMessageBox(std::string_view text, std::string_view title) override {
         if (plat::Desktop* desktop = m_frame.GetDesktop()) plat::ShowMessageBox(*desktop, text, title);
     }
+    int RunSkinsDialog(SkinChoice& choice) override {
+        const plat::Point origin = m_frame.FaceOrigin();
+        // The dialog lists the packs where the board view loads them from.
+        CSkinsDlg dialog(&origin, &m_frame, m_settings, m_view.display ? m_view.display->SkinFolder() : plat::SkinFolder());
+        const int result = dialog.DoModal();
+        if (result == 1) choice = dialog.Chosen();
+        return result;
+    }
+
     bool AskOkCancel(std::string_view text) override {
         plat::Desktop* desktop = m_frame.GetDesktop();
         return desktop && plat::ShowMessageBox(*desktop, text, "Korvendal", plat::MessageBoxButtons::OkCancel) ==
@@ -82,9 +112,8 @@ public:
     }
 
     int RunConnectDialog(NetSocketHolder& socket, std::vector<std::string>& players, std::string& name) override {
-        CRegistryKey* settings = m_chess ? m_chess->GetSettings() : nullptr;
-        if (!settings) return 2;
-        return RunNetConnectDialog(*settings, Place(), socket, players, name, nullptr);
+        if (!m_settings) return 2;
+        return RunNetConnectDialog(*m_settings, Place(), socket, players, name, nullptr);
     }
     int RunNewOfferDialog(const std::string& offerer, const std::string& ownName, NetSocketHolder& socket,
                           std::vector<std::string>& players) override {
@@ -97,11 +126,11 @@ public:
     int RunSendMessageDialog(const std::string& ownName, NetSocketHolder& socket, std::string& text) override {
         return RunNetSendMessageDialog(Place(), ownName, socket, text);
     }
-    Chess* m_chess = nullptr;
 
 private:
     NetDialogPlace Place() const { return {m_frame.FaceOrigin(), &m_frame}; }
     CMainFrame& m_frame;
+    CRegistryKey* m_settings;
     const ViewLink& m_view;
 };
 
@@ -109,7 +138,8 @@ GameDocument::GameDocument(plat::Desktop& desktop, CRegistryKey* settings, Sound
                            uint32_t seed)
     : m_pump(std::make_unique<DesktopPump>(desktop)),
       m_seconds(std::make_unique<DesktopSeconds>(desktop)),
-      m_notices(std::make_unique<Notices>(desktop, sound)) {
+      m_notices(std::make_unique<Notices>(desktop, sound)),
+      m_settings(settings) {
     ChessEnvironment environment;
     environment.pump = m_pump.get();
     environment.seconds = m_seconds.get();
@@ -135,8 +165,7 @@ GameDocument::~GameDocument() {
 void GameDocument::AttachFrame(CMainFrame& frame) {
     m_notices->frame = &frame;
     m_view.frame = &frame;
-    m_frameLink = std::make_unique<FrameLink>(frame, m_view);
-    m_frameLink->m_chess = m_chess.get();
+    m_frameLink = std::make_unique<FrameLink>(frame, m_settings, m_view);
     m_chess->SetFrame(m_frameLink.get());
     m_chess->SetAnnouncer(m_frameLink.get());
     if (g_pClock) {

@@ -97,6 +97,7 @@ private:
     std::unique_ptr<EventPump> m_pump;
     std::unique_ptr<SecondsClock> m_seconds;
     std::unique_ptr<Notices> m_notices;
+    CRegistryKey* m_settings;
     BoardSideLink m_boardSide{*this};
     ViewLink m_view;
     std::unique_ptr<FrameLink> m_frameLink;

@@ -11,6 +11,8 @@
 #include "app/frame_document.h"
 #include "app/log_view.h"
 #include "app/options.h"
+#include "app/sound_fx_dlg.h"
+#include "app/visual_fx_dlg.h"
 #include "net/net_options_dlg.h"
 #include "platform/res/path_resolve.h"
 #include "platform/res/program_module.h"
@@ -379,18 +381,34 @@ void CMainFrame::OnNetOptions() {
 }
 
 void CMainFrame::OnSoundFx() {
-    // The sound dialog is built with the option dialogs; until then its script is missing and
-    // nothing changes.
-    RunDialog("soundfx");
+    const plat::Point origin = FaceOrigin();
+    const std::string folder = g_pOptions ? g_pOptions->GetMusicFolder() : COptions::kDefaultMusicFolder;
+    CSoundFxDlg dialog(folder.c_str(), g_pOptions, &origin, this, m_services.baseFolder);
+    // Only OK takes the boxes: a dialog that was cancelled or could not be shown changes nothing.
+    if (dialog.DoModal() != 1 || !g_pOptions) return;
+    const int beep = dialog.GetCheck(CSoundFxDlg::kPieceBox);
+    const int speech = dialog.GetCheck(CSoundFxDlg::kSpeechBox);
+    const int music = dialog.GetCheck(CSoundFxDlg::kMusicBox);
+    if (beep >= 0) g_pOptions->SetBeepAfterMove(beep != 0);
+    if (speech >= 0) g_pOptions->SetSpeech(speech != 0);
+    if (music >= 0) g_pOptions->SetMp3Music(music != 0);
+    g_pOptions->SetMusicFolder(dialog.Folder());
+    if (music != 0)
+        SetMusicFolder(dialog.Folder().c_str());
+    else
+        StopMusic();
 }
 
 void CMainFrame::OnVisualFx() {
-    const int result = RunDialog("visualfx");
-    if (result == 1) {
+    const plat::Point origin = FaceOrigin();
+    CVisualFxDlg dialog(&origin, this, m_services.settings);
+    if (dialog.DoModal() == 1) {
         if (m_boardView) {
             m_boardView->LoadVisualFx(true);
             m_boardView->ViewWindow().RedrawNow();
         }
+        // Only an OK takes the dialog's box into the option, so that a cancel does not undo
+        // what the preferences set.
         if (g_pOptions && m_services.settings) {
             OptionFlags flags = g_pOptions->GetPreferences();
             flags.showCompMove = m_services.settings->GetInt("visualfx/compmove", 1);

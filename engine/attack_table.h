@@ -2,8 +2,10 @@
 // Attacker counts per square and colour, kept by the board on every make and unmake so that
 // check tests, castling, evasions, ordering and evaluation never scan for attackers.
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
+#include "engine/attack_journal.h"
 #include "engine/primitives.h"
 
 class Board;
@@ -105,15 +107,27 @@ public:
     // the line back towards stop only as far as stop.
     inline void CutThrough(const Board& board, Square occupied, Square stop);
 
+    // The same four updates, noting every slider set they apply in the journal.
+    inline void AddPiece(const Board& board, Square square, int colour, AttackJournal& journal);
+    inline void RemovePiece(const Board& board, Square square, int colour, AttackJournal& journal);
+    inline void ExtendThrough(const Board& board, Square vacated, Square stop, AttackJournal& journal);
+    inline void CutThrough(const Board& board, Square occupied, Square stop, AttackJournal& journal);
+    // Applies a journal's sets with the opposite sign: the slider part of taking the move back.
+    inline void Reverse(const AttackJournal& journal);
+    // A pawn, knight or king of the type on the square, as an attacker of the colour, in
+    // (Sign > 0) or out; a pawn's direction is that of pieceColour.
+    template <int Sign>
+    inline void ApplyLeaper(int type, int pieceColour, int square, int colour);
+
     bool operator==(const AttackTable& other) const;
 
 private:
     template <int Sign>
     inline void Apply(int colour, int type, uint64_t squares);
-    template <int Sign>
-    inline void Touch(const Board& board, Square square, int colour);
-    template <int Sign>
-    inline void Relink(const Board& board, Square changed, Square stop);
+    template <int Sign, typename Journal>
+    inline void Touch(const Board& board, Square square, int colour, Journal& journal);
+    template <int Sign, typename Journal>
+    inline void Relink(const Board& board, Square changed, Square stop, Journal& journal);
 
     // One row more than the board: the scratch row that padded target lists write to. It is a
     // function of the position like the rest, but it is nobody's business, so == skips it.
@@ -123,8 +137,9 @@ private:
 template <int Sign>
 [[gnu::always_inline]] inline void AttackTable::Apply(int colour, int type, uint64_t squares) {
     const uint32_t increment = AttackWord::Increment(type);
+    uint32_t* column = &m_words[0][colour];
     for (; squares != 0; squares &= squares - 1) {
-        uint32_t& word = m_words[std::countr_zero(squares)][colour];
+        uint32_t& word = column[static_cast<size_t>(std::countr_zero(squares)) * 2];
         if constexpr (Sign > 0)
             word += increment;
         else
@@ -137,6 +152,22 @@ template <int Sign>
 }
 [[gnu::always_inline]] inline void AttackTable::RemoveSet(int colour, int type, uint64_t squares) {
     Apply<-1>(colour, type, squares);
+}
+
+// Stands in for a journal where nobody takes the move back by replaying.
+struct NoJournal {
+    constexpr void Note(int, int, bool, uint64_t) {}
+};
+
+[[gnu::always_inline]] inline void AttackTable::Reverse(const AttackJournal& journal) {
+    for (int i = 0; i < journal.count; ++i) {
+        const uint8_t code = journal.codes[i];
+        const int colour = (code & AttackJournal::kColourBit) != 0;
+        if (code & AttackJournal::kRemovedBit)
+            Apply<1>(colour, code & 7, journal.sets[i]);
+        else
+            Apply<-1>(colour, code & 7, journal.sets[i]);
+    }
 }
 
 // The material outcome, for the mover, of the exchange a normal capture starts on its to square;

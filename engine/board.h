@@ -89,6 +89,9 @@ public:
     // Plays a move built on this board as it stands now; returns the colour now to move. Legality
     // is the caller's: test KingAttacked of the mover afterwards.
     int MakeMove(const DetailedMove& move);
+    // The same, noting in the record what UnmakeMove needs to take the move back without
+    // searching the lines again; the search and perft make every move this way.
+    int MakeMove(UndoMove& undo);
     // Takes back the move the record was built for, in reverse order of making; returns the hash.
     uint32_t UnmakeMove(const UndoMove& undo);
     void CastleMove(Square kingNow, Square kingHome, Square rookNow, Square rookHome);
@@ -129,6 +132,7 @@ private:
         }
     }
     void IndexSlots();
+    int Make(const DetailedMove& move, AttackJournal& journal);
     void Place(Square square, Piece piece) {
         const uint64_t bit = uint64_t{1} << square.Index();
         // All ones for the piece codes that slide along files and rows, or along diagonals.
@@ -152,6 +156,17 @@ private:
         m_occupied &= ~bit;
         m_orthogonalSliders &= ~bit;
         m_diagonalSliders &= ~bit;
+    }
+    // Place (to, piece) then Vacate (from) in one pass over the sets.
+    void Shift(Square from, Square to, Piece piece) {
+        const uint64_t fromBit = uint64_t{1} << from.Index(), toBit = uint64_t{1} << to.Index();
+        m_cells[to.Index()] = piece;
+        m_cells[from.Index()].Clear();
+        m_occupied = (m_occupied | toBit) & ~fromBit;
+        const uint64_t orthogonal = piece.Type() == QUEEN || piece.Type() == ROOK ? toBit : 0;
+        const uint64_t diagonal = piece.Type() == QUEEN || piece.Type() == BISHOP ? toBit : 0;
+        m_orthogonalSliders = ((m_orthogonalSliders & ~toBit) | orthogonal) & ~fromBit;
+        m_diagonalSliders = ((m_diagonalSliders & ~toBit) | diagonal) & ~fromBit;
     }
     void ComputeOccupancy();
 
@@ -250,15 +265,16 @@ template <bool Orthogonal>
 // One line through the changed square c: when the nearest piece along ray D is a slider of the
 // line's kind (and the stop square does not come first), its attacks on the squares of the
 // opposite ray, up to the first occupied square or the stop square, go in or out.
-template <int Sign, bool Orthogonal, int D>
+template <int Sign, bool Orthogonal, int D, typename Journal>
 [[gnu::always_inline]] inline void RelinkLine(AttackTable& table, const Board& board, int c, uint64_t sliders,
-                                              uint64_t walls) {
+                                              uint64_t walls, Journal& journal) {
     const uint64_t mask = RayMask<Orthogonal>(c, D);
     if (!(mask & sliders)) return;
     const int first = NearestOnRay(mask & walls, Ascends<Orthogonal>(D));
     if (!((sliders >> first) & 1)) return;  // a blocker or the stop square comes first
     const Piece piece = board.At(Square(first));
     const uint64_t beyond = RayUpTo<Orthogonal, Reverse<Orthogonal>(D)>(c, walls);
+    journal.Note(piece.Colour(), piece.Type(), Sign < 0, beyond);
     if constexpr (Sign > 0)
         table.AddSet(piece.Colour(), piece.Type(), beyond);
     else
@@ -267,45 +283,48 @@ template <int Sign, bool Orthogonal, int D>
 }  // namespace attack_detail
 
 template <int Sign>
-[[gnu::always_inline]] inline void AttackTable::Touch(const Board& board, Square square, int colour) {
+[[gnu::always_inline]] inline void AttackTable::ApplyLeaper(int type, int pieceColour, int square, int colour) {
+    // Fixed-length lists for pawns, knights and kings (padded with a scratch square): no loop
+    // exit to mispredict on the hottest path of make and unmake.
+    const uint8_t* t = PaddedLeaperAttackList(type, pieceColour, square);
+    const uint32_t increment = Sign > 0 ? AttackWord::Increment(type) : 0u - AttackWord::Increment(type);
+    // One column of the table, so that each square costs one load of its number and one add.
+    uint32_t* column = &m_words[0][colour];
+    auto at = [column](uint8_t square) -> uint32_t& { return column[size_t{square} * 2]; };
+    at(t[0]) += increment;
+    at(t[1]) += increment;
+    if (type == PAWN) return;
+    at(t[2]) += increment;
+    at(t[3]) += increment;
+    at(t[4]) += increment;
+    at(t[5]) += increment;
+    at(t[6]) += increment;
+    at(t[7]) += increment;
+}
+
+template <int Sign, typename Journal>
+[[gnu::always_inline]] inline void AttackTable::Touch(const Board& board, Square square, int colour,
+                                                     Journal& journal) {
     using attack_detail::LinesUpTo;
     const int s = square.Index();
     const Piece piece = board.At(square);
     const int type = piece.Type();
     if (!piece.IsSlider()) {
-        // Fixed-length lists for pawns, knights and kings (padded with a scratch square): no loop
-        // exit to mispredict on the hottest path of make and unmake.
-        const uint8_t* t = PaddedLeaperAttackList(type, piece.Colour(), s);
-        const uint32_t increment = AttackWord::Increment(type);
-        auto apply = [&](int i) {
-            if constexpr (Sign > 0)
-                m_words[t[i]][colour] += increment;
-            else
-                m_words[t[i]][colour] -= increment;
-        };
-        apply(0);
-        apply(1);
-        if (type == PAWN) return;
-        for (int i = 2; i < 8; ++i) apply(i);
+        ApplyLeaper<Sign>(type, piece.Colour(), s, colour);
         return;
     }
     uint64_t squares = 0;
     if (type != ROOK) squares |= LinesUpTo<false>(s, board.Occupied());
     if (type != BISHOP) squares |= LinesUpTo<true>(s, board.Occupied());
+    journal.Note(colour, type, Sign < 0, squares);
     Apply<Sign>(colour, type, squares);
-}
-
-[[gnu::always_inline]] inline void AttackTable::AddPiece(const Board& board, Square square, int colour) {
-    Touch<1>(board, square, colour);
-}
-[[gnu::always_inline]] inline void AttackTable::RemovePiece(const Board& board, Square square, int colour) {
-    Touch<-1>(board, square, colour);
 }
 
 // Both fix-ups look along the eight lines through the changed square: a slider found first along
 // one side now reaches (Sign > 0) or no longer reaches (Sign < 0) the squares on the other side.
-template <int Sign>
-[[gnu::always_inline]] inline void AttackTable::Relink(const Board& board, Square changed, Square stop) {
+template <int Sign, typename Journal>
+[[gnu::always_inline]] inline void AttackTable::Relink(const Board& board, Square changed, Square stop,
+                                                      Journal& journal) {
     using attack_detail::RelinkLine;
     const int c = changed.Index();
     const uint64_t stopBit = stop.IsValid() ? uint64_t{1} << stop.Index() : 0;
@@ -319,26 +338,52 @@ template <int Sign>
     constexpr uint32_t kOrthogonalSeen = AttackWord::FieldMask(ROOK) | AttackWord::FieldMask(QUEEN);
     constexpr uint32_t kDiagonalSeen = AttackWord::FieldMask(BISHOP) | AttackWord::FieldMask(QUEEN);
     if (seen & kOrthogonalSeen) {
-        RelinkLine<Sign, true, 0>(*this, board, c, orthogonal, walls);
-        RelinkLine<Sign, true, 1>(*this, board, c, orthogonal, walls);
-        RelinkLine<Sign, true, 2>(*this, board, c, orthogonal, walls);
-        RelinkLine<Sign, true, 3>(*this, board, c, orthogonal, walls);
+        RelinkLine<Sign, true, 0>(*this, board, c, orthogonal, walls, journal);
+        RelinkLine<Sign, true, 1>(*this, board, c, orthogonal, walls, journal);
+        RelinkLine<Sign, true, 2>(*this, board, c, orthogonal, walls, journal);
+        RelinkLine<Sign, true, 3>(*this, board, c, orthogonal, walls, journal);
     }
     if (seen & kDiagonalSeen) {
-        RelinkLine<Sign, false, 0>(*this, board, c, diagonal, walls);
-        RelinkLine<Sign, false, 1>(*this, board, c, diagonal, walls);
-        RelinkLine<Sign, false, 2>(*this, board, c, diagonal, walls);
-        RelinkLine<Sign, false, 3>(*this, board, c, diagonal, walls);
+        RelinkLine<Sign, false, 0>(*this, board, c, diagonal, walls, journal);
+        RelinkLine<Sign, false, 1>(*this, board, c, diagonal, walls, journal);
+        RelinkLine<Sign, false, 2>(*this, board, c, diagonal, walls, journal);
+        RelinkLine<Sign, false, 3>(*this, board, c, diagonal, walls, journal);
     }
 }
 
+[[gnu::always_inline]] inline void AttackTable::AddPiece(const Board& board, Square square, int colour,
+                                                        AttackJournal& journal) {
+    Touch<1>(board, square, colour, journal);
+}
+[[gnu::always_inline]] inline void AttackTable::RemovePiece(const Board& board, Square square, int colour,
+                                                           AttackJournal& journal) {
+    Touch<-1>(board, square, colour, journal);
+}
+[[gnu::always_inline]] inline void AttackTable::ExtendThrough(const Board& board, Square vacated, Square stop,
+                                                             AttackJournal& journal) {
+    Relink<1>(board, vacated, stop, journal);
+}
+[[gnu::always_inline]] inline void AttackTable::CutThrough(const Board& board, Square occupied, Square stop,
+                                                          AttackJournal& journal) {
+    Relink<-1>(board, occupied, stop, journal);
+}
+[[gnu::always_inline]] inline void AttackTable::AddPiece(const Board& board, Square square, int colour) {
+    NoJournal none;
+    Touch<1>(board, square, colour, none);
+}
+[[gnu::always_inline]] inline void AttackTable::RemovePiece(const Board& board, Square square, int colour) {
+    NoJournal none;
+    Touch<-1>(board, square, colour, none);
+}
 [[gnu::always_inline]] inline void AttackTable::ExtendThrough(const Board& board, Square vacated,
                                                              Square stop) {
-    Relink<1>(board, vacated, stop);
+    NoJournal none;
+    Relink<1>(board, vacated, stop, none);
 }
 [[gnu::always_inline]] inline void AttackTable::CutThrough(const Board& board, Square occupied,
                                                           Square stop) {
-    Relink<-1>(board, occupied, stop);
+    NoJournal none;
+    Relink<-1>(board, occupied, stop, none);
 }
 
 void DetailedMove::Classify(const Board& board) {

@@ -69,7 +69,7 @@ void Board::UpdateCastleOnRook(int colour, Square square) {
     }
 }
 
-int Board::MakeMove(const DetailedMove& move) {
+[[gnu::always_inline]] inline int Board::Make(const DetailedMove& move, AttackJournal& journal) {
     const int S = m_side, O = OppositeColour(S);
     // A record from an empty square moves nothing: it passes the turn like the null move rather
     // than write a piece that is not there into the lists.
@@ -88,8 +88,8 @@ int Board::MakeMove(const DetailedMove& move) {
         const Square rookFrom = kingSide ? k.Plus(3) : k.Minus(4);
         const Square rookTo = kingSide ? k.Plus(1) : k.Minus(1);
         const Square kingTo = kingSide ? k.Plus(2) : k.Minus(2);
-        m_attacks.RemovePiece(*this, k, S);
-        m_attacks.RemovePiece(*this, rookFrom, S);
+        m_attacks.RemovePiece(*this, k, S, journal);
+        m_attacks.RemovePiece(*this, rookFrom, S, journal);
         SetSlot(S, m_slotOf[k.Index()], kingTo);
         SetSlot(S, m_slotOf[rookFrom.Index()], rookTo);
         m_slotOf[k.Index()] = m_slotOf[rookFrom.Index()] = 255;
@@ -101,16 +101,16 @@ int Board::MakeMove(const DetailedMove& move) {
         Place(kingTo, Piece::Make(KING, S));
         --m_rooksOnFile[rookFrom.File()][S];
         ++m_rooksOnFile[rookTo.File()][S];
-        m_attacks.AddPiece(*this, rookTo, S);
-        m_attacks.AddPiece(*this, kingTo, S);
-        m_attacks.ExtendThrough(*this, k, rookTo);
+        m_attacks.AddPiece(*this, rookTo, S, journal);
+        m_attacks.AddPiece(*this, kingTo, S, journal);
+        m_attacks.ExtendThrough(*this, k, rookTo, journal);
     } else {
         const Piece moving = move.MovedPiece();
         const Piece captured = move.CapturedPiece();
         const bool capture = !captured.IsEmpty();
         const Square c = kind == KIND_EN_PASSANT ? m_doubleStep[O] : t;
 
-        m_attacks.RemovePiece(*this, f, S);
+        m_attacks.RemovePiece(*this, f, S, journal);
         // The captured piece's slot is freed first: it is in the other list, so the order does
         // not matter to either, and the captured square's index entry is then free for the mover.
         if (capture) {
@@ -126,11 +126,10 @@ int Board::MakeMove(const DetailedMove& move) {
             SetSlot(S, own, t);
         }
         m_slotOf[f.Index()] = 255;
-        if (capture) m_attacks.RemovePiece(*this, c, O);
+        if (capture) m_attacks.RemovePiece(*this, c, O, journal);
 
         const Piece placed = kind == KIND_PROMOTION ? Piece::Make(move.Promotion(), S) : moving;
-        Place(t, placed);
-        Vacate(f);
+        Shift(f, t, placed);
         m_doubleStep[S] = NoneSquare;
 
         switch (moving.Type()) {
@@ -168,20 +167,34 @@ int Board::MakeMove(const DetailedMove& move) {
             }
         }
 
-        m_attacks.AddPiece(*this, t, S);
+        m_attacks.AddPiece(*this, t, S, journal);
         if (kind == KIND_EN_PASSANT) {
-            m_attacks.ExtendThrough(*this, f, t);
-            m_attacks.CutThrough(*this, t, f);
+            m_attacks.ExtendThrough(*this, f, t, journal);
+            m_attacks.CutThrough(*this, t, f, journal);
             Vacate(c);
-            m_attacks.ExtendThrough(*this, c, NoneSquare);
+            m_attacks.ExtendThrough(*this, c, NoneSquare, journal);
         } else {
-            m_attacks.ExtendThrough(*this, f, t);
-            if (!capture) m_attacks.CutThrough(*this, t, f);
+            m_attacks.ExtendThrough(*this, f, t, journal);
+            if (!capture) m_attacks.CutThrough(*this, t, f, journal);
         }
     }
     m_doubleStep[O] = NoneSquare;
     m_side = O;
     return m_side;
+}
+
+int Board::MakeMove(const DetailedMove& move) {
+    AttackJournal scratch;
+    return Make(move, scratch);
+}
+
+int Board::MakeMove(UndoMove& undo) {
+    AttackJournal& journal = undo.Journal();
+    journal.Start();
+    const int side = Make(undo, journal);
+    journal.complete = undo.GetKind() == KIND_NORMAL && !undo.IsNull() && !undo.MovedPiece().IsEmpty();
+    journal.hashAfter = m_hash;
+    return side;
 }
 
 void Board::CastleMove(Square kingNow, Square kingHome, Square rookNow, Square rookHome) {
@@ -228,13 +241,26 @@ uint32_t Board::UnmakeMove(const UndoMove& undo) {
         const Piece captured = undo.CapturedPiece();
         const Square c = kind == KIND_EN_PASSANT ? (S == WHITE ? t.Plus(8) : t.Minus(8)) : t;
 
-        m_attacks.RemovePiece(*this, t, S);
+        // An ordinary move or capture made with a journal is taken back from it: the leapers'
+        // lists need no search, and the sliders' sets are the journal's.
+        const bool replay = kind == KIND_NORMAL && undo.Journal().Replays(m_hash);
+        if (replay) {
+            if (!moving.IsSlider()) {
+                m_attacks.ApplyLeaper<-1>(moving.Type(), S, t.Index(), S);
+                m_attacks.ApplyLeaper<1>(moving.Type(), S, f.Index(), S);
+            }
+            if (!captured.IsEmpty() && !captured.IsSlider()) m_attacks.ApplyLeaper<1>(captured.Type(), O, t.Index(), O);
+            m_attacks.Reverse(undo.Journal());
+        } else {
+            m_attacks.RemovePiece(*this, t, S);
+        }
         if (kind == KIND_PROMOTION) {
             Place(f, Piece::Make(PAWN, S));
             ++m_pawnsOnFile[f.File()][S];
             if (undo.Promotion() == ROOK) --m_rooksOnFile[t.File()][S];
         } else {
-            if (kind != KIND_EN_PASSANT) Place(f, moving);
+            // The destination is refilled below when the move captured.
+            if (kind == KIND_NORMAL) Shift(t, f, moving);
             switch (moving.Type()) {
                 case PAWN:
                     ++m_pawnsOnFile[f.File()][S];
@@ -276,26 +302,30 @@ uint32_t Board::UnmakeMove(const UndoMove& undo) {
             m_attacks.AddPiece(*this, f, S);
             m_attacks.CutThrough(*this, f, c);
         } else {
-            if (captured.IsEmpty())
-                Vacate(t);
-            else
+            if (!captured.IsEmpty())
                 Place(t, captured);
+            else if (kind != KIND_NORMAL)
+                Vacate(t);
             if (kind == KIND_PROMOTION) {
                 m_material[S].AddPiece(PAWN);
                 m_material[S].RemovePiece(undo.Promotion());
             }
             if (captured.IsEmpty()) {
-                m_attacks.AddPiece(*this, f, S);
-                m_attacks.ExtendThrough(*this, t, f);
-                m_attacks.CutThrough(*this, f, t);
+                if (!replay) {
+                    m_attacks.AddPiece(*this, f, S);
+                    m_attacks.ExtendThrough(*this, t, f);
+                    m_attacks.CutThrough(*this, f, t);
+                }
             } else {
                 m_material[O].AddPiece(captured.Type());
                 SetSlot(O, FirstFreeSlot(O), t);
                 if (captured.Type() == ROOK) ++m_rooksOnFile[t.File()][O];
                 if (captured.Type() == PAWN) ++m_pawnsOnFile[t.File()][O];
-                m_attacks.AddPiece(*this, f, S);
-                m_attacks.AddPiece(*this, t, O);
-                m_attacks.CutThrough(*this, f, t);
+                if (!replay) {
+                    m_attacks.AddPiece(*this, f, S);
+                    m_attacks.AddPiece(*this, t, O);
+                    m_attacks.CutThrough(*this, f, t);
+                }
             }
         }
     }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/attack_journal.h"
 #include "engine/primitives.h"
 
 class Board;
@@ -105,6 +106,9 @@ public:
     constexpr uint32_t SavedHash() const { return m_hash; }
     constexpr int SavedCastleStatus(int colour) const { return m_castle[colour]; }
     constexpr Square SavedEnPassant(int colour) const { return m_doubleStep[colour]; }
+    // Written by Board::MakeMove(UndoMove&), read by Board::UnmakeMove.
+    constexpr AttackJournal& Journal() { return m_journal; }
+    constexpr const AttackJournal& Journal() const { return m_journal; }
 
 private:
     inline void SaveState(const Board& board);
@@ -113,4 +117,5 @@ private:
     int32_t m_castle[2] = {0, 0};
     // Saved as zeros by the default record, as it always has been; never unmake a default record.
     Square m_doubleStep[2] = {Square(0), Square(0)};
+    AttackJournal m_journal;
 };

@@ -223,21 +223,87 @@ int MoveGenerator::Generate(Move* out, bool capturesOnly) {
             !b.IsAttacked(k, O) && !b.IsAttacked(k.Minus(1), O) && !b.IsAttacked(k.Minus(2), O))
             Append(k, k.Minus(2), kNoPromotion);
     }
-    Square targets[kMaxTargets];
+    // Each piece's destinations in Board::TargetSquares order, written out as moves at once.
+    const uint8_t ownColour = static_cast<uint8_t>(S);
+    auto enemy = [&](Piece there) { return !there.IsEmpty() && there.Colour() != ownColour; };
+    auto keep = [&](Square from, Square to) {
+        if (capturesOnly && b.At(to).IsEmpty()) return;
+        Append(from, to, kNoPromotion);
+    };
+    auto leaper = [&](Square from, const uint8_t* list) {
+        for (; *list != kEndOfList; ++list) {
+            const Piece there = b.At(Square(*list));
+            if (there.IsEmpty()) {
+                if (!capturesOnly) Append(from, Square(*list), kNoPromotion);
+            } else if (there.Colour() != ownColour) {
+                Append(from, Square(*list), kNoPromotion);
+            }
+        }
+    };
+    auto ray = [&](Square from, const uint8_t* r) {
+        for (; *r != kEndOfList; ++r) {
+            const Piece there = b.At(Square(*r));
+            if (there.IsEmpty()) {
+                if (!capturesOnly) Append(from, Square(*r), kNoPromotion);
+                continue;
+            }
+            if (there.Colour() != ownColour) Append(from, Square(*r), kNoPromotion);
+            return;
+        }
+    };
+    const int step = PawnStep(S);
+    const Square theirDoubleStep = b.EnPassantSquare(O);
     for (int slot = 0; slot < 16; ++slot) {
         const Square from = b.PieceSlot(S, slot);
         if (from.IsNone()) continue;
-        const bool pawn = b.At(from).Type() == PAWN;
-        const int n = b.TargetSquares(from, targets);
-        for (int i = 0; i < n; ++i) {
-            const Square to = targets[i];
-            if (pawn && to.Rank(S) == 8) {
-                AppendPromotions(from, to);
-            } else if (capturesOnly && b.At(to).IsEmpty() && !(pawn && to.File() != from.File())) {
-                continue;
-            } else {
-                Append(from, to, kNoPromotion);
+        const int s = from.Index();
+        switch (b.At(from).Type()) {
+            case PAWN: {
+                const bool promotes = from.Rank(S) == 7;
+                auto pawnMove = [&](Square to, bool changesFile) {
+                    if (promotes)
+                        AppendPromotions(from, to);
+                    else if (changesFile)
+                        Append(from, to, kNoPromotion);
+                    else
+                        keep(from, to);
+                };
+                const Square one = from.Plus(step);
+                if (one.IsValid() && b.At(one).IsEmpty()) {
+                    pawnMove(one, false);
+                    if (from.Rank(S) == 2 && b.At(one.Plus(step)).IsEmpty()) pawnMove(one.Plus(step), false);
+                }
+                const int file = from.File();
+                if (file > 1) {
+                    const Square to = from.Plus(step - 1);
+                    if (to.IsValid() && enemy(b.At(to))) pawnMove(to, true);
+                }
+                if (file < 8) {
+                    const Square to = from.Plus(step + 1);
+                    if (to.IsValid() && enemy(b.At(to))) pawnMove(to, true);
+                }
+                // En passant, only beside a pawn of the other colour that has just made its
+                // double step.
+                if (theirDoubleStep.IsValid() && b.At(theirDoubleStep) == Piece::Make(PAWN, O) &&
+                    ((file < 8 && theirDoubleStep.Index() == s + 1) || (file > 1 && theirDoubleStep.Index() == s - 1))) {
+                    const Square behind = theirDoubleStep.Plus(step);
+                    if (behind.IsValid() && b.At(behind).IsEmpty()) pawnMove(behind, true);
+                }
+                break;
             }
+            case KNIGHT: leaper(from, KnightTargetList(s)); break;
+            case KING: leaper(from, KingTargetList(s)); break;
+            case BISHOP:
+                for (int d = 0; d < 4; ++d) ray(from, DiagonalRay(s, d));
+                break;
+            case ROOK:
+                for (int d = 0; d < 4; ++d) ray(from, OrthogonalRay(s, d));
+                break;
+            case QUEEN:
+                for (int d = 0; d < 4; ++d) ray(from, DiagonalRay(s, d));
+                for (int d = 0; d < 4; ++d) ray(from, OrthogonalRay(s, d));
+                break;
+            default: break;
         }
     }
     return m_count;

@@ -8,7 +8,7 @@ uint64_t Perft(Board& board, int depth) {
     const int mover = board.SideToMove();
     uint64_t nodes = 0;
     for (int i = 0; i < n; ++i) {
-        const UndoMove undo(board, moves[i]);
+        UndoMove undo(board, moves[i]);
         board.MakeMove(undo);
         if (!board.KingAttacked(mover)) nodes += depth <= 1 ? 1 : Perft(board, depth - 1);
         board.UnmakeMove(undo);

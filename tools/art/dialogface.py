@@ -24,6 +24,18 @@ Look file keys (all optional except "size"):
   piece_button_size  [w, h] of the piece buttons (default 32 x 32)
   checkered_views    true: `view` rectangles are drawn as a board of 8 x 8
                 squares instead of a recess
+
+Dialogs whose pages are several scripts on one face (the page scripts replace
+the controls, the face stays) also use:
+  pages         [script, ...] the other page scripts; their buttons are made
+                too (the face is drawn from this script alone)
+  unmarked      [NAME, ...] controls whose place the face does not mark,
+                because some page lacks them
+  toggle_labels {NAME: [w, label]} check boxes or radio buttons that only
+                some pages show: the label is part of the w-wide image, which
+                is cut from the face at the button's place
+  pictures      {NAME: [w, h, text]} the pictures of `image` lines: lettering
+                on a w x h piece of the face cut at the picture's place
 """
 
 import json
@@ -187,6 +199,30 @@ def piece_images(spec, size):
     return out
 
 
+def control_name(kw, words):
+    """The script name of a control line, or None for lines without one."""
+    if kw in ("jbut", "jbutd"):
+        return button_fields(words)[1]
+    if kw in ("edit", "static", "image") and words:
+        return words[0]
+    return None
+
+
+def labelled_toggle_images(face, kind, x, y, width, label):
+    """A toggle with its label in the image, on the face as it is under the
+    button: the box at the left, the label where the face would letter it."""
+    w, h = width, TOGGLE_SIZE[1]
+    out = []
+    for box, disabled in zip(toggle_images(kind), (False, False, True)):
+        img = face.crop((x, y, x + w, y + h)).convert("RGB")
+        img.paste(box, (0, 0))
+        colour = (110, 96, 80) if disabled else C.GOLD
+        C.gold_text(img, (TOGGLE_SIZE[0] + 6, h // 2), label, C.font("serif-bold", 13), anchor="lm",
+                    colour=colour, gradient=not disabled)
+        out.append(img)
+    return out
+
+
 def picture(spec):
     """The picture of an `image` line: a lit plate with its text."""
     size = tuple(spec["size"])
@@ -196,12 +232,22 @@ def picture(spec):
     return img
 
 
+def picture_image(face, x, y, w, h, text):
+    """Lettering on the piece of the face that the picture covers."""
+    img = face.crop((x, y, x + w, y + h)).convert("RGB")
+    C.gold_text(img, (0, h // 2), text, C.font("serif-bold", 13), anchor="lm")
+    return img
+
+
 def draw_face(look, face_name, controls):
     size = tuple(look["size"])
     img = face_background(size, sum(map(ord, face_name)), look.get("title"))
     labels = look.get("buttons", {})
+    unmarked = set(look.get("unmarked", []))
     for kw, words in controls:
         try:
+            if control_name(kw, words) in unmarked:
+                continue
             if kw == "edit":
                 # NAME readonly id left top right bottom text-RGB back-RGB
                 l, t, r, b = (int(v) for v in words[3:7])
@@ -252,7 +298,23 @@ def generate_one(script_name):
     pieces = look.get("pieces", {})
     for name, spec in look.get("images", {}).items():
         C.save_jpeg(picture(spec), "jpeg/%s.jpg" % name)
-    for kw, words in controls:
+    toggle_labels = look.get("toggle_labels", {})
+    pictures = look.get("pictures", {})
+    shown = list(controls)
+    for page in look.get("pages", []):
+        with open(os.path.join(C.RES, "txt", page + ".txt"), "rb") as f:
+            shown += parse_script(f.read().decode("utf-8"))[1]
+        C.record("txt/%s.txt" % page)
+    # A button or picture on several pages is made once per page: the same
+    # bytes each time, or the writer refuses the second. Pictures named in
+    # "images" were made above.
+    for kw, words in shown:
+        if kw == "image":
+            name, x, y = words[0], int(words[1]), int(words[2])
+            if name in pictures:
+                w, h, lettering = pictures[name]
+                C.save_jpeg(picture_image(face, x, y, w, h, lettering), "jpeg/%s.jpg" % name)
+            continue
         if kw not in ("jbut", "jbutd"):
             continue
         kind, name, _, x, y = button_fields(words)
@@ -261,6 +323,8 @@ def generate_one(script_name):
         elif kind == "push":
             size = tuple(look.get("button_sizes", {}).get(name, push))
             images = push_images(labels.get(name, name), size)
+        elif name in toggle_labels:
+            images = labelled_toggle_images(face, kind, x, y, *toggle_labels[name])
         else:
             images = toggle_images(kind)
         for suffix, img in zip(("", "_", "D"), images):

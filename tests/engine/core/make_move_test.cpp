@@ -136,6 +136,37 @@ TEST(MakeMove, RecordFromAnEmptySquareOnlyPassesTheTurn) {
     EXPECT_TRUE(board == before);
 }
 
+// Taking a move back from the journal its make wrote leaves the board exactly as searching the
+// lines again does, also for a move that changes more lines than the journal has room for.
+TEST(MakeMove, TakingBackFromTheJournalEqualsSearchingTheLines) {
+    const struct {
+        const char* fen;
+        const char* move;
+        bool overflows;
+    } cases[] = {
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "e2e4", false},
+        {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", "f3f6", false},
+        {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", "e2a6", false},
+        // Eight sliders see the knight's square and a queen sees where it lands.
+        {"k2rq3/B5b1/8/8/r2N3R/8/8/B2R2bK w - - 0 1", "d4e6", true},
+    };
+    for (const auto& c : cases) {
+        const Board before = FromFen(c.fen);
+        Board journaled = before, searched = before;
+        UndoMove record(journaled, Mv(c.move));
+        const UndoMove plain(searched, Mv(c.move));
+        journaled.MakeMove(record);
+        searched.MakeMove(plain);
+        EXPECT_TRUE(journaled == searched) << c.move;
+        EXPECT_EQ(record.Journal().count > AttackJournal::kCapacity, c.overflows) << c.move;
+        journaled.UnmakeMove(record);
+        searched.UnmakeMove(plain);
+        EXPECT_TRUE(journaled == searched) << c.move;
+        EXPECT_TRUE(SamePosition(journaled, before)) << c.move;
+        EXPECT_TRUE(journaled.GetAttackTable() == before.GetAttackTable()) << c.move;
+    }
+}
+
 // Long random games, with every incrementally kept field compared against a rebuild after every
 // make and every unmake, and the whole game taken back to the starting board.
 TEST(MakeMove, RandomGamesKeepEveryFieldInStep) {

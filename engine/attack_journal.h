@@ -1,0 +1,32 @@
+#pragma once
+// The slider updates one make applied to the attack table. Finding which lines a move opens and
+// closes costs more than adding the counts, so taking the move back applies the same sets with
+// the opposite sign instead of searching the lines again.
+#include <cstdint>
+
+struct AttackJournal {
+    static constexpr int kCapacity = 8;
+    // The code of an entry: the piece type, the colour in bit 3, bit 4 when the set was removed.
+    static constexpr uint8_t kColourBit = 8;
+    static constexpr uint8_t kRemovedBit = 16;
+
+    constexpr void Start() { count = 0; }
+    // One set of squares on which one attacker of the type and colour went in (or out).
+    constexpr void Note(int colour, int type, bool removed, uint64_t set) {
+        if (count < kCapacity) {
+            sets[count] = set;
+            codes[count] = static_cast<uint8_t>(type | (colour != 0 ? kColourBit : 0) | (removed ? kRemovedBit : 0));
+        }
+        ++count;
+    }
+    // Every set of the make is here and the board still stands as the make left it.
+    constexpr bool Replays(uint32_t hash) const { return complete && count <= kCapacity && hash == hashAfter; }
+
+    uint64_t sets[kCapacity];
+    uint8_t codes[kCapacity];
+    uint8_t count = 0;
+    // Set by the make for the moves whose take-back replays the journal (ordinary moves and
+    // captures; castling, en passant and promotions search the lines again).
+    bool complete = false;
+    uint32_t hashAfter = 0;
+};
