@@ -167,7 +167,11 @@ protected:
             mover->SetMove(UndoMove(mover->GetBoard(), Move(Square(kSquare(from)), Square(kSquare(to)))));
             mover->OnHumanMove();
         }
-        ASSERT_TRUE(TurnUntil([&] { return other->GetLog().GetCursor() == logged + 1; }));
+        ASSERT_TRUE(TurnUntil([&] { return other->GetLog().GetCursor() == logged + 1; })) << [&] {
+            std::string log;
+            for (const std::string& line : server.LogLines()) log += line + "\n";
+            return log;
+        }();
         EXPECT_EQ(GetFenOf(mover), GetFenOf(other));
     }
     std::string GetFenOf(NetDocument& doc) {
