@@ -55,7 +55,8 @@ public:
 
 class NetEndToEndTest : public ::testing::Test {
 protected:
-    server_test::ServerHarness server;
+    // Stepped from this thread: the server judges moves with the engine, which the documents use too.
+    server_test::ServerHarness server{{}, server_test::ServerHarness::Loop::Stepped};
     plat::ManualTimeSource clock{1000};
     plat::HeadlessBackend backend{{800, 600}, clock};
     plat::Desktop desktop{backend, clock};
@@ -84,7 +85,12 @@ protected:
         CMessage login;
         login.SetText(MSG_LOGIN, name.c_str(), "", "secret-" + name);
         socket->Send(login);
-        ASSERT_TRUE(PumpUntil([&] { socket->Service(); }, [&] { return !sink.list.empty() || sink.refused; }));
+        ASSERT_TRUE(PumpUntil(
+            [&] {
+                server.Step();
+                socket->Service();
+            },
+            [&] { return !sink.list.empty() || sink.refused; }));
         ASSERT_FALSE(sink.list.empty());
         Scope scope(doc);
         doc->AdoptConnection(std::move(socket), name, OtherPlayerLines(sink.list, name));
@@ -110,6 +116,7 @@ protected:
     // dialog's ACCEPT pressed once it is up.
     void Turn() {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        server.Step();
         for (NetDocument* doc : {&alice, &bob}) {
             Scope scope(*doc);
             if (CNetSocket* socket = doc->chess->GetSocket()) socket->Service();
