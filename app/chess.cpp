@@ -8,6 +8,7 @@
 #include "engine/game_history.h"
 #include "engine/movegen.h"
 #include "engine/opening_book.h"
+#include "net/net_socket.h"
 
 Chess::Chess(const ChessEnvironment& environment)
     : m_pSound(environment.sound), m_pSettings(environment.settings) {
@@ -38,6 +39,7 @@ Chess::Chess(const ChessEnvironment& environment)
 }
 
 Chess::~Chess() {
+    Disconnect();
     if (m_pEngine && m_pEngine->IsBusy()) m_pEngine->Abort();
     delete g_pOptions;  // saves itself
     g_pOptions = nullptr;
@@ -66,6 +68,7 @@ bool Chess::OnCommand(const plat::Command& command) {
     }
     if (OnGameCommand(command.id)) return true;
     if (OnSlotCommand(command.id)) return true;
+    if (OnNetCommand(command.id)) return true;
     // A guarded command of another handler (the main window's among them) still stops a search
     // first: it goes on to that handler once the search has unwound.
     if (IsGuardedCommand(command.id) && PassGuard(command.id)) return true;

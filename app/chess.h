@@ -18,6 +18,7 @@
 #include "engine/move.h"
 #include "engine/search.h"
 #include "engine/time_control.h"
+#include "net/net_sinks.h"
 #include "platform/wnd/window.h"
 
 class COptions;
@@ -40,7 +41,7 @@ constexpr int ID_NO_COMMAND = 1046;
 // The result of the game-end test.
 enum GameEnd { END_NONE = 0, END_MATE = 1, END_STALEMATE = 2, END_DRAW = 3 };
 
-class Chess : public plat::CommandTarget {
+class Chess : public plat::CommandTarget, public NetDocumentSink {
 public:
     explicit Chess(const ChessEnvironment& environment);
     ~Chess() override;
@@ -261,10 +262,6 @@ public:
     // move; false, after telling the user why, for a position the game cannot be played from.
     bool TakeOverSetUpPosition(const Board& board);
 
-    // Connected to a game server. Network play sets it; until then nothing connects.
-    bool IsConnected() const { return m_bConnected; }
-    void SetConnected(bool connected) { m_bConnected = connected; }
-    void Disconnect() { m_bConnected = false; }
     // Today's local date for the game records; tests give a fixed one.
     void SetDateSource(std::function<CalendarDate()> today) { m_today = std::move(today); }
     CRegistryKey* GetSettings() const { return m_pSettings; }
@@ -291,8 +288,66 @@ private:
     bool ReadPosition(std::string_view fen);
 
     CRegistryKey* m_pSettings = nullptr;
-    bool m_bConnected = false;
     std::function<CalendarDate()> m_today;
+
+    // ==== network play (chess_network.cpp) ===================================================
+public:
+    // Runs the command when it is one of these; false otherwise.
+    bool OnNetCommand(int id);
+
+    // Online: the socket exists and is connected.
+    bool IsConnected() const;
+    // Drops the connection and the chat window; the game mode and the opponent stay.
+    void Disconnect() override;
+    // Every message that reaches the document.
+    void OnNetMessage(CMessage& message) override;
+    void OnConnect();
+    // The offer that has arrived (the board view runs it from the posted game-offer message).
+    void AcceptGameOffer();
+    void OfferGame(const std::string& name);
+    void StartNetworkGame(bool white);
+    // Ends a network game for this side: the opponent forgotten, the rating changed and sent.
+    void ReportResult(int delta);
+    // "" means the opponent.
+    void SendPrivateMessage(const std::string& name);
+    void OnResign();
+    void OnRemind();
+    // Online: tells the user the command is not available and returns true.
+    bool RefuseInNetworkGame();
+
+    // Takes over a logged-in connection, as OnConnect does with the connect dialog's.
+    void AdoptConnection(NetSocketHolder socket, const std::string& name, const std::vector<std::string>& players);
+    CNetSocket* GetSocket() const { return m_pSocket.get(); }
+    const std::string& GetNetName() const { return m_strNetName; }
+    const std::string& GetOpponent() const { return m_strOpponent; }
+    const std::vector<std::string>& GetPlayers() const { return m_players; }
+    ChatWindow* GetChatWindow() const { return m_pChatDlg.get(); }
+    // The rating kept for the own name.
+    int GetRating() const;
+
+private:
+    // A message sent from the own name; nothing without a socket.
+    void SendNet(int type, const std::string& to, const void* data = nullptr, int n = -1);
+    // After a network dialog: the socket back to the document, the chat window's players list;
+    // false (and the connection dropped) when the dialog saw the socket go.
+    bool TakeSocketBack();
+    // From the opponent (who is not "") to the own name.
+    bool IsFromOpponent(const CMessage& message) const;
+    void ReceiveMove(const CMessage& message);
+    void OnPlayersList(const CMessage& message);
+    // The local move just played, sent to the opponent (the human-move handler, online).
+    void SendLocalMove();
+    // The offer a dialog answered with result: the game starts, or the opponent is forgotten.
+    void StartAgreedGame(int result, bool weOffered);
+
+    std::unique_ptr<ChatWindow> m_pChatDlg;
+    std::vector<std::string> m_players;
+    NetSocketHolder m_pSocket;
+    std::string m_strNetName;
+    std::string m_strOpponent;
+    // An offer has been posted to the board view or its dialog is open: later offers are declined
+    // instead of taking its place.
+    bool m_bOfferPending = false;
 };
 
 // ==== game commands and hints ===================================================================
@@ -328,3 +383,10 @@ constexpr int ID_SETUP_QUICK_LOAD = 2031;
 constexpr int ID_SETUP_QUICK_SAVE = 2032;
 // The main window's SHOW_HINT button; ANOTHER and ACCEPT carry their commands' ids.
 constexpr int ID_SHOW_HINT_BUTTON = 2004;
+// ==== network play ===============================================================================
+constexpr int ID_CONNECT = 2043;
+constexpr int ID_PRIVATE_MESSAGE = 1050;
+constexpr int ID_RESIGN = 1051;
+constexpr int ID_REMIND = 1052;
+// Results of the private-message dialog.
+constexpr int ID_SEND_MESSAGE = 2001;

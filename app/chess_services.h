@@ -3,6 +3,7 @@
 // the move log and the sound thread. Each is a small interface, so the document runs headless
 // in tests and the real windows plug in as they are built.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,10 @@
 struct OptionFlags;
 class Board;
 class Chess;
+class CNetSocket;
+
+// The document owns the connection; the network dialogs reach it through the owner's address.
+using NetSocketHolder = std::unique_ptr<CNetSocket>;
 
 // ---- game commands: what the skins dialog chose ---------------------------------------------
 // The packs of the board, of the flat pieces and of the perspective pieces.
@@ -48,6 +53,21 @@ public:
     virtual void ToggleView() {}
     // Loads the chosen packs; the view reports a pack it refuses and keeps the previous one.
     virtual void LoadSkins(const SkinChoice&) {}
+
+    // ---- network play -----------------------------------------------------------------------
+    // Queues the game-offer message to the board view's window, which runs the offer dialog
+    // outside the socket's receive loop.
+    virtual void PostGameOffer() {}
+};
+
+// The chat window of a connection (modeless, beside the board).
+class ChatWindow {
+public:
+    virtual ~ChatWindow() = default;
+    virtual void AddChatLine(const std::string& from, const std::string& text) = 0;
+    // The players list lines, the own one left out.
+    virtual void SetPlayers(const std::vector<std::string>& players) = 0;
+    virtual void SetInfoText(const std::string& text) = 0;
 };
 
 // The fading message box: the document's announcements ("Шах!", "Пат!", ...). Modal.
@@ -103,6 +123,37 @@ public:
     // A plain modal message box: a yes/no question (true for yes), or a text with OK.
     virtual bool AskYesNo(std::string_view /*text*/) { return false; }
     virtual void ShowMessageBox(std::string_view /*text*/, std::string_view /*title*/) {}
+
+    // ---- network play -----------------------------------------------------------------------
+    // The network dialogs own the socket while they run: they may replace it (the connect
+    // dialog makes it) or delete it (the connection broke, result 1010). players is the list the
+    // dialogs keep up to date; ownName is the own network name.
+    // The connect dialog; after result 1 name holds the name logged in with.
+    virtual int RunConnectDialog(NetSocketHolder& /*socket*/, std::vector<std::string>& /*players*/,
+                                 std::string& /*name*/) {
+        return 2;
+    }
+    // An offer that has arrived from offerer.
+    virtual int RunNewOfferDialog(const std::string& /*offerer*/, const std::string& /*ownName*/,
+                                  NetSocketHolder& /*socket*/, std::vector<std::string>& /*players*/) {
+        return 2;
+    }
+    // Our offer to opponent, waiting for the answer; after 1011 (we took an offer instead)
+    // opponent names the player who made it.
+    virtual int RunOfferDialog(std::string& /*opponent*/, const std::string& /*ownName*/, NetSocketHolder& /*socket*/,
+                               std::vector<std::string>& /*players*/) {
+        return 2;
+    }
+    // The private-message dialog; after result 2001 text holds what was typed. The document stays
+    // bound to the socket meanwhile.
+    virtual int RunSendMessageDialog(const std::string& /*ownName*/, NetSocketHolder& /*socket*/,
+                                     std::string& /*text*/) {
+        return 2;
+    }
+    // The chat window for a new connection; null where there is none.
+    virtual std::unique_ptr<ChatWindow> CreateChatWindow() { return nullptr; }
+    // A question with OK and Cancel (true for OK).
+    virtual bool AskOkCancel(std::string_view /*text*/) { return false; }
 };
 
 // The game clock as the document drives it: the time-control steps, the engine's reads and

@@ -85,9 +85,9 @@ bool Chess::WriteGameSlot(int slot, const std::string& caption) {
 // ---- shared steps --------------------------------------------------------------------------
 
 bool Chess::ConfirmDisconnect() {
-    if (!m_bConnected) return true;
+    if (!IsConnected()) return true;
     if (m_pFrame && m_pFrame->AskYesNo("Interrupt Connection?")) Disconnect();
-    return !m_bConnected;
+    return !IsConnected();
 }
 
 bool Chess::ReadPosition(std::string_view fen) {

@@ -65,7 +65,11 @@ void Chess::OnHumanMove() {
             EnsureSomeoneToMove();
             break;
         default:
-            // The remote player answers; the network game flow sends the move.
+            // The remote player answers: online the move goes to the opponent.
+            if (IsConnected()) {
+                SendLocalMove();
+                break;
+            }
             CheckGameEnd();
             SetTurnFlag(false);
             if (m_pFrame && !m_bGameOver) m_pFrame->SetBlink(true);

@@ -17,13 +17,11 @@
 #include "platform/wnd/desktop.h"
 #include "app/preferences_dlg.h"
 #include "app/promotion_dialog.h"
+#include "app/net_game_dialogs.h"
 #include "app/search_limit_dlg.h"
 #include "app/skins_dlg.h"
 #include "platform/res/program_module.h"
-
-namespace {
-constexpr const char* kNotInNetworkGame = "Недоступно в сетевой игре";
-}  // namespace
+#include "platform/wnd/message.h"
 
 // The engine's notices: sounds, messages and the wait cursor around a hint search.
 class GameDocument::Notices : public EngineNotifier {
@@ -107,7 +105,30 @@ public:
         return result;
     }
 
+    bool AskOkCancel(std::string_view text) override {
+        plat::Desktop* desktop = m_frame.GetDesktop();
+        return desktop && plat::ShowMessageBox(*desktop, text, "Korvendal", plat::MessageBoxButtons::OkCancel) ==
+                              plat::kIdOk;
+    }
+
+    int RunConnectDialog(NetSocketHolder& socket, std::vector<std::string>& players, std::string& name) override {
+        if (!m_settings) return 2;
+        return RunNetConnectDialog(*m_settings, Place(), socket, players, name, nullptr);
+    }
+    int RunNewOfferDialog(const std::string& offerer, const std::string& ownName, NetSocketHolder& socket,
+                          std::vector<std::string>& players) override {
+        return RunNetNewOfferDialog(Place(), offerer, ownName, socket, players);
+    }
+    int RunOfferDialog(std::string& opponent, const std::string& ownName, NetSocketHolder& socket,
+                       std::vector<std::string>& players) override {
+        return RunNetOfferDialog(Place(), opponent, ownName, socket, players);
+    }
+    int RunSendMessageDialog(const std::string& ownName, NetSocketHolder& socket, std::string& text) override {
+        return RunNetSendMessageDialog(Place(), ownName, socket, text);
+    }
+
 private:
+    NetDialogPlace Place() const { return {m_frame.FaceOrigin(), &m_frame}; }
     CMainFrame& m_frame;
     CRegistryKey* m_settings;
     const ViewLink& m_view;
@@ -157,11 +178,7 @@ void GameDocument::AttachFrame(CMainFrame& frame) {
     }
 }
 
-bool GameDocument::RefuseInNetworkGame() {
-    if (m_chess->GetGameMode() != MODE_NETWORK) return false;
-    m_chess->ShowMessage(kNotInNetworkGame);
-    return true;
-}
+bool GameDocument::RefuseInNetworkGame() { return m_chess->RefuseInNetworkGame(); }
 
 bool GameDocument::BoardSideLink::GetBeepOnError() const { return g_pOptions && g_pOptions->GetBeepOnError(); }
 
@@ -201,6 +218,10 @@ void GameDocument::ViewLink::ToggleView() {
 
 void GameDocument::ViewLink::LoadSkins(const SkinChoice& choice) {
     if (display) display->LoadSkins(choice.board.c_str(), choice.plain.c_str(), choice.volume.c_str());
+}
+
+void GameDocument::ViewLink::PostGameOffer() {
+    if (display) display->PostMessage({Display::kGameOffer, 0, 0});
 }
 
 void GameDocument::ViewLink::PostCommand(int id) {

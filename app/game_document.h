@@ -46,7 +46,7 @@ public:
     void SetGameMode(int mode) override { m_chess->SetGameMode(mode); }
     void OnNewGame() override { m_chess->OnNewGame(); }
     void OnComputerPlaysWhite() override { m_chess->OnComputerPlaysWhite(); }
-    void OnConnect() override {}
+    void OnConnect() override { m_chess->OnConnect(); }
     void UpdateAllViews() override { m_view.UpdateAllViews(); }
     void ResetTimeControls() override { m_chess->ResetTimeControls(); }
 
@@ -65,7 +65,7 @@ private:
         }
         bool ComputeHint(Move& out) override { return m_doc.m_chess->ComputeHint(out); }
         bool GetBeepOnError() const override;
-        void AcceptGameOffer() override {}
+        void AcceptGameOffer() override { m_doc.m_chess->AcceptGameOffer(); }
         void SetView(Display* view) override;
 
     private:
@@ -85,6 +85,7 @@ private:
         void ToggleView() override;
         void LoadSkins(const SkinChoice& choice) override;
         void PostCommand(int id) override;
+        void PostGameOffer() override;
         Display* display = nullptr;
         CMainFrame* frame = nullptr;
     };

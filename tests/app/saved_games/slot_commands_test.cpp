@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "net/net_socket.h"
+#include "support/loopback_peer.h"
 #include "slots_fixture.h"
 
 namespace slots_test {
@@ -173,7 +175,14 @@ TEST_F(SlotsTest, QuickLoadAndQuickSaveGoOnToTheSlots) {
 }
 
 TEST_F(SlotsTest, ConnectedDocumentAsksBeforeLoading) {
-    chess->SetConnected(true);
+    // A real connection, to a listener that never answers.
+    LoopbackPeer server;
+    NetSocketOptions options;
+    options.port = server.Port();
+    auto socket = std::make_unique<CNetSocket>(nullptr, options);
+    ASSERT_TRUE(socket->Connect("127.0.0.1")) << socket->LastError();
+    ASSERT_TRUE(server.Accept());
+    chess->AdoptConnection(std::move(socket), "me", {});
     frame.answerYes = false;
     chess->OnLoadBoard();
     chess->OnPositionCentre();

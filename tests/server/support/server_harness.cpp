@@ -10,7 +10,7 @@ std::filesystem::path MakeTempFolder(const char* tag) {
     return pattern;
 }
 
-ServerHarness::ServerHarness(server::ServerConfig config) : m_folder(MakeTempFolder("server")) {
+ServerHarness::ServerHarness(server::ServerConfig config, Loop loop) : m_folder(MakeTempFolder("server")) {
     config.port = 0;
     config.bindAddress = "127.0.0.1";
     config.dataFolder = m_folder.string();
@@ -24,7 +24,11 @@ ServerHarness::ServerHarness(server::ServerConfig config) : m_folder(MakeTempFol
     m_started = m_server->Start(&error);
     if (!m_started) return;
     m_port = m_server->Port();
-    m_thread = std::thread([this] { m_server->Run(m_stop); });
+    if (loop == Loop::OwnThread) m_thread = std::thread([this] { m_server->Run(m_stop); });
+}
+
+void ServerHarness::Step() {
+    if (m_started && !m_thread.joinable() && !m_stop) m_server->RunOnce(0);
 }
 
 ServerHarness::~ServerHarness() {

@@ -1,7 +1,9 @@
 #pragma once
 // A game server running in-process on its own thread, on a port the system
 // chooses, over a fresh data folder, with the cheapest password hashing and
-// its log kept for the test to read.
+// its log kept for the test to read. A test whose own thread runs engine code
+// steps the server itself instead: the engine's search keeps process-wide
+// state, as one program has only one UI thread.
 #include <atomic>
 #include <filesystem>
 #include <memory>
@@ -17,13 +19,16 @@ namespace server_test {
 class ServerHarness {
 public:
     // settings lets a test tighten limits; the harness sets the hash cost and the log.
-    explicit ServerHarness(server::ServerConfig config = {});
+    enum class Loop { OwnThread, Stepped };
+    explicit ServerHarness(server::ServerConfig config = {}, Loop loop = Loop::OwnThread);
     ~ServerHarness();
 
     bool Started() const { return m_started; }
     std::uint16_t Port() const { return m_port; }
     const std::filesystem::path& DataFolder() const { return m_folder; }
     std::vector<std::string> LogLines() const;
+    // With Loop::Stepped: handles what is pending, without waiting.
+    void Step();
     // Stops the loop and closes everything; the data folder stays until destruction.
     void Stop();
 
