@@ -172,6 +172,9 @@ private:
     }
     void IndexSlots();
     int Make(const DetailedMove& move, AttackJournal& journal);
+    int MakeOther(const DetailedMove& move, AttackJournal& journal);
+    // Takes back what the plain path of UnmakeMove does not; the side is already switched back.
+    uint32_t UnmakeOther(const UndoMove& undo);
     // All ones when the piece type slides along files and rows (rook, queen), or along diagonals
     // (bishop, queen); zero otherwise.
     static constexpr uint64_t OrthogonalFill(Piece piece) { return 0 - uint64_t{(0x30u >> piece.Type()) & 1}; }

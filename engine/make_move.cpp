@@ -116,6 +116,15 @@ void Board::UpdateCastleOnRook(int colour, Square square) {
         m_side = O;
         return m_side;
     }
+    return MakeOther(move, journal);
+}
+
+// Captures, castling, en passant and promotions: kept out of line so that the plain path above
+// stays small.
+[[gnu::noinline]] int Board::MakeOther(const DetailedMove& move, AttackJournal& journal) {
+    const int S = m_side, O = OppositeColour(S);
+    const Square f = move.From(), t = move.To();
+    const int kind = move.GetKind();
     m_hash = HashAfter(*this, move, m_hash);
 
     if (kind == KIND_CASTLE_KING || kind == KIND_CASTLE_QUEEN) {
@@ -249,7 +258,7 @@ void Board::CastleMove(Square kingNow, Square kingHome, Square rookNow, Square r
 }
 
 uint32_t Board::UnmakeMove(const UndoMove& undo) {
-    const int S = OppositeColour(m_side), O = m_side;
+    const int S = OppositeColour(m_side);
     m_side = S;
     if (undo.IsNull() || undo.MovedPiece().IsEmpty()) {
         m_hash = undo.SavedHash();
@@ -278,7 +287,13 @@ uint32_t Board::UnmakeMove(const UndoMove& undo) {
         RestoreState(undo);
         return m_hash;
     }
+    return UnmakeOther(undo);
+}
 
+[[gnu::noinline]] uint32_t Board::UnmakeOther(const UndoMove& undo) {
+    const int S = m_side, O = OppositeColour(S);
+    const Square f = undo.From(), t = undo.To();
+    const int kind = undo.GetKind();
     if (kind == KIND_CASTLE_KING) {
         const Square k = m_king[S];
         CastleMove(k, k.Minus(2), k.Minus(1), k.Plus(1));
