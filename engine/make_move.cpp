@@ -76,6 +76,7 @@ void Board::UpdateCastleOnRook(int colour, Square square) {
     if (move.IsNull() || move.MovedPiece().IsEmpty()) {
         m_hash = S == WHITE ? m_hash | 1u : m_hash & ~1u;
         m_side = O;
+        journal.complete = false;
         return m_side;
     }
     const Square f = move.From(), t = move.To();
@@ -114,6 +115,7 @@ void Board::UpdateCastleOnRook(int colour, Square square) {
         m_attacks.CutThrough(*this, t, f, journal);
         m_doubleStep[O] = NoneSquare;
         m_side = O;
+        journal.complete = true;
         return m_side;
     }
     return MakeOther(move, journal);
@@ -125,6 +127,8 @@ void Board::UpdateCastleOnRook(int colour, Square square) {
     const int S = m_side, O = OppositeColour(S);
     const Square f = move.From(), t = move.To();
     const int kind = move.GetKind();
+    // Only captures are taken back from the journal; the rest search the lines again.
+    journal.complete = kind == KIND_NORMAL;
     m_hash = HashAfter(*this, move, m_hash);
 
     if (kind == KIND_CASTLE_KING || kind == KIND_CASTLE_QUEEN) {
@@ -229,7 +233,6 @@ int Board::MakeMove(UndoMove& undo) {
     AttackJournal& journal = undo.Journal();
     journal.Start();
     const int side = Make(undo, journal);
-    journal.complete = undo.GetKind() == KIND_NORMAL && !undo.IsNull() && !undo.MovedPiece().IsEmpty();
     journal.hashAfter = m_hash;
     return side;
 }
