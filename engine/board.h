@@ -123,32 +123,68 @@ private:
     int FirstFreeSlot(int colour) const { return std::countr_zero(static_cast<uint32_t>(m_freeSlots[colour])); }
     // Keeps the slot index and the free-slot sets in step with the piece lists.
     void SetSlot(int colour, int slot, Square square) {
+        if (square.IsValid())
+            FillSlot(colour, slot, square);
+        else
+            FreeSlot(colour, slot);
+    }
+    void FillSlot(int colour, int slot, Square square) {
         m_slots[slot][colour] = square;
-        if (square.IsValid()) {
-            m_slotOf[square.Index()] = static_cast<uint8_t>(slot);
-            m_freeSlots[colour] &= static_cast<uint16_t>(~(1u << slot));
+        m_slotOf[square.Index()] = static_cast<uint8_t>(slot);
+        m_freeSlots[colour] &= static_cast<uint16_t>(~(1u << slot));
+    }
+    void FreeSlot(int colour, int slot) {
+        m_slots[slot][colour] = NoneSquare;
+        m_freeSlots[colour] |= static_cast<uint16_t>(1u << slot);
+    }
+    // The mover's slot change on a make: it takes the first free slot when that comes before its
+    // own, else keeps its own.
+    void MoveSlot(int colour, Square from, Square to) {
+        const int own = m_slotOf[from.Index()];
+        const int firstFree = FirstFreeSlot(colour);
+        if (firstFree < own) {
+            FreeSlot(colour, own);
+            FillSlot(colour, firstFree, to);
         } else {
-            m_freeSlots[colour] |= static_cast<uint16_t>(1u << slot);
+            FillSlot(colour, own, to);
         }
+        m_slotOf[from.Index()] = 255;
+    }
+    // Taking a move back: the mover returns to the first free slot at or before its current one.
+    void ReturnSlot(int colour, Square now, Square home) {
+        const int current = m_slotOf[now.Index()];
+        const int firstFree = FirstFreeSlot(colour);
+        m_slotOf[now.Index()] = 255;
+        if (firstFree < current) {
+            FreeSlot(colour, current);
+            FillSlot(colour, firstFree, home);
+        } else {
+            FillSlot(colour, current, home);
+        }
+    }
+    // The double-step squares, castle statuses and hash the record saved.
+    void RestoreState(const UndoMove& undo) {
+        for (int colour = 0; colour < 2; ++colour) {
+            m_doubleStep[colour] = undo.SavedEnPassant(colour);
+            m_castle[colour] = undo.SavedCastleStatus(colour);
+        }
+        m_hash = undo.SavedHash();
     }
     void IndexSlots();
     int Make(const DetailedMove& move, AttackJournal& journal);
+    int MakeOther(const DetailedMove& move, AttackJournal& journal);
+    // Takes back what the plain path of UnmakeMove does not; the side is already switched back.
+    uint32_t UnmakeOther(const UndoMove& undo);
+    // All ones when the piece type slides along files and rows (rook, queen), or along diagonals
+    // (bishop, queen); zero otherwise.
+    static constexpr uint64_t OrthogonalFill(Piece piece) { return 0 - uint64_t{(0x30u >> piece.Type()) & 1}; }
+    static constexpr uint64_t DiagonalFill(Piece piece) { return 0 - uint64_t{(0x28u >> piece.Type()) & 1}; }
     void Place(Square square, Piece piece) {
         const uint64_t bit = uint64_t{1} << square.Index();
-        // All ones for the piece codes that slide along files and rows, or along diagonals.
-        constexpr auto slides = [](bool orthogonal) {
-            std::array<uint64_t, 16> all{};
-            for (int code = 0; code < 16; ++code) {
-                const int type = code & 7;
-                all[code] = type == QUEEN || type == (orthogonal ? ROOK : BISHOP) ? ~uint64_t{0} : 0;
-            }
-            return all;
-        };
-        static constexpr std::array<uint64_t, 16> kOrthogonal = slides(true), kDiagonal = slides(false);
         m_cells[square.Index()] = piece;
         m_occupied |= bit;
-        m_orthogonalSliders = (m_orthogonalSliders & ~bit) | (bit & kOrthogonal[piece.Code() & 15]);
-        m_diagonalSliders = (m_diagonalSliders & ~bit) | (bit & kDiagonal[piece.Code() & 15]);
+        m_orthogonalSliders = (m_orthogonalSliders & ~bit) | (bit & OrthogonalFill(piece));
+        m_diagonalSliders = (m_diagonalSliders & ~bit) | (bit & DiagonalFill(piece));
     }
     void Vacate(Square square) {
         const uint64_t bit = uint64_t{1} << square.Index();
@@ -163,8 +199,8 @@ private:
         m_cells[to.Index()] = piece;
         m_cells[from.Index()].Clear();
         m_occupied = (m_occupied | toBit) & ~fromBit;
-        const uint64_t orthogonal = piece.Type() == QUEEN || piece.Type() == ROOK ? toBit : 0;
-        const uint64_t diagonal = piece.Type() == QUEEN || piece.Type() == BISHOP ? toBit : 0;
+        const uint64_t orthogonal = toBit & OrthogonalFill(piece);
+        const uint64_t diagonal = toBit & DiagonalFill(piece);
         m_orthogonalSliders = ((m_orthogonalSliders & ~toBit) | orthogonal) & ~fromBit;
         m_diagonalSliders = ((m_diagonalSliders & ~toBit) | diagonal) & ~fromBit;
     }

@@ -76,11 +76,60 @@ void Board::UpdateCastleOnRook(int colour, Square square) {
     if (move.IsNull() || move.MovedPiece().IsEmpty()) {
         m_hash = S == WHITE ? m_hash | 1u : m_hash & ~1u;
         m_side = O;
+        journal.complete = false;
         return m_side;
     }
-    m_hash = HashAfter(*this, move, m_hash);
     const Square f = move.From(), t = move.To();
     const int kind = move.GetKind();
+    // Most moves are plain moves to an empty cell: they take a short path without the capture,
+    // promotion and en passant branches of the general one.
+    if (kind == KIND_NORMAL && move.CapturedPiece().IsEmpty()) {
+        // A record built on the board has a real to square when nothing is captured (an off-board
+        // one reads as the off-board piece), and a real from square when something moves.
+        if (!f.IsValid() || !t.IsValid()) __builtin_unreachable();
+        const Piece moving = move.MovedPiece();
+        const uint32_t hash = HashStep(HashStep(m_hash, f, moving), t, moving);
+        m_hash = S == WHITE ? hash | 1u : hash & ~1u;
+        m_attacks.RemovePiece(*this, f, S, journal);
+        MoveSlot(S, f, t);
+        Shift(f, t, moving);
+        m_doubleStep[S] = NoneSquare;
+        switch (moving.Type()) {
+            case KING:
+                m_king[S] = t;
+                if (m_castle[S] != CASTLED_KING_SIDE && m_castle[S] != CASTLED_QUEEN_SIDE) m_castle[S] = CASTLE_NONE;
+                break;
+            case ROOK:
+                --m_rooksOnFile[f.File()][S];
+                ++m_rooksOnFile[t.File()][S];
+                UpdateCastleOnRook(S, f);
+                break;
+            case PAWN:
+                if (Abs(f.Index() - t.Index()) == 16) m_doubleStep[S] = t;
+                break;
+            default:
+                break;
+        }
+        m_attacks.AddPiece(*this, t, S, journal);
+        m_attacks.ExtendThrough(*this, f, t, journal);
+        m_attacks.CutThrough(*this, t, f, journal);
+        m_doubleStep[O] = NoneSquare;
+        m_side = O;
+        journal.complete = true;
+        return m_side;
+    }
+    return MakeOther(move, journal);
+}
+
+// Captures, castling, en passant and promotions: kept out of line so that the plain path above
+// stays small.
+[[gnu::noinline]] int Board::MakeOther(const DetailedMove& move, AttackJournal& journal) {
+    const int S = m_side, O = OppositeColour(S);
+    const Square f = move.From(), t = move.To();
+    const int kind = move.GetKind();
+    // Only captures are taken back from the journal; the rest search the lines again.
+    journal.complete = kind == KIND_NORMAL;
+    m_hash = HashAfter(*this, move, m_hash);
 
     if (kind == KIND_CASTLE_KING || kind == KIND_CASTLE_QUEEN) {
         const bool kingSide = kind == KIND_CASTLE_KING;
@@ -117,15 +166,7 @@ void Board::UpdateCastleOnRook(int colour, Square square) {
             SetSlot(O, m_slotOf[c.Index()], NoneSquare);
             m_slotOf[c.Index()] = 255;
         }
-        const int own = m_slotOf[f.Index()];
-        const int firstFree = FirstFreeSlot(S);
-        if (firstFree < own) {
-            SetSlot(S, own, NoneSquare);
-            SetSlot(S, firstFree, t);
-        } else {
-            SetSlot(S, own, t);
-        }
-        m_slotOf[f.Index()] = 255;
+        MoveSlot(S, f, t);
         if (capture) m_attacks.RemovePiece(*this, c, O, journal);
 
         const Piece placed = kind == KIND_PROMOTION ? Piece::Make(move.Promotion(), S) : moving;
@@ -192,7 +233,6 @@ int Board::MakeMove(UndoMove& undo) {
     AttackJournal& journal = undo.Journal();
     journal.Start();
     const int side = Make(undo, journal);
-    journal.complete = undo.GetKind() == KIND_NORMAL && !undo.IsNull() && !undo.MovedPiece().IsEmpty();
     journal.hashAfter = m_hash;
     return side;
 }
@@ -221,7 +261,7 @@ void Board::CastleMove(Square kingNow, Square kingHome, Square rookNow, Square r
 }
 
 uint32_t Board::UnmakeMove(const UndoMove& undo) {
-    const int S = OppositeColour(m_side), O = m_side;
+    const int S = OppositeColour(m_side);
     m_side = S;
     if (undo.IsNull() || undo.MovedPiece().IsEmpty()) {
         m_hash = undo.SavedHash();
@@ -230,6 +270,33 @@ uint32_t Board::UnmakeMove(const UndoMove& undo) {
     const Square f = undo.From(), t = undo.To();
     const int kind = undo.GetKind();
 
+    // A plain move to an empty cell made with a journal: the short way back.
+    if (kind == KIND_NORMAL && undo.CapturedPiece().IsEmpty() && undo.Journal().Replays(m_hash)) {
+        const Piece moving = undo.MovedPiece();
+        if (!moving.IsSlider()) {
+            m_attacks.ApplyLeaper<-1>(moving.Type(), S, t.Index(), S);
+            m_attacks.ApplyLeaper<1>(moving.Type(), S, f.Index(), S);
+        }
+        m_attacks.Reverse(undo.Journal());
+        Shift(t, f, moving);
+        // A pawn's plain move stays on its file.
+        if (moving.Type() == ROOK) {
+            ++m_rooksOnFile[f.File()][S];
+            --m_rooksOnFile[t.File()][S];
+        } else if (moving.Type() == KING) {
+            m_king[S] = f;
+        }
+        ReturnSlot(S, t, f);
+        RestoreState(undo);
+        return m_hash;
+    }
+    return UnmakeOther(undo);
+}
+
+[[gnu::noinline]] uint32_t Board::UnmakeOther(const UndoMove& undo) {
+    const int S = m_side, O = OppositeColour(S);
+    const Square f = undo.From(), t = undo.To();
+    const int kind = undo.GetKind();
     if (kind == KIND_CASTLE_KING) {
         const Square k = m_king[S];
         CastleMove(k, k.Minus(2), k.Minus(1), k.Plus(1));
@@ -279,15 +346,7 @@ uint32_t Board::UnmakeMove(const UndoMove& undo) {
         }
 
         // The mover returns to the first free slot at or before its current one.
-        const int current = m_slotOf[t.Index()];
-        const int firstFree = FirstFreeSlot(S);
-        m_slotOf[t.Index()] = 255;
-        if (firstFree < current) {
-            SetSlot(S, current, NoneSquare);
-            SetSlot(S, firstFree, f);
-        } else {
-            SetSlot(S, current, f);
-        }
+        ReturnSlot(S, t, f);
 
         if (kind == KIND_EN_PASSANT) {
             Vacate(t);
@@ -329,10 +388,6 @@ uint32_t Board::UnmakeMove(const UndoMove& undo) {
             }
         }
     }
-    for (int colour = 0; colour < 2; ++colour) {
-        m_doubleStep[colour] = undo.SavedEnPassant(colour);
-        m_castle[colour] = undo.SavedCastleStatus(colour);
-    }
-    m_hash = undo.SavedHash();
+    RestoreState(undo);
     return m_hash;
 }
