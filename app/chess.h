@@ -308,6 +308,9 @@ public:
     void StartNetworkGame(bool white);
     // Ends a network game for this side: the opponent forgotten, the rating changed and sent.
     void ReportResult(int delta);
+    // After a move either way: a mate or a stalemate on the board reports its result (mateDelta
+    // for the mate, from this side's view).
+    void ReportGameEnd(int mateDelta);
     // "" means the opponent.
     void SendPrivateMessage(const std::string& name);
     void OnResign();

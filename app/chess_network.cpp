@@ -210,16 +210,7 @@ void Chess::ReceiveMove(const CMessage& message) {
     }
     ShowMoveCount();
     SetTurnFlag(true);
-    switch (CheckGameEnd()) {
-        case END_MATE:
-            ReportResult(kLossDelta);
-            break;
-        case END_STALEMATE:
-            ReportResult(kStalemateDelta);
-            break;
-        default:
-            break;
-    }
+    ReportGameEnd(kLossDelta);
 }
 
 // ---- the game ----------------------------------------------------------------------------
@@ -229,9 +220,13 @@ void Chess::SendLocalMove() {
     SendNet(MSG_MOVE, m_strOpponent, record.data(), int(NetMoveRecord::kSize - 1));
     SetTurnFlag(false);
     if (m_pFrame) m_pFrame->SetBlink(true);
+    ReportGameEnd(kWinDelta);
+}
+
+void Chess::ReportGameEnd(int mateDelta) {
     switch (CheckGameEnd()) {
         case END_MATE:
-            ReportResult(kWinDelta);
+            ReportResult(mateDelta);
             break;
         case END_STALEMATE:
             ReportResult(kStalemateDelta);

@@ -193,6 +193,19 @@ private:
         m_orthogonalSliders &= ~bit;
         m_diagonalSliders &= ~bit;
     }
+    // What a king's or rook's move from -> to changes besides the squares: the king's square and
+    // the castling rights, or the rooks per file.
+    void NoteKingOrRookMoved(int colour, int type, Square from, Square to) {
+        if (type == KING) {
+            m_king[colour] = to;
+            if (m_castle[colour] != CASTLED_KING_SIDE && m_castle[colour] != CASTLED_QUEEN_SIDE)
+                m_castle[colour] = CASTLE_NONE;
+        } else {
+            --m_rooksOnFile[from.File()][colour];
+            ++m_rooksOnFile[to.File()][colour];
+            UpdateCastleOnRook(colour, from);
+        }
+    }
     // Place (to, piece) then Vacate (from) in one pass over the sets.
     void Shift(Square from, Square to, Piece piece) {
         const uint64_t fromBit = uint64_t{1} << from.Index(), toBit = uint64_t{1} << to.Index();

@@ -96,13 +96,8 @@ void Board::UpdateCastleOnRook(int colour, Square square) {
         m_doubleStep[S] = NoneSquare;
         switch (moving.Type()) {
             case KING:
-                m_king[S] = t;
-                if (m_castle[S] != CASTLED_KING_SIDE && m_castle[S] != CASTLED_QUEEN_SIDE) m_castle[S] = CASTLE_NONE;
-                break;
             case ROOK:
-                --m_rooksOnFile[f.File()][S];
-                ++m_rooksOnFile[t.File()][S];
-                UpdateCastleOnRook(S, f);
+                NoteKingOrRookMoved(S, moving.Type(), f, t);
                 break;
             case PAWN:
                 if (Abs(f.Index() - t.Index()) == 16) m_doubleStep[S] = t;
@@ -175,13 +170,8 @@ void Board::UpdateCastleOnRook(int colour, Square square) {
 
         switch (moving.Type()) {
             case KING:
-                m_king[S] = t;
-                if (m_castle[S] != CASTLED_KING_SIDE && m_castle[S] != CASTLED_QUEEN_SIDE) m_castle[S] = CASTLE_NONE;
-                break;
             case ROOK:
-                --m_rooksOnFile[f.File()][S];
-                ++m_rooksOnFile[t.File()][S];
-                UpdateCastleOnRook(S, f);
+                NoteKingOrRookMoved(S, moving.Type(), f, t);
                 break;
             case PAWN:
                 if (Abs(f.Index() - t.Index()) == 16) m_doubleStep[S] = t;
