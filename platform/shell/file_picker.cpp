@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "platform/shell/folder_listing.h"
-#include "platform/shell/picker_keys.h"
+#include "platform/shell/picker_parts.h"
 #include "platform/wnd/desktop.h"
 #include "platform/wnd/edit_widget.h"
 #include "platform/wnd/list_widget.h"
@@ -20,10 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kPad = 8;
-constexpr int kGap = 6;
 constexpr int kLabelW = 100;
-constexpr Pixel kErrorInk = Rgb(176, 0, 0);
 const char* const kUp = "..";
 
 bool HasWildcard(std::string_view name) { return name.find_first_of("*?") != std::string_view::npos; }
@@ -119,34 +116,27 @@ FilePicker::FilePicker(std::string title, std::string startFolder, FilePickerOpt
     m_pattern = HasWildcard(m_options.initialName) ? m_options.initialName : FirstFilterPattern(m_options.filter);
 }
 
-Rect FilePicker::Placement(Size screen) {
-    const int w = std::min(440, std::max(0, screen.cx - 16));
-    const int h = std::min(360, std::max(0, screen.cy - 16));
-    return Rect::FromSize((screen.cx - w) / 2, (screen.cy - h) / 2, w, h);
-}
+Rect FilePicker::Placement(Size screen) { return CentredPickerRect(screen, 440, 360); }
 
-Rect FilePicker::PathRect() const {
-    return {kPad, plain::kTitleHeight + kGap, ClientRect().right - kPad,
-            plain::kTitleHeight + kGap + m_lineHeight + 4};
-}
+Rect FilePicker::PathRect() const { return PickerPathRect(ClientRect(), m_lineHeight); }
 
 Rect FilePicker::ErrorRect() const {
-    const int bottom = ClientRect().bottom - kPad - plain::kButtonH - kGap;
-    return {kPad, bottom - m_lineHeight, ClientRect().right - kPad, bottom};
+    const int bottom = PickerButtonsTop(ClientRect());
+    return {kPickerPad, bottom - m_lineHeight, ClientRect().right - kPickerPad, bottom};
 }
 
 Rect FilePicker::NameRect() const {
-    const int bottom = ErrorRect().top - kGap;
-    return {kPad + kLabelW, bottom - m_lineHeight - 6, ClientRect().right - kPad, bottom};
+    const int bottom = ErrorRect().top - kPickerGap;
+    return {kPickerPad + kLabelW, bottom - m_lineHeight - 6, ClientRect().right - kPickerPad, bottom};
 }
 
 bool FilePicker::OnInitDialog() {
     if (const std::shared_ptr<Font> font = Font::System()) m_lineHeight = font->Height();
     const Rect r = ClientRect();
-    const int listTop = PathRect().bottom + kGap + 1;
-    const int listBottom = NameRect().top - kGap;
+    const int listTop = PathRect().bottom + kPickerGap + 1;
+    const int listBottom = NameRect().top - kPickerGap;
     m_list = MakeChild<FileList>(*this);
-    m_list->Create(*this, {kPad + 1, listTop, r.right - kPad - 1, std::max(listTop + 1, listBottom)});
+    m_list->Create(*this, {kPickerPad + 1, listTop, r.right - kPickerPad - 1, std::max(listTop + 1, listBottom)});
     m_name = MakeChild<EditWidget>();
     m_name->SetTabStop(true);
     const Rect nameRect = NameRect();
@@ -158,14 +148,14 @@ bool FilePicker::OnInitDialog() {
         const char* label;
     };
     const Choice choices[] = {{kIdOk, m_options.save ? "Save" : "Open"}, {kIdCancel, "Cancel"}};
-    int x = r.right - kPad - 2 * plain::kButtonW - kGap;
+    int x = r.right - kPickerPad - 2 * plain::kButtonW - kPickerGap;
     for (const Choice& c : choices) {
         auto* b = MakeChild<PushButton>();
         b->Create(*this,
-                  Rect::FromSize(x, r.bottom - kPad - plain::kButtonH, plain::kButtonW, plain::kButtonH),
+                  Rect::FromSize(x, r.bottom - kPickerPad - plain::kButtonH, plain::kButtonW, plain::kButtonH),
                   c.id);
         b->SetText(c.label);
-        x += plain::kButtonW + kGap;
+        x += plain::kButtonW + kPickerGap;
     }
     // A folder that cannot be read gives way to the nearest one above it that can.
     std::string folder = m_folder;
@@ -273,23 +263,16 @@ bool FilePicker::OnEraseBackground(Canvas& c) {
 }
 
 void FilePicker::OnPaint(Canvas& c) {
-    const Rect path = PathRect();
-    c.FillRect(path, Rgb(255, 255, 255));
-    plain::Bevel(c, path, true);
-    c.SetBkMode(BkMode::Transparent);
-    c.SetTextColor(plain::kInk);
+    const Rect text = DrawPickerPathBox(c, PathRect());
     const int flags = kTextLeft | kTextVCenter | kTextSingleLine;
-    c.DrawText(m_folder + "  (" + m_pattern + ")", {path.left + 4, path.top, path.right - 4, path.bottom}, flags);
-    if (m_list) {
-        const Rect lr = m_list->GetRect();
-        plain::Bevel(c, {lr.left - 1, lr.top - 1, lr.right + 1, lr.bottom + 1}, true);
-    }
+    c.DrawText(m_folder + "  (" + m_pattern + ")", text, flags);
+    DrawPickerListFrame(c, m_list);
     const Rect name = NameRect();
-    c.DrawText("File name:", {kPad, name.top, name.left - 4, name.bottom}, flags);
+    c.DrawText("File name:", {kPickerPad, name.top, name.left - 4, name.bottom}, flags);
     c.FillRect(name, Rgb(255, 255, 255));
     plain::Bevel(c, name, true);
     if (!m_error.empty()) {
-        c.SetTextColor(kErrorInk);
+        c.SetTextColor(kPickerErrorInk);
         c.DrawText(m_error, ErrorRect(), flags);
     }
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/shell/folder_listing.h"
-#include "platform/shell/picker_keys.h"
+#include "platform/shell/picker_parts.h"
 #include "platform/wnd/desktop.h"
 #include "platform/wnd/list_widget.h"
 #include "platform/wnd/plain_look.h"
@@ -14,9 +14,6 @@ namespace plat {
 
 namespace {
 
-constexpr int kPad = 8;
-constexpr int kGap = 6;
-constexpr Pixel kErrorInk = Rgb(176, 0, 0);
 constexpr Pixel kFolderBody = Rgb(222, 184, 92);
 constexpr Pixel kFolderEdge = Rgb(150, 110, 30);
 const char* const kUp = "..";
@@ -105,43 +102,36 @@ private:
 FolderPicker::FolderPicker(std::string title, std::string startFolder)
     : m_title(std::move(title)), m_folder(std::move(startFolder)) {}
 
-Rect FolderPicker::Placement(Size screen) {
-    const int w = std::min(420, std::max(0, screen.cx - 16));
-    const int h = std::min(340, std::max(0, screen.cy - 16));
-    return Rect::FromSize((screen.cx - w) / 2, (screen.cy - h) / 2, w, h);
-}
+Rect FolderPicker::Placement(Size screen) { return CentredPickerRect(screen, 420, 340); }
 
-Rect FolderPicker::PathRect() const {
-    return {kPad, plain::kTitleHeight + kGap, ClientRect().right - kPad,
-            plain::kTitleHeight + kGap + m_lineHeight + 4};
-}
+Rect FolderPicker::PathRect() const { return PickerPathRect(ClientRect(), m_lineHeight); }
 
 Rect FolderPicker::ErrorRect() const {
-    const int bottom = ClientRect().bottom - kPad - plain::kButtonH - kGap;
-    return {kPad, bottom - 2 * m_lineHeight, ClientRect().right - kPad, bottom};
+    const int bottom = PickerButtonsTop(ClientRect());
+    return {kPickerPad, bottom - 2 * m_lineHeight, ClientRect().right - kPickerPad, bottom};
 }
 
 bool FolderPicker::OnInitDialog() {
     if (const std::shared_ptr<Font> font = Font::System()) m_lineHeight = font->Height();
     const Rect r = ClientRect();
-    const int listTop = PathRect().bottom + kGap + 1;
+    const int listTop = PathRect().bottom + kPickerGap + 1;
     const int listBottom = ErrorRect().top - 3;
     m_list = MakeChild<FolderList>(*this);
-    m_list->Create(*this, {kPad + 1, listTop, r.right - kPad - 1, std::max(listTop + 1, listBottom)});
+    m_list->Create(*this, {kPickerPad + 1, listTop, r.right - kPickerPad - 1, std::max(listTop + 1, listBottom)});
 
     struct Choice {
         int id;
         const char* label;
     };
     const Choice choices[] = {{kIdOk, "OK"}, {kIdCancel, "Cancel"}};
-    int x = r.right - kPad - 2 * plain::kButtonW - kGap;
+    int x = r.right - kPickerPad - 2 * plain::kButtonW - kPickerGap;
     for (const Choice& c : choices) {
         auto* b = MakeChild<PushButton>();
         b->Create(*this,
-                  Rect::FromSize(x, r.bottom - kPad - plain::kButtonH, plain::kButtonW, plain::kButtonH),
+                  Rect::FromSize(x, r.bottom - kPickerPad - plain::kButtonH, plain::kButtonW, plain::kButtonH),
                   c.id);
         b->SetText(c.label);
-        x += plain::kButtonW + kGap;
+        x += plain::kButtonW + kPickerGap;
     }
 
     // Open where asked; a folder that cannot be read gives way to the nearest
@@ -233,24 +223,16 @@ bool FolderPicker::OnEraseBackground(Canvas& c) {
 }
 
 void FolderPicker::OnPaint(Canvas& c) {
-    const Rect path = PathRect();
-    c.FillRect(path, Rgb(255, 255, 255));
-    plain::Bevel(c, path, true);
-    c.SetBkMode(BkMode::Transparent);
-    c.SetTextColor(plain::kInk);
-    const Rect text{path.left + 4, path.top, path.right - 4, path.bottom};
+    const Rect text = DrawPickerPathBox(c, PathRect());
     c.DrawText(Elide(c.CurrentFont().get(), Highlighted(), text.Width(), true), text,
                kTextLeft | kTextVCenter | kTextSingleLine);
-    if (m_list) {
-        const Rect lr = m_list->GetRect();
-        plain::Bevel(c, {lr.left - 1, lr.top - 1, lr.right + 1, lr.bottom + 1}, true);
-    }
+    DrawPickerListFrame(c, m_list);
     if (!m_error.empty()) {
         // What failed on one line, why on the next.
         const Rect er = ErrorRect();
         const Font* font = c.CurrentFont().get();
         const std::string lines[] = {m_error.substr(0, m_errorSplit), m_error.substr(m_errorSplit + 1)};
-        c.SetTextColor(kErrorInk);
+        c.SetTextColor(kPickerErrorInk);
         for (int i = 0; i < 2; ++i) {
             const Rect line{er.left, er.top + i * m_lineHeight, er.right, er.top + (i + 1) * m_lineHeight};
             c.DrawText(Elide(font, lines[i], line.Width(), false), line,
