@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/application.h"
+#include "app/chat_window_link.h"
 #include "app/clock.h"
 #include "app/desktop_host.h"
 #include "app/display.h"
@@ -46,8 +47,8 @@ private:
 // The main window's services and its message box.
 class GameDocument::FrameLink : public ChessFrame, public Announcer {
 public:
-    FrameLink(CMainFrame& frame, CRegistryKey* settings, const ViewLink& view)
-        : m_frame(frame), m_settings(settings), m_view(view) {}
+    FrameLink(CMainFrame& frame, CRegistryKey* settings, const ViewLink& view, Chess& chess)
+        : m_frame(frame), m_settings(settings), m_view(view), m_chess(chess), m_chatDocument(chess) {}
     void SetBlink(bool on) override { m_frame.SetBlink(on); }
     void SetPlayerIndicator(int side, int kind) override { m_frame.SetPlayerIndicator(side, kind); }
     void SetInfoText(const std::string& text) override { m_frame.SetInfoText(text.c_str()); }
@@ -126,12 +127,24 @@ public:
     int RunSendMessageDialog(const std::string& ownName, NetSocketHolder& socket, std::string& text) override {
         return RunNetSendMessageDialog(Place(), ownName, socket, text);
     }
+    std::unique_ptr<ChatWindow> CreateChatWindow() override {
+        auto chat = std::make_unique<ChatWindowLink>(m_chatDocument, m_frame.FaceOrigin(), &m_frame);
+        m_chat = chat.get();
+        return chat;
+    }
+    void ShowChatWindow(bool shown) override {
+        // Only the window the document still holds: the one made last may be gone with its connection.
+        if (m_chat && m_chess.GetChatWindow() == m_chat) m_chat->Show(shown);
+    }
 
 private:
     NetDialogPlace Place() const { return {m_frame.FaceOrigin(), &m_frame}; }
     CMainFrame& m_frame;
     CRegistryKey* m_settings;
     const ViewLink& m_view;
+    Chess& m_chess;
+    ChessChatDocument m_chatDocument;
+    ChatWindowLink* m_chat = nullptr;
 };
 
 GameDocument::GameDocument(plat::Desktop& desktop, CRegistryKey* settings, SoundSink* sound, Books books,
@@ -165,7 +178,7 @@ GameDocument::~GameDocument() {
 void GameDocument::AttachFrame(CMainFrame& frame) {
     m_notices->frame = &frame;
     m_view.frame = &frame;
-    m_frameLink = std::make_unique<FrameLink>(frame, m_settings, m_view);
+    m_frameLink = std::make_unique<FrameLink>(frame, m_settings, m_view, *m_chess);
     m_chess->SetFrame(m_frameLink.get());
     m_chess->SetAnnouncer(m_frameLink.get());
     if (g_pClock) {

@@ -24,6 +24,8 @@ Look file keys (all optional except "size"):
   piece_button_size  [w, h] of the piece buttons (default 32 x 32)
   checkered_views    true: `view` rectangles are drawn as a board of 8 x 8
                 squares instead of a recess
+  tabs          {NAME: [w, h, label]}: check buttons drawn as page tabs, a
+                lit plate with the label when on and a dark one when off
 
 Dialogs whose pages are several scripts on one face (the page scripts replace
 the controls, the face stays) also use:
@@ -208,6 +210,20 @@ def control_name(kw, words):
     return None
 
 
+def view_track(words):
+    """The scroll bar track of a `view` line that names a thumb after its
+    rectangle and colours (the word that is not a number, then its track's
+    left top right bottom), or None."""
+    numbers = [w.lstrip("-").isdigit() for w in words]
+    start = 0 if numbers and numbers[0] else 1
+    for i in range(start + 4, len(words) - 4):
+        if not numbers[i]:
+            if all(numbers[i + 1:i + 5]):
+                return tuple(int(v) for v in words[i + 1:i + 5])
+            return None
+    return None
+
+
 def labelled_toggle_images(face, kind, x, y, width, label):
     """A toggle with its label in the image, on the face as it is under the
     button: the box at the left, the label where the face would letter it."""
@@ -274,6 +290,11 @@ def draw_face(look, face_name, controls):
                 else:
                     C.recess(img, (l, t, r, b), seed=r + b)
                     C.brass_frame(img, (l, t, r, b), width=2)
+                track = view_track(words)
+                if track:
+                    sl, st, sr, sb = track
+                    ImageDraw.Draw(img).rectangle([sl, st, sr - 1, sb - 1], fill=(10, 6, 3))
+                    C.brass_frame(img, (sl, st, sr, sb), width=1)
             elif kw in ("jbut", "jbutd"):
                 kind, name, _, x, y = button_fields(words)
                 if kind != "push" and name in labels:
@@ -318,7 +339,10 @@ def generate_one(script_name):
         if kw not in ("jbut", "jbutd"):
             continue
         kind, name, _, x, y = button_fields(words)
-        if name in pieces:
+        if name in look.get("tabs", {}):
+            w, h, label = look["tabs"][name]
+            images = push_images(label, (w, h))
+        elif name in pieces:
             images = piece_images(pieces[name], tuple(look.get("piece_button_size", PIECE_SIZE)))
         elif kind == "push":
             size = tuple(look.get("button_sizes", {}).get(name, push))
