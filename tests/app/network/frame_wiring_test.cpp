@@ -6,14 +6,20 @@
 #include <chrono>
 #include <thread>
 
+#include "app/chat_window_link.h"
 #include "app/display_board_view.h"
 #include "app/game_document.h"
 #include "app/log_view.h"
 #include "app/main_frame.h"
 #include "app/net_records.h"
+#include "net/chat_dlg.h"
+#include "net/chat_field_view.h"
+#include "net/chat_players_view.h"
 #include "net/net_dialog.h"
 #include "net/offer_dialogs.h"
+#include "net/send_message_dlg.h"
 #include "platform/res/program_module.h"
+#include "platform/sock/cp1251.h"
 #include "platform/wnd/desktop.h"
 #include "platform/wnd/headless_backend.h"
 #include "support/loopback_peer.h"
@@ -112,6 +118,123 @@ TEST_F(NetFrameTest, AnOfferOpensItsDialogAndStartsTheGameOnTheBoard) {
     peer.CloseClient();
     ASSERT_TRUE(RunUntil([&] { return !chess.GetSocket(); }));
     EXPECT_FALSE(document.RefuseInNetworkGame());
+}
+
+// The chat window of the real main window, and the connection it belongs to.
+class ChatFrameTest : public NetFrameTest {
+protected:
+    GameDocument document{desktop, nullptr, nullptr, {}, 1};
+    DisplayFactory boards{nullptr, plat::SkinFolder()};
+    std::unique_ptr<TestFrame> frame;
+
+    void SetUp() override {
+        FrameServices services;
+        services.runDialog = [](const char*) { return 1; };  // the exit dialog says yes
+        frame = std::make_unique<TestFrame>(document, boards, std::move(services));
+        ASSERT_TRUE(frame->Create(desktop));
+        NetSocketOptions options;
+        options.desktop = &desktop;
+        options.port = peer.Port();
+        auto socket = std::make_unique<CNetSocket>(nullptr, options);
+        ASSERT_TRUE(socket->Connect("127.0.0.1"));
+        ASSERT_TRUE(peer.Accept());
+        document.GetChess().AdoptConnection(std::move(socket), "me", {"bob(12)1", "anna(3)0"});
+        desktop.RunPending();
+    }
+    CChatDlg* Chat() {
+        auto* link = dynamic_cast<ChatWindowLink*>(document.GetChess().GetChatWindow());
+        return link ? &link->Dialog() : nullptr;
+    }
+    bool IsTopLevel(const plat::Window* w) const {
+        const auto& all = desktop.TopLevels();
+        return std::find(all.begin(), all.end(), w) != all.end();
+    }
+};
+
+TEST_F(ChatFrameTest, TheWindowStandsBesideTheBoardAndShowsWhatArrives) {
+    CChatDlg* chat = Chat();
+    ASSERT_NE(chat, nullptr);
+    EXPECT_TRUE(chat->IsShown());
+    EXPECT_EQ(chat->GetRect().left, frame->FaceOrigin().x + 148);
+    EXPECT_EQ(chat->GetRect().top, frame->FaceOrigin().y + 11);
+    ASSERT_EQ(chat->PlayersView()->Players().size(), 2u);
+    EXPECT_EQ(chat->PlayersView()->Players()[0].name, "anna");
+
+    // Text comes off the wire in the code page and reaches the window as UTF-8.
+    const std::string line = plat::Utf8ToCp1251("Привет всем");
+    peer.SendMessage(Wire(MSG_CHAT, "bob", "", line.c_str(), int(line.size())));
+    const std::string page = "Top20: 1.bob(12) 2.anna(3)";
+    peer.SendMessage(Wire(MSG_INFO, "", "me", page.c_str(), int(page.size())));
+    ASSERT_TRUE(RunUntil([&] { return chat->FieldView()->Page(PAGE_TOP20).size() == 3; }));
+    EXPECT_EQ(chat->FieldView()->Page(PAGE_CHAT), (std::vector<std::string>{"bob:Привет всем"}));
+
+    // What is typed goes to everyone from the own name.
+    chat->SetEditText("chatmessage", "ход за вами");
+    chat->SendCommand(plat::kIdOk);
+    const auto sent = peer.ReadMessages(1);
+    ASSERT_EQ(sent.size(), 1u);
+    const std::string typed = plat::Utf8ToCp1251("ход за вами");
+    EXPECT_EQ(sent[0], Wire(MSG_CHAT, "me", "", typed.c_str(), int(typed.size())));
+
+    // Only over the perspective board.
+    frame->SendCommand(ID_TOGGLE_3D);
+    EXPECT_FALSE(chat->IsShown());
+    frame->SendCommand(ID_TOGGLE_3D);
+    EXPECT_TRUE(chat->IsShown());
+}
+
+TEST_F(ChatFrameTest, TheWindowGoesWithTheConnection) {
+    const plat::Window* chat = Chat();
+    ASSERT_TRUE(IsTopLevel(chat));
+    peer.CloseClient();
+    ASSERT_TRUE(RunUntil([&] { return !document.GetChess().GetSocket(); }));
+    desktop.RunPending();
+    EXPECT_EQ(document.GetChess().GetChatWindow(), nullptr);
+    EXPECT_FALSE(IsTopLevel(chat));
+    // The view's command finds no window to show.
+    frame->SendCommand(ID_TOGGLE_3D);
+    frame->SendCommand(ID_TOGGLE_3D);
+}
+
+TEST_F(ChatFrameTest, TheConnectionMayBreakWhileAClickInTheListHasItsDialogOpen) {
+    CChatDlg* chat = Chat();
+    ASSERT_NE(chat, nullptr);
+    desktop.PaintAndPresent();
+    CChatPlayersView& list = *chat->PlayersView();
+    ASSERT_GT(list.LineHeight(), 0);
+    // The private-message dialog opens for anna; meanwhile the server goes.
+    bool closed = false;
+    std::function<void()> step = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        time.Advance(10);
+        plat::Window* modal = desktop.ModalWindow();
+        if (!closed && dynamic_cast<CSendMessageDlg*>(modal)) {
+            closed = true;
+            peer.CloseClient();
+        }
+        // The box that tells of the broken connection.
+        if (auto* box = dynamic_cast<CNetErrorDlg*>(modal)) box->EndDialog(1);
+        backend.Script(step);
+    };
+    backend.Script(step);
+    const plat::Point p = list.ToDesktop({110, list.LineHeight() / 2});
+    desktop.InjectInput(plat::InputEvent::Mouse(plat::EventType::MouseDown, p));
+    desktop.InjectInput(plat::InputEvent::Mouse(plat::EventType::MouseUp, p));
+    ASSERT_TRUE(RunUntil([&] { return closed && !document.GetChess().GetSocket(); }));
+    desktop.RunPending();
+    EXPECT_EQ(document.GetChess().GetChatWindow(), nullptr);
+    EXPECT_FALSE(IsTopLevel(chat));
+}
+
+TEST_F(ChatFrameTest, LeavingTheProgramWithTheWindowOpen) {
+    const plat::Window* chat = Chat();
+    ASSERT_NE(chat, nullptr);
+    frame->SendCommand(CMainFrame::ID_EXIT);
+    desktop.RunPending();
+    EXPECT_EQ(document.GetChess().GetSocket(), nullptr);
+    EXPECT_EQ(document.GetChess().GetChatWindow(), nullptr);
+    EXPECT_FALSE(IsTopLevel(chat));
+    EXPECT_FALSE(frame->IsLive());
 }
 
 }  // namespace
