@@ -6,8 +6,12 @@
 #include <chrono>
 #include <thread>
 
+#include "app/chat_window_link.h"
 #include "app/net_game_dialogs.h"
 #include "engine/notation.h"
+#include "net/chat_dlg.h"
+#include "net/chat_field_view.h"
+#include "net/chat_players_view.h"
 #include "net/player_lines.h"
 #include "net/net_dialog.h"
 #include "net/offer_dialogs.h"
@@ -230,6 +234,57 @@ TEST_F(NetEndToEndTest, OfferAcceptPlayMateResignAndRatings) {
     // The server kept the same score and tells everyone.
     EXPECT_TRUE(ListShows(alice, "bob(4)1"));
     EXPECT_TRUE(ListShows(bob, "alice(-4)1"));
+}
+
+// Both clients with the program's own chat windows.
+class ChatEndToEndTest : public NetEndToEndTest {
+protected:
+    std::unique_ptr<ChessChatDocument> aliceChat, bobChat;
+
+    void SetUp() override {
+        aliceChat = std::make_unique<ChessChatDocument>(*alice.chess);
+        bobChat = std::make_unique<ChessChatDocument>(*bob.chess);
+        alice.frame.makeChat = [this] { return std::make_unique<ChatWindowLink>(*aliceChat, plat::Point{0, 0}, main); };
+        bob.frame.makeChat = [this] { return std::make_unique<ChatWindowLink>(*bobChat, plat::Point{0, 0}, main); };
+        NetEndToEndTest::SetUp();
+    }
+    static CChatDlg& Chat(NetDocument& doc) {
+        auto* link = dynamic_cast<ChatWindowLink*>(doc.chess->GetChatWindow());
+        EXPECT_NE(link, nullptr);
+        return link->Dialog();
+    }
+    static bool Lists(NetDocument& doc, const std::string& name) {
+        for (const ChatPlayerInfo& p : Chat(doc).PlayersView()->Players())
+            if (p.name == name) return true;
+        return false;
+    }
+};
+
+TEST_F(ChatEndToEndTest, AChatLineReachesEveryoneAndThePagesAnswer) {
+    // Each list shows the other player, not the own name.
+    ASSERT_TRUE(TurnUntil([&] { return Lists(alice, "bob"); }));
+    EXPECT_FALSE(Lists(alice, "alice"));
+    EXPECT_TRUE(Lists(bob, "alice"));
+
+    {
+        Scope scope(alice);
+        Chat(alice).SetEditText("chatmessage", "привет, bob");
+        Chat(alice).SendCommand(plat::kIdOk);
+    }
+    const std::vector<std::string> line{"alice:привет, bob"};
+    ASSERT_TRUE(TurnUntil([&] { return Chat(bob).FieldView()->Page(PAGE_CHAT) == line; }));
+    // The sender gets its own line back, which marks it as its own.
+    ASSERT_TRUE(TurnUntil([&] { return Chat(alice).FieldView()->Page(PAGE_CHAT) == line; }));
+    EXPECT_EQ(Chat(alice).FieldView()->Senders(), std::vector<std::string>{"alice"});
+
+    // The server's pages fill what the buttons ask for.
+    {
+        Scope scope(bob);
+        Chat(bob).SendCommand(CChatDlg::ID_TOP20, 0, Chat(bob).FindButton("TOP20", 0));
+    }
+    ASSERT_TRUE(TurnUntil([&] { return !Chat(bob).FieldView()->Page(PAGE_TOP20).empty(); }));
+    EXPECT_EQ(Chat(bob).FieldView()->Page(PAGE_TOP20).front(), "Top20:");
+    EXPECT_EQ(Chat(bob).ShownPage(), PAGE_TOP20);
 }
 
 }  // namespace

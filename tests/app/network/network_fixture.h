@@ -106,7 +106,9 @@ public:
         dialogs.push_back("message from " + ownName);
         return onSendMessage ? onSendMessage(socket, text) : 2;
     }
-    std::unique_ptr<ChatWindow> CreateChatWindow() override { return std::make_unique<RecordingChat>(chat); }
+    std::unique_ptr<ChatWindow> CreateChatWindow() override {
+        return makeChat ? makeChat() : std::make_unique<RecordingChat>(chat);
+    }
 
     bool blink = false;
     std::pair<int, int> indicator{-1, -1};
@@ -119,6 +121,8 @@ public:
     std::function<int(const std::string&, NetSocketHolder&, std::vector<std::string>&)> onNewOffer;
     std::function<int(std::string&, NetSocketHolder&, std::vector<std::string>&)> onOffer;
     std::function<int(NetSocketHolder&, std::string&)> onSendMessage;
+    // The chat window a connection gets; null: one that records what it is given.
+    std::function<std::unique_ptr<ChatWindow>()> makeChat;
 };
 
 struct SilentSeconds : SecondsClock {
