@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "app/chat_window_link.h"
@@ -145,6 +146,13 @@ protected:
         auto* link = dynamic_cast<ChatWindowLink*>(document.GetChess().GetChatWindow());
         return link ? &link->Dialog() : nullptr;
     }
+    // KORV_SHOT_DIR=folder keeps a picture of the desktop under name, to look at.
+    void Shot(const char* name) {
+        const char* dir = std::getenv("KORV_SHOT_DIR");
+        if (!dir) return;
+        desktop.PaintAndPresent();
+        desktop.SaveScreenshot(std::string(dir) + "/" + name + ".png");
+    }
     bool IsTopLevel(const plat::Window* w) const {
         const auto& all = desktop.TopLevels();
         return std::find(all.begin(), all.end(), w) != all.end();
@@ -181,6 +189,12 @@ TEST_F(ChatFrameTest, TheWindowStandsBesideTheBoardAndShowsWhatArrives) {
     EXPECT_FALSE(chat->IsShown());
     frame->SendCommand(ID_TOGGLE_3D);
     EXPECT_TRUE(chat->IsShown());
+
+    // The server echoes our own line; a picture with both kinds of line, when asked for.
+    const std::string echo = plat::Utf8ToCp1251("ход за вами");
+    peer.SendMessage(Wire(MSG_CHAT, "me", "", echo.c_str(), int(echo.size())));
+    ASSERT_TRUE(RunUntil([&] { return chat->FieldView()->Page(PAGE_CHAT).size() == 2; }));
+    Shot("chat-window");
 }
 
 TEST_F(ChatFrameTest, TheWindowGoesWithTheConnection) {
