@@ -112,9 +112,13 @@ bool CChatDlg::OnCancelCommand() {
 }
 
 bool CChatDlg::OnMessage(const plat::Message& m) {
-    // The typed line's edit takes Enter before the dialog's keys see it: Enter there sends.
+    // The typed line's edit takes Enter and Ctrl+Break before the dialog's keys see them: there
+    // they send the line and empty it, as Enter and Escape do elsewhere in the window.
     if (m.id == WM_SKINEDIT_END && m.wParam == ID_CHAT_MESSAGE) {
-        if (m.lParam == 0) SendLine();
+        if (m.lParam == 0)
+            SendLine();
+        else
+            OnCancelCommand();
         return true;
     }
     return CSkinDialog::OnMessage(m);

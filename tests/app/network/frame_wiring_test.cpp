@@ -251,4 +251,13 @@ TEST_F(ChatFrameTest, LeavingTheProgramWithTheWindowOpen) {
     EXPECT_FALSE(frame->IsLive());
 }
 
+TEST_F(ChatFrameTest, ASignalEndsTheProgramWithTheWindowOpen) {
+    const plat::Window* chat = Chat();
+    ASSERT_NE(chat, nullptr);
+    desktop.InjectInput(plat::InputEvent::Notice(plat::EventType::TerminateRequest));
+    ASSERT_TRUE(RunUntil([&] { return !frame->IsLive(); }));
+    EXPECT_EQ(document.GetChess().GetChatWindow(), nullptr);
+    EXPECT_FALSE(IsTopLevel(chat));
+}
+
 }  // namespace

@@ -151,6 +151,9 @@ TEST_F(ChatDlgTest, EscapeEmptiesTheLineAndKeepsTheWindow) {
     Type(*chat, "chatmessage", U"draft");
     Press(plat::key::Escape);
     EXPECT_EQ(EditText(*chat, "chatmessage"), "");
+    Type(*chat, "chatmessage", U"again");
+    Press(plat::key::Cancel, plat::kModCtrl);  // Ctrl+Break, which the edit takes itself
+    EXPECT_EQ(EditText(*chat, "chatmessage"), "");
     EXPECT_TRUE(chat->IsLive());
     EXPECT_TRUE(chat->IsVisible());
     EXPECT_TRUE(doc.sent.empty());
