@@ -35,6 +35,12 @@ public:
     std::function<void()> onAction;
 };
 
+std::vector<std::string>& Notices() {
+    static std::vector<std::string> notices;
+    return notices;
+}
+void Record(const std::string& text) { Notices().push_back(text); }
+
 class ChatDlgTest : public NetDialogTest {
 protected:
     RecordingChatDocument doc;
@@ -42,11 +48,17 @@ protected:
 
     void SetUp() override {
         NetDialogTest::SetUp();
+        // Whatever the window cannot find of its script and pictures is told here.
+        Notices().clear();
+        CSkinDialog::SetNotice(Record);
+        CSkinImage::SetMissingResourceNotice(Record);
         origin = {20, 30};
         chat = std::make_unique<CChatDlg>(&doc, &origin, main);
         desktop.RunPending();
     }
     void TearDown() override {
+        CSkinDialog::SetNotice(nullptr);
+        CSkinImage::SetMissingResourceNotice(nullptr);
         chat.reset();
         NetDialogTest::TearDown();
     }
@@ -125,6 +137,14 @@ TEST_F(ChatDlgTest, BuildsItsControlsFromTheScript) {
     ASSERT_EQ(chat->Edits().size(), 1u);
     EXPECT_EQ(chat->Edits()[0]->Id(), CChatDlg::ID_CHAT_MESSAGE);
     EXPECT_TRUE(chat->ScriptErrors().empty());
+    EXPECT_EQ(Notices(), std::vector<std::string>{});
+    const std::pair<const char*, int> buttons[] = {{"TOP20", 2000}, {"STATISTIC", 2001}, {"NEWS", 2002}, {"CHAT", 2003},
+                                                   {"NAME", 2004},  {"RATING", 2005},    {"ONE", 2006}};
+    ASSERT_EQ(chat->Buttons().size(), std::size(buttons));
+    for (const auto& [name, id] : buttons) {
+        ASSERT_NE(chat->FindButton(name, 0), nullptr) << name;
+        EXPECT_EQ(chat->FindButton(name, 0)->GetId(), id) << name;
+    }
     EXPECT_EQ(Checks(), (std::vector<std::string>{"CHAT", "NAME"}));
     EXPECT_EQ(chat->ShownPage(), PAGE_CHAT);
 }
