@@ -14,6 +14,7 @@ bool CChatFieldView::Create(const char* rest, CChatDlg* owner) {
     m_text = line.text;
     m_back = line.back;
     if (!plat::Window::Create(*owner, m_rect, kId, "chatplayers")) return false;
+    SetRefusesActivation(true);  // a click here leaves the focus with the board
     m_scroller = std::make_unique<CScroller>();
     m_scroller->Create(&owner->GetFace(), line.track, line.thumb.c_str(), owner, this, owner->Resources());
     return true;

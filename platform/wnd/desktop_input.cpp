@@ -111,6 +111,7 @@ void Desktop::DispatchMouse(InputEvent& event) {
     }
     const std::uint64_t serial = target->m_serial;
     if (event.type == EventType::MouseDown || event.type == EventType::MouseDoubleClick) {
+        if (target->m_refusesActivation) return;
         // A press in another top-level window activates it: the focus goes back
         // to where it was in that window, before the press is delivered.
         Window* top = target->TopLevel();

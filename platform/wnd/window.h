@@ -113,6 +113,10 @@ public:
     // The mouse passes through to the window beneath (labels, decorations).
     void SetMouseTransparent(bool on) { m_mouseTransparent = on; }
     bool IsMouseTransparent() const { return m_mouseTransparent; }
+    // A press here neither activates the window's top-level window nor reaches the window (the
+    // focus stays where it is, say with the board); releases and moves still arrive.
+    void SetRefusesActivation(bool on) { m_refusesActivation = on; }
+    bool RefusesActivation() const { return m_refusesActivation; }
     // Paints with its parent's clip instead of its own, so it may draw past its edges.
     void SetPaintsInParentClip(bool on) { m_parentClip = on; }
 
@@ -233,6 +237,7 @@ private:
     bool m_tabStop = false;
     bool m_wantsDoubleClicks = false;
     bool m_mouseTransparent = false;
+    bool m_refusesActivation = false;
     bool m_parentClip = false;
     std::optional<Region> m_shape;
     Surface m_surface;  // top-level windows only

@@ -235,6 +235,7 @@ TEST_F(ChatDlgTest, IconsOpenTheMessageDialogAndOfferGamesToFreePlayers) {
     const int s = List().LineHeight();
     ASSERT_GT(s, 0);
     const int row0 = s / 2, row1 = s + s / 2;
+    main->SetFocus();
     ClickAt(List(), {110, row0});
     ClickAt(List(), {120, row0});
     ClickAt(List(), {110, row1});  // a busy player still gets messages
@@ -245,6 +246,7 @@ TEST_F(ChatDlgTest, IconsOpenTheMessageDialogAndOfferGamesToFreePlayers) {
     ClickAt(List(), {50, row0});
     ClickAt(List(), {110, 2 * s + 1});  // below the list
     EXPECT_EQ(doc.actions, (std::vector<std::string>{"message anna", "offer anna", "message bob"}));
+    EXPECT_EQ(desktop.Focus(), main) << "a click in the list leaves the focus where it was";
 
     // While a game is being played the game icons do nothing; the message icons still work.
     doc.actions.clear();

@@ -99,6 +99,24 @@ TEST_F(Input, APressActivatesItsTopLevelWindowAndItsLastFocus) {
     EXPECT_EQ(Only("down"), (Log{"chat:down 50,50", "main:down 100,100"}));
 }
 
+TEST_F(Input, AWindowThatRefusesActivationEatsThePressAndLeavesTheFocus) {
+    LogWindow& main = Top("main");
+    LogWindow& edit = Child(main, "edit", {0, 0, 50, 20});
+    LogWindow& chat = Top("chat", {200, 100, 300, 200});
+    LogWindow& list = Child(chat, "list", {0, 0, 50, 50});
+    list.SetRefusesActivation(true);
+    Settle();
+    edit.SetFocus();
+    log.clear();
+    Click({210, 110});
+    desktop.RunPending();
+    EXPECT_EQ(desktop.Focus(), &edit);
+    EXPECT_EQ(log, (Log{"list:up 10,10"}));
+    Click({260, 160});  // the rest of the chat window still activates it
+    desktop.RunPending();
+    EXPECT_EQ(desktop.Focus(), &chat);
+}
+
 TEST_F(Input, CaptureTakesEveryMouseEventInTheHoldersCoordinates) {
     LogWindow& top = Top("top");
     LogWindow& a = Child(top, "a", {100, 100, 120, 120});
