@@ -138,29 +138,28 @@ private:
         m_freeSlots[colour] |= static_cast<uint16_t>(1u << slot);
     }
     // The mover's slot change on a make: it takes the first free slot when that comes before its
-    // own, else keeps its own.
+    // own, else keeps its own. Written without a branch: which way it goes is a coin toss.
     void MoveSlot(int colour, Square from, Square to) {
         const int own = m_slotOf[from.Index()];
-        const int firstFree = FirstFreeSlot(colour);
-        if (firstFree < own) {
-            FreeSlot(colour, own);
-            FillSlot(colour, firstFree, to);
-        } else {
-            FillSlot(colour, own, to);
-        }
         m_slotOf[from.Index()] = 255;
+        ChangeSlot(colour, own, to);
     }
     // Taking a move back: the mover returns to the first free slot at or before its current one.
     void ReturnSlot(int colour, Square now, Square home) {
         const int current = m_slotOf[now.Index()];
-        const int firstFree = FirstFreeSlot(colour);
         m_slotOf[now.Index()] = 255;
-        if (firstFree < current) {
-            FreeSlot(colour, current);
-            FillSlot(colour, firstFree, home);
-        } else {
-            FillSlot(colour, current, home);
-        }
+        ChangeSlot(colour, current, home);
+    }
+    // The piece in slot own now stands on square and takes the first free slot if that comes
+    // before own (the free set has no bit beyond 15, so a full list keeps own).
+    void ChangeSlot(int colour, int own, Square square) {
+        const uint32_t free = m_freeSlots[colour];
+        const int firstFree = std::countr_zero(free);
+        const int slot = firstFree < own ? firstFree : own;
+        m_freeSlots[colour] = static_cast<uint16_t>((free | (1u << own)) & ~(1u << slot));
+        m_slots[own][colour] = NoneSquare;
+        m_slots[slot][colour] = square;
+        m_slotOf[square.Index()] = static_cast<uint8_t>(slot);
     }
     // The double-step squares, castle statuses and hash the record saved.
     void RestoreState(const UndoMove& undo) {
@@ -177,17 +176,19 @@ private:
     uint32_t UnmakeOther(const UndoMove& undo);
     // All ones when the piece type slides along files and rows (rook, queen), or along diagonals
     // (bishop, queen); zero otherwise.
-    static constexpr uint64_t OrthogonalFill(Piece piece) { return 0 - uint64_t{(0x30u >> piece.Type()) & 1}; }
-    static constexpr uint64_t DiagonalFill(Piece piece) { return 0 - uint64_t{(0x28u >> piece.Type()) & 1}; }
+    static constexpr uint64_t OrthogonalFill(Piece piece) { return kOrthogonalFill[piece.Type()]; }
+    static constexpr uint64_t DiagonalFill(Piece piece) { return kDiagonalFill[piece.Type()]; }
+    static constexpr uint64_t kOrthogonalFill[8] = {0, 0, 0, 0, ~uint64_t{0}, ~uint64_t{0}, 0, 0};
+    static constexpr uint64_t kDiagonalFill[8] = {0, 0, 0, ~uint64_t{0}, 0, ~uint64_t{0}, 0, 0};
     void Place(Square square, Piece piece) {
-        const uint64_t bit = uint64_t{1} << square.Index();
+        const uint64_t bit = SquareBit(square.Index());
         m_cells[square.Index()] = piece;
         m_occupied |= bit;
         m_orthogonalSliders = (m_orthogonalSliders & ~bit) | (bit & OrthogonalFill(piece));
         m_diagonalSliders = (m_diagonalSliders & ~bit) | (bit & DiagonalFill(piece));
     }
     void Vacate(Square square) {
-        const uint64_t bit = uint64_t{1} << square.Index();
+        const uint64_t bit = SquareBit(square.Index());
         m_cells[square.Index()].Clear();
         m_occupied &= ~bit;
         m_orthogonalSliders &= ~bit;
@@ -206,9 +207,18 @@ private:
             UpdateCastleOnRook(colour, from);
         }
     }
+    // Shift for a destination known to be empty: every set loses from and gains to, or neither.
+    void ShiftToEmpty(Square from, Square to, Piece piece) {
+        const uint64_t bits = SquareBit(from.Index()) | SquareBit(to.Index());
+        m_cells[to.Index()] = piece;
+        m_cells[from.Index()].Clear();
+        m_occupied ^= bits;
+        m_orthogonalSliders ^= bits & OrthogonalFill(piece);
+        m_diagonalSliders ^= bits & DiagonalFill(piece);
+    }
     // Place (to, piece) then Vacate (from) in one pass over the sets.
     void Shift(Square from, Square to, Piece piece) {
-        const uint64_t fromBit = uint64_t{1} << from.Index(), toBit = uint64_t{1} << to.Index();
+        const uint64_t fromBit = SquareBit(from.Index()), toBit = SquareBit(to.Index());
         m_cells[to.Index()] = piece;
         m_cells[from.Index()].Clear();
         m_occupied = (m_occupied | toBit) & ~fromBit;
@@ -376,7 +386,7 @@ template <int Sign, typename Journal>
                                                       Journal& journal) {
     using attack_detail::RelinkLine;
     const int c = changed.Index();
-    const uint64_t stopBit = stop.IsValid() ? uint64_t{1} << stop.Index() : 0;
+    const uint64_t stopBit = SquareBit(stop.Index());
     const uint64_t walls = board.Occupied() | stopBit;
     // The stop square is never a slider to be linked through, so it leaves the slider sets.
     const uint64_t orthogonal = board.OrthogonalSliders() & ~stopBit;

@@ -88,24 +88,22 @@ void Board::UpdateCastleOnRook(int colour, Square square) {
         // one reads as the off-board piece), and a real from square when something moves.
         if (!f.IsValid() || !t.IsValid()) __builtin_unreachable();
         const Piece moving = move.MovedPiece();
+        const int type = moving.Type();
         const uint32_t hash = HashStep(HashStep(m_hash, f, moving), t, moving);
-        m_hash = S == WHITE ? hash | 1u : hash & ~1u;
-        m_attacks.RemovePiece(*this, f, S, journal);
-        MoveSlot(S, f, t);
-        Shift(f, t, moving);
-        m_doubleStep[S] = NoneSquare;
-        switch (moving.Type()) {
-            case KING:
-            case ROOK:
-                NoteKingOrRookMoved(S, moving.Type(), f, t);
-                break;
-            case PAWN:
-                if (Abs(f.Index() - t.Index()) == 16) m_doubleStep[S] = t;
-                break;
-            default:
-                break;
+        m_hash = (hash & ~1u) | static_cast<uint32_t>(S == WHITE);
+        // A leaper's lists do not depend on the board; a slider's sets are taken before and
+        // after the cells change.
+        if (moving.IsSlider()) {
+            m_attacks.RemovePiece(*this, f, S, journal);
+        } else {
+            m_attacks.ApplyLeaper<-1>(type, S, f.Index(), S);
+            m_attacks.ApplyLeaper<1>(type, S, t.Index(), S);
         }
-        m_attacks.AddPiece(*this, t, S, journal);
+        MoveSlot(S, f, t);
+        ShiftToEmpty(f, t, moving);
+        m_doubleStep[S] = type == PAWN && Abs(f.Index() - t.Index()) == 16 ? t : NoneSquare;
+        if (type == KING || type == ROOK) NoteKingOrRookMoved(S, type, f, t);
+        if (moving.IsSlider()) m_attacks.AddPiece(*this, t, S, journal);
         m_attacks.ExtendThrough(*this, f, t, journal);
         m_attacks.CutThrough(*this, t, f, journal);
         m_doubleStep[O] = NoneSquare;
@@ -268,7 +266,7 @@ uint32_t Board::UnmakeMove(const UndoMove& undo) {
             m_attacks.ApplyLeaper<1>(moving.Type(), S, f.Index(), S);
         }
         m_attacks.Reverse(undo.Journal());
-        Shift(t, f, moving);
+        ShiftToEmpty(t, f, moving);
         // A pawn's plain move stays on its file.
         if (moving.Type() == ROOK) {
             ++m_rooksOnFile[f.File()][S];
