@@ -1,6 +1,7 @@
 #pragma once
 // Attacker counts per square and colour, kept by the board on every make and unmake so that
 // check tests, castling, evasions, ordering and evaluation never scan for attackers.
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -159,14 +160,28 @@ struct NoJournal {
     constexpr void Note(int, int, bool, uint64_t) {}
 };
 
+namespace attack_detail {
+// What taking one journal entry back adds to each word of its set, by the entry's code: the
+// type's increment, negated for a set that went in.
+constexpr std::array<uint32_t, 32> BuildReverseIncrements() {
+    std::array<uint32_t, 32> out{};
+    for (int code = 0; code < 32; ++code) {
+        const uint32_t increment = AttackWord::Increment(code & 7);
+        out[static_cast<size_t>(code)] = (code & AttackJournal::kRemovedBit) ? increment : 0u - increment;
+    }
+    return out;
+}
+inline constexpr std::array<uint32_t, 32> kReverseIncrement = BuildReverseIncrements();
+}  // namespace attack_detail
+
 [[gnu::always_inline]] inline void AttackTable::Reverse(const AttackJournal& journal) {
+    // One loop for both signs: whether an entry went in or out is a coin toss for the predictor.
     for (int i = 0; i < journal.count; ++i) {
         const uint8_t code = journal.codes[i];
-        const int colour = (code & AttackJournal::kColourBit) != 0;
-        if (code & AttackJournal::kRemovedBit)
-            Apply<1>(colour, code & 7, journal.sets[i]);
-        else
-            Apply<-1>(colour, code & 7, journal.sets[i]);
+        const uint32_t increment = attack_detail::kReverseIncrement[code & 31];
+        uint32_t* column = &m_words[0][(code & AttackJournal::kColourBit) != 0];
+        for (uint64_t squares = journal.sets[i]; squares != 0; squares &= squares - 1)
+            column[static_cast<size_t>(std::countr_zero(squares)) * 2] += increment;
     }
 }
 
