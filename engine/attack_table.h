@@ -176,12 +176,13 @@ inline constexpr std::array<uint32_t, 32> kReverseIncrement = BuildReverseIncrem
 
 [[gnu::always_inline]] inline void AttackTable::Reverse(const AttackJournal& journal) {
     // One loop for both signs: whether an entry went in or out is a coin toss for the predictor.
-    for (int i = 0; i < journal.count; ++i) {
+    const int count = journal.count;
+    for (int i = 0; i < count; ++i) {
         const uint8_t code = journal.codes[i];
         const uint32_t increment = attack_detail::kReverseIncrement[code & 31];
         uint32_t* column = &m_words[0][(code & AttackJournal::kColourBit) != 0];
         for (uint64_t squares = journal.sets[i]; squares != 0; squares &= squares - 1)
-            column[static_cast<size_t>(std::countr_zero(squares)) * 2] += increment;
+            column[static_cast<unsigned>(std::countr_zero(squares)) * 2u] += increment;
     }
 }
 

@@ -154,9 +154,10 @@ private:
     // before own (the free set has no bit beyond 15, so a full list keeps own).
     void ChangeSlot(int colour, int own, Square square) {
         const uint32_t free = m_freeSlots[colour];
-        const int firstFree = std::countr_zero(free);
+        // Bit 16 stands for "no free slot", so that the count needs no zero test.
+        const int firstFree = std::countr_zero(free | 0x10000u);
         const int slot = firstFree < own ? firstFree : own;
-        m_freeSlots[colour] = static_cast<uint16_t>((free | (1u << own)) & ~(1u << slot));
+        m_freeSlots[colour] = static_cast<uint16_t>((free | kSlotBit[own]) & ~kSlotBit[slot]);
         m_slots[own][colour] = NoneSquare;
         m_slots[slot][colour] = square;
         m_slotOf[square.Index()] = static_cast<uint8_t>(slot);
@@ -178,6 +179,9 @@ private:
     // (bishop, queen); zero otherwise.
     static constexpr uint64_t OrthogonalFill(Piece piece) { return kOrthogonalFill[piece.Type()]; }
     static constexpr uint64_t DiagonalFill(Piece piece) { return kDiagonalFill[piece.Type()]; }
+    static constexpr uint32_t kSlotBit[16] = {1u << 0,  1u << 1,  1u << 2,  1u << 3,  1u << 4,  1u << 5,
+                                              1u << 6,  1u << 7,  1u << 8,  1u << 9,  1u << 10, 1u << 11,
+                                              1u << 12, 1u << 13, 1u << 14, 1u << 15};
     static constexpr uint64_t kOrthogonalFill[8] = {0, 0, 0, 0, ~uint64_t{0}, ~uint64_t{0}, 0, 0};
     static constexpr uint64_t kDiagonalFill[8] = {0, 0, 0, ~uint64_t{0}, 0, ~uint64_t{0}, 0, 0};
     void Place(Square square, Piece piece) {
