@@ -21,6 +21,13 @@ struct AttackJournal {
         codes[at] = static_cast<uint8_t>(type | (colour != 0 ? kColourBit : 0) | (removed ? kRemovedBit : 0));
         ++count;
     }
+    // The same for a slider's own set: the piece's code is the entry's type and colour.
+    constexpr void NotePiece(uint8_t pieceCode, bool removed, uint64_t set) {
+        const int at = count & (kCapacity - 1);
+        sets[at] = set;
+        codes[at] = static_cast<uint8_t>((pieceCode & 15) | (removed ? kRemovedBit : 0));
+        ++count;
+    }
     // Every set of the make is here and the board still stands as the make left it.
     constexpr bool Replays(uint32_t hash) const { return complete && count <= kCapacity && hash == hashAfter; }
 
@@ -31,4 +38,28 @@ struct AttackJournal {
     // captures; castling, en passant and promotions search the lines again).
     bool complete = false;
     uint32_t hashAfter = 0;
+};
+
+// Fills a journal with its count kept apart, in a local the compiler can hold in a register:
+// the entries' byte stores would otherwise make it reload and store the count at every entry.
+// Finish writes the count back.
+struct AttackJournalWriter {
+    constexpr explicit AttackJournalWriter(AttackJournal& target) : journal(target), count(target.count) {}
+    constexpr void Note(int colour, int type, bool removed, uint64_t set) {
+        const int at = count & (AttackJournal::kCapacity - 1);
+        journal.sets[at] = set;
+        journal.codes[at] = static_cast<uint8_t>(type | (colour != 0 ? AttackJournal::kColourBit : 0) |
+                                                 (removed ? AttackJournal::kRemovedBit : 0));
+        ++count;
+    }
+    constexpr void NotePiece(uint8_t pieceCode, bool removed, uint64_t set) {
+        const int at = count & (AttackJournal::kCapacity - 1);
+        journal.sets[at] = set;
+        journal.codes[at] = static_cast<uint8_t>((pieceCode & 15) | (removed ? AttackJournal::kRemovedBit : 0));
+        ++count;
+    }
+    constexpr void Finish() { journal.count = static_cast<uint8_t>(count); }
+
+    AttackJournal& journal;
+    int count;
 };

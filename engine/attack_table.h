@@ -109,10 +109,15 @@ public:
     inline void CutThrough(const Board& board, Square occupied, Square stop);
 
     // The same four updates, noting every slider set they apply in the journal.
-    inline void AddPiece(const Board& board, Square square, int colour, AttackJournal& journal);
-    inline void RemovePiece(const Board& board, Square square, int colour, AttackJournal& journal);
-    inline void ExtendThrough(const Board& board, Square vacated, Square stop, AttackJournal& journal);
-    inline void CutThrough(const Board& board, Square occupied, Square stop, AttackJournal& journal);
+    // The journal is an AttackJournal or an AttackJournalWriter.
+    template <typename Journal>
+    inline void AddPiece(const Board& board, Square square, int colour, Journal& journal);
+    template <typename Journal>
+    inline void RemovePiece(const Board& board, Square square, int colour, Journal& journal);
+    template <typename Journal>
+    inline void ExtendThrough(const Board& board, Square vacated, Square stop, Journal& journal);
+    template <typename Journal>
+    inline void CutThrough(const Board& board, Square occupied, Square stop, Journal& journal);
     // Applies a journal's sets with the opposite sign: the slider part of taking the move back.
     inline void Reverse(const AttackJournal& journal);
     // A pawn, knight or king of the type on the square, as an attacker of the colour, in
@@ -158,6 +163,7 @@ template <int Sign>
 // Stands in for a journal where nobody takes the move back by replaying.
 struct NoJournal {
     constexpr void Note(int, int, bool, uint64_t) {}
+    constexpr void NotePiece(uint8_t, bool, uint64_t) {}
 };
 
 namespace attack_detail {

@@ -337,7 +337,7 @@ template <int Sign, bool Orthogonal, int D, typename Journal>
     if (!((sliders >> first) & 1)) return;  // a blocker or the stop square comes first
     const Piece piece = board.At(Square(first));
     const uint64_t beyond = RayUpTo<Orthogonal, Reverse<Orthogonal>(D)>(c, walls);
-    journal.Note(piece.Colour(), piece.Type(), Sign < 0, beyond);
+    journal.NotePiece(static_cast<uint8_t>(piece.Code()), Sign < 0, beyond);
     if constexpr (Sign > 0)
         table.AddSet(piece.Colour(), piece.Type(), beyond);
     else
@@ -414,20 +414,20 @@ template <int Sign, typename Journal>
     }
 }
 
-[[gnu::always_inline]] inline void AttackTable::AddPiece(const Board& board, Square square, int colour,
-                                                        AttackJournal& journal) {
+template <typename Journal>
+[[gnu::always_inline]] inline void AttackTable::AddPiece(const Board& board, Square square, int colour, Journal& journal) {
     Touch<1>(board, square, colour, journal);
 }
-[[gnu::always_inline]] inline void AttackTable::RemovePiece(const Board& board, Square square, int colour,
-                                                           AttackJournal& journal) {
+template <typename Journal>
+[[gnu::always_inline]] inline void AttackTable::RemovePiece(const Board& board, Square square, int colour, Journal& journal) {
     Touch<-1>(board, square, colour, journal);
 }
-[[gnu::always_inline]] inline void AttackTable::ExtendThrough(const Board& board, Square vacated, Square stop,
-                                                             AttackJournal& journal) {
+template <typename Journal>
+[[gnu::always_inline]] inline void AttackTable::ExtendThrough(const Board& board, Square vacated, Square stop, Journal& journal) {
     Relink<1>(board, vacated, stop, journal);
 }
-[[gnu::always_inline]] inline void AttackTable::CutThrough(const Board& board, Square occupied, Square stop,
-                                                          AttackJournal& journal) {
+template <typename Journal>
+[[gnu::always_inline]] inline void AttackTable::CutThrough(const Board& board, Square occupied, Square stop, Journal& journal) {
     Relink<-1>(board, occupied, stop, journal);
 }
 [[gnu::always_inline]] inline void AttackTable::AddPiece(const Board& board, Square square, int colour) {

@@ -87,6 +87,7 @@ void Board::UpdateCastleOnRook(int colour, Square square) {
         // A record built on the board has a real to square when nothing is captured (an off-board
         // one reads as the off-board piece), and a real from square when something moves.
         if (!f.IsValid() || !t.IsValid()) __builtin_unreachable();
+        AttackJournalWriter writer(journal);
         const Piece moving = move.MovedPiece();
         const int type = moving.Type();
         const uint32_t hash = HashStep(HashStep(m_hash, f, moving), t, moving);
@@ -94,7 +95,7 @@ void Board::UpdateCastleOnRook(int colour, Square square) {
         // A leaper's lists do not depend on the board; a slider's sets are taken before and
         // after the cells change.
         if (moving.IsSlider()) {
-            m_attacks.RemovePiece(*this, f, S, journal);
+            m_attacks.RemovePiece(*this, f, S, writer);
         } else {
             m_attacks.ApplyLeaper<-1>(type, S, f.Index(), S);
             m_attacks.ApplyLeaper<1>(type, S, t.Index(), S);
@@ -103,9 +104,10 @@ void Board::UpdateCastleOnRook(int colour, Square square) {
         ShiftToEmpty(f, t, moving);
         m_doubleStep[S] = type == PAWN && Abs(f.Index() - t.Index()) == 16 ? t : NoneSquare;
         if (type == KING || type == ROOK) NoteKingOrRookMoved(S, type, f, t);
-        if (moving.IsSlider()) m_attacks.AddPiece(*this, t, S, journal);
-        m_attacks.ExtendThrough(*this, f, t, journal);
-        m_attacks.CutThrough(*this, t, f, journal);
+        if (moving.IsSlider()) m_attacks.AddPiece(*this, t, S, writer);
+        m_attacks.ExtendThrough(*this, f, t, writer);
+        m_attacks.CutThrough(*this, t, f, writer);
+        writer.Finish();
         m_doubleStep[O] = NoneSquare;
         m_side = O;
         journal.complete = true;
@@ -123,6 +125,7 @@ void Board::UpdateCastleOnRook(int colour, Square square) {
     // Only captures are taken back from the journal; the rest search the lines again.
     journal.complete = kind == KIND_NORMAL;
     m_hash = HashAfter(*this, move, m_hash);
+    AttackJournalWriter writer(journal);
 
     if (kind == KIND_CASTLE_KING || kind == KIND_CASTLE_QUEEN) {
         const bool kingSide = kind == KIND_CASTLE_KING;
@@ -130,8 +133,8 @@ void Board::UpdateCastleOnRook(int colour, Square square) {
         const Square rookFrom = kingSide ? k.Plus(3) : k.Minus(4);
         const Square rookTo = kingSide ? k.Plus(1) : k.Minus(1);
         const Square kingTo = kingSide ? k.Plus(2) : k.Minus(2);
-        m_attacks.RemovePiece(*this, k, S, journal);
-        m_attacks.RemovePiece(*this, rookFrom, S, journal);
+        m_attacks.RemovePiece(*this, k, S, writer);
+        m_attacks.RemovePiece(*this, rookFrom, S, writer);
         SetSlot(S, m_slotOf[k.Index()], kingTo);
         SetSlot(S, m_slotOf[rookFrom.Index()], rookTo);
         m_slotOf[k.Index()] = m_slotOf[rookFrom.Index()] = 255;
@@ -143,16 +146,16 @@ void Board::UpdateCastleOnRook(int colour, Square square) {
         Place(kingTo, Piece::Make(KING, S));
         --m_rooksOnFile[rookFrom.File()][S];
         ++m_rooksOnFile[rookTo.File()][S];
-        m_attacks.AddPiece(*this, rookTo, S, journal);
-        m_attacks.AddPiece(*this, kingTo, S, journal);
-        m_attacks.ExtendThrough(*this, k, rookTo, journal);
+        m_attacks.AddPiece(*this, rookTo, S, writer);
+        m_attacks.AddPiece(*this, kingTo, S, writer);
+        m_attacks.ExtendThrough(*this, k, rookTo, writer);
     } else {
         const Piece moving = move.MovedPiece();
         const Piece captured = move.CapturedPiece();
         const bool capture = !captured.IsEmpty();
         const Square c = kind == KIND_EN_PASSANT ? m_doubleStep[O] : t;
 
-        m_attacks.RemovePiece(*this, f, S, journal);
+        m_attacks.RemovePiece(*this, f, S, writer);
         // The captured piece's slot is freed first: it is in the other list, so the order does
         // not matter to either, and the captured square's index entry is then free for the mover.
         if (capture) {
@@ -160,7 +163,7 @@ void Board::UpdateCastleOnRook(int colour, Square square) {
             m_slotOf[c.Index()] = 255;
         }
         MoveSlot(S, f, t);
-        if (capture) m_attacks.RemovePiece(*this, c, O, journal);
+        if (capture) m_attacks.RemovePiece(*this, c, O, writer);
 
         const Piece placed = kind == KIND_PROMOTION ? Piece::Make(move.Promotion(), S) : moving;
         Shift(f, t, placed);
@@ -196,17 +199,18 @@ void Board::UpdateCastleOnRook(int colour, Square square) {
             }
         }
 
-        m_attacks.AddPiece(*this, t, S, journal);
+        m_attacks.AddPiece(*this, t, S, writer);
         if (kind == KIND_EN_PASSANT) {
-            m_attacks.ExtendThrough(*this, f, t, journal);
-            m_attacks.CutThrough(*this, t, f, journal);
+            m_attacks.ExtendThrough(*this, f, t, writer);
+            m_attacks.CutThrough(*this, t, f, writer);
             Vacate(c);
-            m_attacks.ExtendThrough(*this, c, NoneSquare, journal);
+            m_attacks.ExtendThrough(*this, c, NoneSquare, writer);
         } else {
-            m_attacks.ExtendThrough(*this, f, t, journal);
-            if (!capture) m_attacks.CutThrough(*this, t, f, journal);
+            m_attacks.ExtendThrough(*this, f, t, writer);
+            if (!capture) m_attacks.CutThrough(*this, t, f, writer);
         }
     }
+    writer.Finish();
     m_doubleStep[O] = NoneSquare;
     m_side = O;
     return m_side;
