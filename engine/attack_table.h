@@ -64,6 +64,18 @@ private:
     uint32_t m_bits = 0;
 };
 
+// Adds the increment to the column's word of every square of a set that mostly holds one or two
+// squares (the part of a line a move opens or closes): two steps without a loop test, an empty
+// set's steps landing on the scratch row, so that the loop exit is rarely there to mispredict.
+[[gnu::always_inline]] inline void AddToFewSquares(uint32_t* column, uint32_t increment, uint64_t squares) {
+    column[static_cast<unsigned>(std::countr_zero(squares)) * 2u] += increment;
+    squares &= squares - 1;
+    column[static_cast<unsigned>(std::countr_zero(squares)) * 2u] += increment;
+    squares &= squares - 1;
+    for (; squares != 0; squares &= squares - 1)
+        column[static_cast<unsigned>(std::countr_zero(squares)) * 2u] += increment;
+}
+
 // The attack words of all 64 squares and both colours. A piece attacks every square it covers,
 // whatever stands there (so a defended piece counts as attacked by its defenders); a slider covers
 // each square of a ray up to and including the first occupied one.
@@ -187,8 +199,7 @@ inline constexpr std::array<uint32_t, 32> kReverseIncrement = BuildReverseIncrem
         const uint8_t code = journal.codes[i];
         const uint32_t increment = attack_detail::kReverseIncrement[code & 31];
         uint32_t* column = &m_words[0][(code & AttackJournal::kColourBit) != 0];
-        for (uint64_t squares = journal.sets[i]; squares != 0; squares &= squares - 1)
-            column[static_cast<unsigned>(std::countr_zero(squares)) * 2u] += increment;
+        AddToFewSquares(column, increment, journal.sets[i]);
     }
 }
 
