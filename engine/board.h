@@ -94,6 +94,10 @@ public:
     int MakeMove(UndoMove& undo);
     // Takes back the move the record was built for, in reverse order of making; returns the hash.
     uint32_t UnmakeMove(const UndoMove& undo);
+    // The same two, defined inline in engine/make_move_inline.h for the loops that make moves by
+    // the million.
+    inline int PlayMove(UndoMove& undo);
+    inline uint32_t TakeBack(const UndoMove& undo);
     void CastleMove(Square kingNow, Square kingHome, Square rookNow, Square rookHome);
     void UpdateCastleOnRook(int colour, Square square);
 
