@@ -221,8 +221,11 @@ private:
         m_cells[to.Index()] = piece;
         m_cells[from.Index()].Clear();
         m_occupied ^= bits;
-        m_orthogonalSliders ^= bits & OrthogonalFill(piece);
-        m_diagonalSliders ^= bits & DiagonalFill(piece);
+        // The callers have just asked the same question: the branch goes with theirs.
+        if (piece.IsSlider()) {
+            m_orthogonalSliders ^= bits & OrthogonalFill(piece);
+            m_diagonalSliders ^= bits & DiagonalFill(piece);
+        }
     }
     // Place (to, piece) then Vacate (from) in one pass over the sets.
     void Shift(Square from, Square to, Piece piece) {
