@@ -64,16 +64,16 @@ private:
     uint32_t m_bits = 0;
 };
 
-// Adds the increment to the column's word of every square of a set that mostly holds one or two
-// squares (the part of a line a move opens or closes): two steps without a loop test, an empty
-// set's steps landing on the scratch row, so that the loop exit is rarely there to mispredict.
+// Adds the increment to the column's word of every square of a set, the first two without a loop
+// test (a step past the set's end lands on the scratch row): the sets a move opens or closes
+// along a line are often that short, and a loop exit is a branch to mispredict.
 [[gnu::always_inline]] inline void AddToFewSquares(uint32_t* column, uint32_t increment, uint64_t squares) {
-    column[static_cast<unsigned>(std::countr_zero(squares)) * 2u] += increment;
+    column[static_cast<size_t>(std::countr_zero(squares)) * 2] += increment;
     squares &= squares - 1;
-    column[static_cast<unsigned>(std::countr_zero(squares)) * 2u] += increment;
+    column[static_cast<size_t>(std::countr_zero(squares)) * 2] += increment;
     squares &= squares - 1;
     for (; squares != 0; squares &= squares - 1)
-        column[static_cast<unsigned>(std::countr_zero(squares)) * 2u] += increment;
+        column[static_cast<size_t>(std::countr_zero(squares)) * 2] += increment;
 }
 
 // The attack words of all 64 squares and both colours. A piece attacks every square it covers,
