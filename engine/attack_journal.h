@@ -55,7 +55,8 @@ struct AttackJournalWriter {
     constexpr void NotePiece(uint8_t pieceCode, bool removed, uint64_t set) {
         const int at = count & (AttackJournal::kCapacity - 1);
         journal.sets[at] = set;
-        journal.codes[at] = static_cast<uint8_t>((pieceCode & 15) | (removed ? AttackJournal::kRemovedBit : 0));
+        journal.codes[at] =
+            static_cast<uint8_t>((pieceCode & 15) | (removed ? AttackJournal::kRemovedBit : 0));
         ++count;
     }
     constexpr void Finish() { journal.count = static_cast<uint8_t>(count); }

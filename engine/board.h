@@ -183,8 +183,8 @@ private:
     // (bishop, queen); zero otherwise.
     static constexpr uint64_t OrthogonalFill(Piece piece) { return kOrthogonalFill[piece.Type()]; }
     static constexpr uint64_t DiagonalFill(Piece piece) { return kDiagonalFill[piece.Type()]; }
-    static constexpr uint32_t kSlotBit[16] = {1u << 0,  1u << 1,  1u << 2,  1u << 3,  1u << 4,  1u << 5,
-                                              1u << 6,  1u << 7,  1u << 8,  1u << 9,  1u << 10, 1u << 11,
+    static constexpr uint32_t kSlotBit[16] = {1u << 0,  1u << 1,  1u << 2,  1u << 3, 1u << 4,  1u << 5,
+                                              1u << 6,  1u << 7,  1u << 8,  1u << 9, 1u << 10, 1u << 11,
                                               1u << 12, 1u << 13, 1u << 14, 1u << 15};
     static constexpr uint64_t kOrthogonalFill[8] = {0, 0, 0, 0, ~uint64_t{0}, ~uint64_t{0}, 0, 0};
     static constexpr uint64_t kDiagonalFill[8] = {0, 0, 0, ~uint64_t{0}, 0, ~uint64_t{0}, 0, 0};
@@ -422,19 +422,23 @@ template <int Sign, typename Journal>
 }
 
 template <typename Journal>
-[[gnu::always_inline]] inline void AttackTable::AddPiece(const Board& board, Square square, int colour, Journal& journal) {
+[[gnu::always_inline]] inline void AttackTable::AddPiece(const Board& board, Square square, int colour,
+                                                         Journal& journal) {
     Touch<1>(board, square, colour, journal);
 }
 template <typename Journal>
-[[gnu::always_inline]] inline void AttackTable::RemovePiece(const Board& board, Square square, int colour, Journal& journal) {
+[[gnu::always_inline]] inline void AttackTable::RemovePiece(const Board& board, Square square, int colour,
+                                                            Journal& journal) {
     Touch<-1>(board, square, colour, journal);
 }
 template <typename Journal>
-[[gnu::always_inline]] inline void AttackTable::ExtendThrough(const Board& board, Square vacated, Square stop, Journal& journal) {
+[[gnu::always_inline]] inline void AttackTable::ExtendThrough(const Board& board, Square vacated, Square stop,
+                                                              Journal& journal) {
     Relink<1>(board, vacated, stop, journal);
 }
 template <typename Journal>
-[[gnu::always_inline]] inline void AttackTable::CutThrough(const Board& board, Square occupied, Square stop, Journal& journal) {
+[[gnu::always_inline]] inline void AttackTable::CutThrough(const Board& board, Square occupied, Square stop,
+                                                           Journal& journal) {
     Relink<-1>(board, occupied, stop, journal);
 }
 [[gnu::always_inline]] inline void AttackTable::AddPiece(const Board& board, Square square, int colour) {

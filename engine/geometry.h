@@ -143,7 +143,9 @@ constexpr uint64_t DiagonalRayMask(int square, int direction) { return kGeometry
 constexpr uint64_t OrthogonalRayMask(int square, int direction) {
     return kGeometry.orthogonalMask[square][direction];
 }
-constexpr uint64_t SquareBit(int square) { return kGeometry.bit[square & 255]; }
+constexpr uint64_t SquareBit(int square) {
+    return kGeometry.bit[square & 255];
+}
 constexpr uint64_t DiagonalLines(int square) { return kGeometry.diagonalLines[square]; }
 constexpr uint64_t OrthogonalLines(int square) { return kGeometry.orthogonalLines[square]; }
 // Whether a ray runs towards higher square numbers, so that its nearest square is the lowest.

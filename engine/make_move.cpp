@@ -174,7 +174,9 @@ int Board::MakeMove(const DetailedMove& move) {
     return Make(move, scratch);
 }
 
-int Board::MakeMove(UndoMove& undo) { return PlayMove(undo); }
+int Board::MakeMove(UndoMove& undo) {
+    return PlayMove(undo);
+}
 
 void Board::CastleMove(Square kingNow, Square kingHome, Square rookNow, Square rookHome) {
     const int S = m_side;
@@ -199,7 +201,9 @@ void Board::CastleMove(Square kingNow, Square kingHome, Square rookNow, Square r
     m_attacks.CutThrough(*this, kingHome, rookNow);
 }
 
-uint32_t Board::UnmakeMove(const UndoMove& undo) { return TakeBack(undo); }
+uint32_t Board::UnmakeMove(const UndoMove& undo) {
+    return TakeBack(undo);
+}
 
 [[gnu::noinline]] uint32_t Board::UnmakeOther(const UndoMove& undo) {
     const int S = m_side, O = OppositeColour(S);
