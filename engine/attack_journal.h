@@ -5,18 +5,27 @@
 #include <cstdint>
 
 struct AttackJournal {
-    static constexpr int kCapacity = 8;
+    static constexpr int kCapacity = 8;  // a power of two
+    static_assert((kCapacity & (kCapacity - 1)) == 0);
     // The code of an entry: the piece type, the colour in bit 3, bit 4 when the set was removed.
     static constexpr uint8_t kColourBit = 8;
     static constexpr uint8_t kRemovedBit = 16;
 
     constexpr void Start() { count = 0; }
     // One set of squares on which one attacker of the type and colour went in (or out).
+    // Past the capacity the entries wrap around over the first ones: the count then tells that
+    // the journal is incomplete, and nobody replays it.
     constexpr void Note(int colour, int type, bool removed, uint64_t set) {
-        if (count < kCapacity) {
-            sets[count] = set;
-            codes[count] = static_cast<uint8_t>(type | (colour != 0 ? kColourBit : 0) | (removed ? kRemovedBit : 0));
-        }
+        const int at = count & (kCapacity - 1);
+        sets[at] = set;
+        codes[at] = static_cast<uint8_t>(type | (colour != 0 ? kColourBit : 0) | (removed ? kRemovedBit : 0));
+        ++count;
+    }
+    // The same for a slider's own set: the piece's code is the entry's type and colour.
+    constexpr void NotePiece(uint8_t pieceCode, bool removed, uint64_t set) {
+        const int at = count & (kCapacity - 1);
+        sets[at] = set;
+        codes[at] = static_cast<uint8_t>((pieceCode & 15) | (removed ? kRemovedBit : 0));
         ++count;
     }
     // Every set of the make is here and the board still stands as the make left it.
@@ -29,4 +38,29 @@ struct AttackJournal {
     // captures; castling, en passant and promotions search the lines again).
     bool complete = false;
     uint32_t hashAfter = 0;
+};
+
+// Fills a journal with its count kept apart, in a local the compiler can hold in a register:
+// the entries' byte stores would otherwise make it reload and store the count at every entry.
+// Finish writes the count back.
+struct AttackJournalWriter {
+    constexpr explicit AttackJournalWriter(AttackJournal& target) : journal(target), count(target.count) {}
+    constexpr void Note(int colour, int type, bool removed, uint64_t set) {
+        const int at = count & (AttackJournal::kCapacity - 1);
+        journal.sets[at] = set;
+        journal.codes[at] = static_cast<uint8_t>(type | (colour != 0 ? AttackJournal::kColourBit : 0) |
+                                                 (removed ? AttackJournal::kRemovedBit : 0));
+        ++count;
+    }
+    constexpr void NotePiece(uint8_t pieceCode, bool removed, uint64_t set) {
+        const int at = count & (AttackJournal::kCapacity - 1);
+        journal.sets[at] = set;
+        journal.codes[at] =
+            static_cast<uint8_t>((pieceCode & 15) | (removed ? AttackJournal::kRemovedBit : 0));
+        ++count;
+    }
+    constexpr void Finish() { journal.count = static_cast<uint8_t>(count); }
+
+    AttackJournal& journal;
+    int count;
 };

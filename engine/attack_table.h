@@ -1,6 +1,7 @@
 #pragma once
 // Attacker counts per square and colour, kept by the board on every make and unmake so that
 // check tests, castling, evasions, ordering and evaluation never scan for attackers.
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -63,6 +64,18 @@ private:
     uint32_t m_bits = 0;
 };
 
+// Adds the increment to the column's word of every square of a set, the first two without a loop
+// test (a step past the set's end lands on the scratch row): the sets a move opens or closes
+// along a line are often that short, and a loop exit is a branch to mispredict.
+[[gnu::always_inline]] inline void AddToFewSquares(uint32_t* column, uint32_t increment, uint64_t squares) {
+    column[static_cast<size_t>(std::countr_zero(squares)) * 2] += increment;
+    squares &= squares - 1;
+    column[static_cast<size_t>(std::countr_zero(squares)) * 2] += increment;
+    squares &= squares - 1;
+    for (; squares != 0; squares &= squares - 1)
+        column[static_cast<size_t>(std::countr_zero(squares)) * 2] += increment;
+}
+
 // The attack words of all 64 squares and both colours. A piece attacks every square it covers,
 // whatever stands there (so a defended piece counts as attacked by its defenders); a slider covers
 // each square of a ray up to and including the first occupied one.
@@ -108,10 +121,15 @@ public:
     inline void CutThrough(const Board& board, Square occupied, Square stop);
 
     // The same four updates, noting every slider set they apply in the journal.
-    inline void AddPiece(const Board& board, Square square, int colour, AttackJournal& journal);
-    inline void RemovePiece(const Board& board, Square square, int colour, AttackJournal& journal);
-    inline void ExtendThrough(const Board& board, Square vacated, Square stop, AttackJournal& journal);
-    inline void CutThrough(const Board& board, Square occupied, Square stop, AttackJournal& journal);
+    // The journal is an AttackJournal or an AttackJournalWriter.
+    template <typename Journal>
+    inline void AddPiece(const Board& board, Square square, int colour, Journal& journal);
+    template <typename Journal>
+    inline void RemovePiece(const Board& board, Square square, int colour, Journal& journal);
+    template <typename Journal>
+    inline void ExtendThrough(const Board& board, Square vacated, Square stop, Journal& journal);
+    template <typename Journal>
+    inline void CutThrough(const Board& board, Square occupied, Square stop, Journal& journal);
     // Applies a journal's sets with the opposite sign: the slider part of taking the move back.
     inline void Reverse(const AttackJournal& journal);
     // A pawn, knight or king of the type on the square, as an attacker of the colour, in
@@ -157,16 +175,31 @@ template <int Sign>
 // Stands in for a journal where nobody takes the move back by replaying.
 struct NoJournal {
     constexpr void Note(int, int, bool, uint64_t) {}
+    constexpr void NotePiece(uint8_t, bool, uint64_t) {}
 };
 
+namespace attack_detail {
+// What taking one journal entry back adds to each word of its set, by the entry's code: the
+// type's increment, negated for a set that went in.
+constexpr std::array<uint32_t, 32> BuildReverseIncrements() {
+    std::array<uint32_t, 32> out{};
+    for (int code = 0; code < 32; ++code) {
+        const uint32_t increment = AttackWord::Increment(code & 7);
+        out[static_cast<size_t>(code)] = (code & AttackJournal::kRemovedBit) ? increment : 0u - increment;
+    }
+    return out;
+}
+inline constexpr std::array<uint32_t, 32> kReverseIncrement = BuildReverseIncrements();
+}  // namespace attack_detail
+
 [[gnu::always_inline]] inline void AttackTable::Reverse(const AttackJournal& journal) {
-    for (int i = 0; i < journal.count; ++i) {
+    // One loop for both signs: whether an entry went in or out is a coin toss for the predictor.
+    const int count = journal.count;
+    for (int i = 0; i < count; ++i) {
         const uint8_t code = journal.codes[i];
-        const int colour = (code & AttackJournal::kColourBit) != 0;
-        if (code & AttackJournal::kRemovedBit)
-            Apply<1>(colour, code & 7, journal.sets[i]);
-        else
-            Apply<-1>(colour, code & 7, journal.sets[i]);
+        const uint32_t increment = attack_detail::kReverseIncrement[code & 31];
+        uint32_t* column = &m_words[0][(code & AttackJournal::kColourBit) != 0];
+        AddToFewSquares(column, increment, journal.sets[i]);
     }
 }
 

@@ -94,6 +94,10 @@ public:
     int MakeMove(UndoMove& undo);
     // Takes back the move the record was built for, in reverse order of making; returns the hash.
     uint32_t UnmakeMove(const UndoMove& undo);
+    // The same two, defined inline in engine/make_move_inline.h for the loops that make moves by
+    // the million.
+    inline int PlayMove(UndoMove& undo);
+    inline uint32_t TakeBack(const UndoMove& undo);
     void CastleMove(Square kingNow, Square kingHome, Square rookNow, Square rookHome);
     void UpdateCastleOnRook(int colour, Square square);
 
@@ -138,29 +142,29 @@ private:
         m_freeSlots[colour] |= static_cast<uint16_t>(1u << slot);
     }
     // The mover's slot change on a make: it takes the first free slot when that comes before its
-    // own, else keeps its own.
+    // own, else keeps its own. Written without a branch: which way it goes is a coin toss.
     void MoveSlot(int colour, Square from, Square to) {
         const int own = m_slotOf[from.Index()];
-        const int firstFree = FirstFreeSlot(colour);
-        if (firstFree < own) {
-            FreeSlot(colour, own);
-            FillSlot(colour, firstFree, to);
-        } else {
-            FillSlot(colour, own, to);
-        }
         m_slotOf[from.Index()] = 255;
+        ChangeSlot(colour, own, to);
     }
     // Taking a move back: the mover returns to the first free slot at or before its current one.
     void ReturnSlot(int colour, Square now, Square home) {
         const int current = m_slotOf[now.Index()];
-        const int firstFree = FirstFreeSlot(colour);
         m_slotOf[now.Index()] = 255;
-        if (firstFree < current) {
-            FreeSlot(colour, current);
-            FillSlot(colour, firstFree, home);
-        } else {
-            FillSlot(colour, current, home);
-        }
+        ChangeSlot(colour, current, home);
+    }
+    // The piece in slot own now stands on square and takes the first free slot if that comes
+    // before own (the free set has no bit beyond 15, so a full list keeps own).
+    void ChangeSlot(int colour, int own, Square square) {
+        const uint32_t free = m_freeSlots[colour];
+        // Bit 16 stands for "no free slot", so that the count needs no zero test.
+        const int firstFree = std::countr_zero(free | 0x10000u);
+        const int slot = firstFree < own ? firstFree : own;
+        m_freeSlots[colour] = static_cast<uint16_t>((free | kSlotBit[own]) & ~kSlotBit[slot]);
+        m_slots[own][colour] = NoneSquare;
+        m_slots[slot][colour] = square;
+        m_slotOf[square.Index()] = static_cast<uint8_t>(slot);
     }
     // The double-step squares, castle statuses and hash the record saved.
     void RestoreState(const UndoMove& undo) {
@@ -177,17 +181,22 @@ private:
     uint32_t UnmakeOther(const UndoMove& undo);
     // All ones when the piece type slides along files and rows (rook, queen), or along diagonals
     // (bishop, queen); zero otherwise.
-    static constexpr uint64_t OrthogonalFill(Piece piece) { return 0 - uint64_t{(0x30u >> piece.Type()) & 1}; }
-    static constexpr uint64_t DiagonalFill(Piece piece) { return 0 - uint64_t{(0x28u >> piece.Type()) & 1}; }
+    static constexpr uint64_t OrthogonalFill(Piece piece) { return kOrthogonalFill[piece.Type()]; }
+    static constexpr uint64_t DiagonalFill(Piece piece) { return kDiagonalFill[piece.Type()]; }
+    static constexpr uint32_t kSlotBit[16] = {1u << 0,  1u << 1,  1u << 2,  1u << 3, 1u << 4,  1u << 5,
+                                              1u << 6,  1u << 7,  1u << 8,  1u << 9, 1u << 10, 1u << 11,
+                                              1u << 12, 1u << 13, 1u << 14, 1u << 15};
+    static constexpr uint64_t kOrthogonalFill[8] = {0, 0, 0, 0, ~uint64_t{0}, ~uint64_t{0}, 0, 0};
+    static constexpr uint64_t kDiagonalFill[8] = {0, 0, 0, ~uint64_t{0}, 0, ~uint64_t{0}, 0, 0};
     void Place(Square square, Piece piece) {
-        const uint64_t bit = uint64_t{1} << square.Index();
+        const uint64_t bit = SquareBit(square.Index());
         m_cells[square.Index()] = piece;
         m_occupied |= bit;
         m_orthogonalSliders = (m_orthogonalSliders & ~bit) | (bit & OrthogonalFill(piece));
         m_diagonalSliders = (m_diagonalSliders & ~bit) | (bit & DiagonalFill(piece));
     }
     void Vacate(Square square) {
-        const uint64_t bit = uint64_t{1} << square.Index();
+        const uint64_t bit = SquareBit(square.Index());
         m_cells[square.Index()].Clear();
         m_occupied &= ~bit;
         m_orthogonalSliders &= ~bit;
@@ -206,9 +215,21 @@ private:
             UpdateCastleOnRook(colour, from);
         }
     }
+    // Shift for a destination known to be empty: every set loses from and gains to, or neither.
+    void ShiftToEmpty(Square from, Square to, Piece piece) {
+        const uint64_t bits = SquareBit(from.Index()) | SquareBit(to.Index());
+        m_cells[to.Index()] = piece;
+        m_cells[from.Index()].Clear();
+        m_occupied ^= bits;
+        // The callers have just asked the same question: the branch goes with theirs.
+        if (piece.IsSlider()) {
+            m_orthogonalSliders ^= bits & OrthogonalFill(piece);
+            m_diagonalSliders ^= bits & DiagonalFill(piece);
+        }
+    }
     // Place (to, piece) then Vacate (from) in one pass over the sets.
     void Shift(Square from, Square to, Piece piece) {
-        const uint64_t fromBit = uint64_t{1} << from.Index(), toBit = uint64_t{1} << to.Index();
+        const uint64_t fromBit = SquareBit(from.Index()), toBit = SquareBit(to.Index());
         m_cells[to.Index()] = piece;
         m_cells[from.Index()].Clear();
         m_occupied = (m_occupied | toBit) & ~fromBit;
@@ -323,7 +344,7 @@ template <int Sign, bool Orthogonal, int D, typename Journal>
     if (!((sliders >> first) & 1)) return;  // a blocker or the stop square comes first
     const Piece piece = board.At(Square(first));
     const uint64_t beyond = RayUpTo<Orthogonal, Reverse<Orthogonal>(D)>(c, walls);
-    journal.Note(piece.Colour(), piece.Type(), Sign < 0, beyond);
+    journal.NotePiece(static_cast<uint8_t>(piece.Code()), Sign < 0, beyond);
     if constexpr (Sign > 0)
         table.AddSet(piece.Colour(), piece.Type(), beyond);
     else
@@ -376,7 +397,7 @@ template <int Sign, typename Journal>
                                                       Journal& journal) {
     using attack_detail::RelinkLine;
     const int c = changed.Index();
-    const uint64_t stopBit = stop.IsValid() ? uint64_t{1} << stop.Index() : 0;
+    const uint64_t stopBit = SquareBit(stop.Index());
     const uint64_t walls = board.Occupied() | stopBit;
     // The stop square is never a slider to be linked through, so it leaves the slider sets.
     const uint64_t orthogonal = board.OrthogonalSliders() & ~stopBit;
@@ -400,20 +421,24 @@ template <int Sign, typename Journal>
     }
 }
 
+template <typename Journal>
 [[gnu::always_inline]] inline void AttackTable::AddPiece(const Board& board, Square square, int colour,
-                                                        AttackJournal& journal) {
+                                                         Journal& journal) {
     Touch<1>(board, square, colour, journal);
 }
+template <typename Journal>
 [[gnu::always_inline]] inline void AttackTable::RemovePiece(const Board& board, Square square, int colour,
-                                                           AttackJournal& journal) {
+                                                            Journal& journal) {
     Touch<-1>(board, square, colour, journal);
 }
+template <typename Journal>
 [[gnu::always_inline]] inline void AttackTable::ExtendThrough(const Board& board, Square vacated, Square stop,
-                                                             AttackJournal& journal) {
+                                                              Journal& journal) {
     Relink<1>(board, vacated, stop, journal);
 }
+template <typename Journal>
 [[gnu::always_inline]] inline void AttackTable::CutThrough(const Board& board, Square occupied, Square stop,
-                                                          AttackJournal& journal) {
+                                                           Journal& journal) {
     Relink<-1>(board, occupied, stop, journal);
 }
 [[gnu::always_inline]] inline void AttackTable::AddPiece(const Board& board, Square square, int colour) {

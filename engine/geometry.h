@@ -43,6 +43,9 @@ struct GeometryTables {
     // The same padded to a fixed length (two for pawns, eight for the others) with kPadSquare,
     // so that the attack bookkeeping runs loops of fixed length.
     uint8_t paddedLeaper[8][2][64][8];
+    // Each square's bit, and none for the values past the board (the none square among them):
+    // a load where a variable shift would tie up the count register.
+    uint64_t bit[256];
 };
 
 namespace geometry_detail {
@@ -84,6 +87,7 @@ constexpr GeometryTables BuildGeometry() {
     constexpr int diagDr[4] = {-1, -1, 1, 1};
     constexpr int orthDf[4] = {0, 0, 1, -1};
     constexpr int orthDr[4] = {-1, 1, 0, 0};
+    for (int s = 0; s < 64; ++s) t.bit[s] = uint64_t{1} << s;
     for (int s = 0; s < 64; ++s) {
         for (int colour = 0; colour < 2; ++colour) {
             const int dr = colour == WHITE ? -1 : 1;
@@ -138,6 +142,9 @@ constexpr const uint8_t* OrthogonalRay(int square, int direction) {
 constexpr uint64_t DiagonalRayMask(int square, int direction) { return kGeometry.diagonalMask[square][direction]; }
 constexpr uint64_t OrthogonalRayMask(int square, int direction) {
     return kGeometry.orthogonalMask[square][direction];
+}
+constexpr uint64_t SquareBit(int square) {
+    return kGeometry.bit[square & 255];
 }
 constexpr uint64_t DiagonalLines(int square) { return kGeometry.diagonalLines[square]; }
 constexpr uint64_t OrthogonalLines(int square) { return kGeometry.orthogonalLines[square]; }

@@ -3,7 +3,7 @@
 // castling keeps both slots, a captured piece's slot is freed, and taking a move back puts the
 // mover into the first free slot at or before its slot and a captured piece into its side's first
 // free slot.
-#include "engine/board.h"
+#include "engine/make_move_inline.h"
 
 namespace {
 [[gnu::always_inline]] inline uint32_t HashAfter(const Board& board, const DetailedMove& move, uint32_t hash) {
@@ -69,53 +69,6 @@ void Board::UpdateCastleOnRook(int colour, Square square) {
     }
 }
 
-[[gnu::always_inline]] inline int Board::Make(const DetailedMove& move, AttackJournal& journal) {
-    const int S = m_side, O = OppositeColour(S);
-    // A record from an empty square moves nothing: it passes the turn like the null move rather
-    // than write a piece that is not there into the lists.
-    if (move.IsNull() || move.MovedPiece().IsEmpty()) {
-        m_hash = S == WHITE ? m_hash | 1u : m_hash & ~1u;
-        m_side = O;
-        journal.complete = false;
-        return m_side;
-    }
-    const Square f = move.From(), t = move.To();
-    const int kind = move.GetKind();
-    // Most moves are plain moves to an empty cell: they take a short path without the capture,
-    // promotion and en passant branches of the general one.
-    if (kind == KIND_NORMAL && move.CapturedPiece().IsEmpty()) {
-        // A record built on the board has a real to square when nothing is captured (an off-board
-        // one reads as the off-board piece), and a real from square when something moves.
-        if (!f.IsValid() || !t.IsValid()) __builtin_unreachable();
-        const Piece moving = move.MovedPiece();
-        const uint32_t hash = HashStep(HashStep(m_hash, f, moving), t, moving);
-        m_hash = S == WHITE ? hash | 1u : hash & ~1u;
-        m_attacks.RemovePiece(*this, f, S, journal);
-        MoveSlot(S, f, t);
-        Shift(f, t, moving);
-        m_doubleStep[S] = NoneSquare;
-        switch (moving.Type()) {
-            case KING:
-            case ROOK:
-                NoteKingOrRookMoved(S, moving.Type(), f, t);
-                break;
-            case PAWN:
-                if (Abs(f.Index() - t.Index()) == 16) m_doubleStep[S] = t;
-                break;
-            default:
-                break;
-        }
-        m_attacks.AddPiece(*this, t, S, journal);
-        m_attacks.ExtendThrough(*this, f, t, journal);
-        m_attacks.CutThrough(*this, t, f, journal);
-        m_doubleStep[O] = NoneSquare;
-        m_side = O;
-        journal.complete = true;
-        return m_side;
-    }
-    return MakeOther(move, journal);
-}
-
 // Captures, castling, en passant and promotions: kept out of line so that the plain path above
 // stays small.
 [[gnu::noinline]] int Board::MakeOther(const DetailedMove& move, AttackJournal& journal) {
@@ -125,6 +78,7 @@ void Board::UpdateCastleOnRook(int colour, Square square) {
     // Only captures are taken back from the journal; the rest search the lines again.
     journal.complete = kind == KIND_NORMAL;
     m_hash = HashAfter(*this, move, m_hash);
+    AttackJournalWriter writer(journal);
 
     if (kind == KIND_CASTLE_KING || kind == KIND_CASTLE_QUEEN) {
         const bool kingSide = kind == KIND_CASTLE_KING;
@@ -132,8 +86,8 @@ void Board::UpdateCastleOnRook(int colour, Square square) {
         const Square rookFrom = kingSide ? k.Plus(3) : k.Minus(4);
         const Square rookTo = kingSide ? k.Plus(1) : k.Minus(1);
         const Square kingTo = kingSide ? k.Plus(2) : k.Minus(2);
-        m_attacks.RemovePiece(*this, k, S, journal);
-        m_attacks.RemovePiece(*this, rookFrom, S, journal);
+        m_attacks.RemovePiece(*this, k, S, writer);
+        m_attacks.RemovePiece(*this, rookFrom, S, writer);
         SetSlot(S, m_slotOf[k.Index()], kingTo);
         SetSlot(S, m_slotOf[rookFrom.Index()], rookTo);
         m_slotOf[k.Index()] = m_slotOf[rookFrom.Index()] = 255;
@@ -145,16 +99,16 @@ void Board::UpdateCastleOnRook(int colour, Square square) {
         Place(kingTo, Piece::Make(KING, S));
         --m_rooksOnFile[rookFrom.File()][S];
         ++m_rooksOnFile[rookTo.File()][S];
-        m_attacks.AddPiece(*this, rookTo, S, journal);
-        m_attacks.AddPiece(*this, kingTo, S, journal);
-        m_attacks.ExtendThrough(*this, k, rookTo, journal);
+        m_attacks.AddPiece(*this, rookTo, S, writer);
+        m_attacks.AddPiece(*this, kingTo, S, writer);
+        m_attacks.ExtendThrough(*this, k, rookTo, writer);
     } else {
         const Piece moving = move.MovedPiece();
         const Piece captured = move.CapturedPiece();
         const bool capture = !captured.IsEmpty();
         const Square c = kind == KIND_EN_PASSANT ? m_doubleStep[O] : t;
 
-        m_attacks.RemovePiece(*this, f, S, journal);
+        m_attacks.RemovePiece(*this, f, S, writer);
         // The captured piece's slot is freed first: it is in the other list, so the order does
         // not matter to either, and the captured square's index entry is then free for the mover.
         if (capture) {
@@ -162,7 +116,7 @@ void Board::UpdateCastleOnRook(int colour, Square square) {
             m_slotOf[c.Index()] = 255;
         }
         MoveSlot(S, f, t);
-        if (capture) m_attacks.RemovePiece(*this, c, O, journal);
+        if (capture) m_attacks.RemovePiece(*this, c, O, writer);
 
         const Piece placed = kind == KIND_PROMOTION ? Piece::Make(move.Promotion(), S) : moving;
         Shift(f, t, placed);
@@ -198,17 +152,18 @@ void Board::UpdateCastleOnRook(int colour, Square square) {
             }
         }
 
-        m_attacks.AddPiece(*this, t, S, journal);
+        m_attacks.AddPiece(*this, t, S, writer);
         if (kind == KIND_EN_PASSANT) {
-            m_attacks.ExtendThrough(*this, f, t, journal);
-            m_attacks.CutThrough(*this, t, f, journal);
+            m_attacks.ExtendThrough(*this, f, t, writer);
+            m_attacks.CutThrough(*this, t, f, writer);
             Vacate(c);
-            m_attacks.ExtendThrough(*this, c, NoneSquare, journal);
+            m_attacks.ExtendThrough(*this, c, NoneSquare, writer);
         } else {
-            m_attacks.ExtendThrough(*this, f, t, journal);
-            if (!capture) m_attacks.CutThrough(*this, t, f, journal);
+            m_attacks.ExtendThrough(*this, f, t, writer);
+            if (!capture) m_attacks.CutThrough(*this, t, f, writer);
         }
     }
+    writer.Finish();
     m_doubleStep[O] = NoneSquare;
     m_side = O;
     return m_side;
@@ -220,11 +175,7 @@ int Board::MakeMove(const DetailedMove& move) {
 }
 
 int Board::MakeMove(UndoMove& undo) {
-    AttackJournal& journal = undo.Journal();
-    journal.Start();
-    const int side = Make(undo, journal);
-    journal.hashAfter = m_hash;
-    return side;
+    return PlayMove(undo);
 }
 
 void Board::CastleMove(Square kingNow, Square kingHome, Square rookNow, Square rookHome) {
@@ -251,36 +202,7 @@ void Board::CastleMove(Square kingNow, Square kingHome, Square rookNow, Square r
 }
 
 uint32_t Board::UnmakeMove(const UndoMove& undo) {
-    const int S = OppositeColour(m_side);
-    m_side = S;
-    if (undo.IsNull() || undo.MovedPiece().IsEmpty()) {
-        m_hash = undo.SavedHash();
-        return m_hash;
-    }
-    const Square f = undo.From(), t = undo.To();
-    const int kind = undo.GetKind();
-
-    // A plain move to an empty cell made with a journal: the short way back.
-    if (kind == KIND_NORMAL && undo.CapturedPiece().IsEmpty() && undo.Journal().Replays(m_hash)) {
-        const Piece moving = undo.MovedPiece();
-        if (!moving.IsSlider()) {
-            m_attacks.ApplyLeaper<-1>(moving.Type(), S, t.Index(), S);
-            m_attacks.ApplyLeaper<1>(moving.Type(), S, f.Index(), S);
-        }
-        m_attacks.Reverse(undo.Journal());
-        Shift(t, f, moving);
-        // A pawn's plain move stays on its file.
-        if (moving.Type() == ROOK) {
-            ++m_rooksOnFile[f.File()][S];
-            --m_rooksOnFile[t.File()][S];
-        } else if (moving.Type() == KING) {
-            m_king[S] = f;
-        }
-        ReturnSlot(S, t, f);
-        RestoreState(undo);
-        return m_hash;
-    }
-    return UnmakeOther(undo);
+    return TakeBack(undo);
 }
 
 [[gnu::noinline]] uint32_t Board::UnmakeOther(const UndoMove& undo) {

@@ -202,8 +202,15 @@ void MoveGenerator::AppendPawnMove(Square from, Square to) {
 }
 
 int MoveGenerator::Generate(Move* out, bool capturesOnly) {
+    if (!m_board->NotInCheck()) return GenerateEvasions(out);
+    return capturesOnly ? GenerateMoves<true>(out) : GenerateMoves<false>(out);
+}
+
+// Generate outside check, with the captures-only test settled at compile time: it would
+// otherwise be asked again at every destination.
+template <bool capturesOnly>
+int MoveGenerator::GenerateMoves(Move* out) {
     const Board& b = *m_board;
-    if (!b.NotInCheck()) return GenerateEvasions(out);
     m_out = out;
     m_count = 0;
     const int S = b.SideToMove(), O = b.Opponent();

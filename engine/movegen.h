@@ -45,6 +45,8 @@ public:
     void Append(Square from, Square to, int promotion);
 
 private:
+    template <bool capturesOnly>
+    int GenerateMoves(Move* out);
     void AppendPromotions(Square from, Square to);
     void AppendPawnMove(Square from, Square to);
 

@@ -1,5 +1,6 @@
 #include "engine/perft.h"
 
+#include "engine/make_move_inline.h"
 #include "engine/movegen.h"
 
 uint64_t Perft(Board& board, int depth) {
@@ -9,9 +10,9 @@ uint64_t Perft(Board& board, int depth) {
     uint64_t nodes = 0;
     for (int i = 0; i < n; ++i) {
         UndoMove undo(board, moves[i]);
-        board.MakeMove(undo);
+        board.PlayMove(undo);
         if (!board.KingAttacked(mover)) nodes += depth <= 1 ? 1 : Perft(board, depth - 1);
-        board.UnmakeMove(undo);
+        board.TakeBack(undo);
     }
     return nodes;
 }
