@@ -37,7 +37,9 @@
         }
         MoveSlot(S, f, t);
         ShiftToEmpty(f, t, moving);
-        m_doubleStep[S] = type == PAWN && Abs(f.Index() - t.Index()) == 16 ? t : NoneSquare;
+        // Chosen without a branch: whether a move is a pawn's double step is as good as random.
+        const bool doubleStep = (type == PAWN) & (Abs(f.Index() - t.Index()) == 16);
+        m_doubleStep[S] = Square(doubleStep ? t.Index() : Square::kNone);
         if (type == KING || type == ROOK) NoteKingOrRookMoved(S, type, f, t);
         if (moving.IsSlider()) m_attacks.AddPiece(*this, t, S, writer);
         m_attacks.ExtendThrough(*this, f, t, writer);
