@@ -1,28 +1,13 @@
 #include "net/chat_field_view.h"
 
 #include "net/chat_dlg.h"
-#include "net/chat_view_line.h"
 #include "net/pixel_scroll.h"
 
 CChatFieldView::~CChatFieldView() = default;
 
 bool CChatFieldView::Create(const char* rest, CChatDlg* owner) {
     ChatViewLine line;
-    if (!owner || !ParseChatViewLine(rest ? rest : "", false, line)) return false;
-    m_owner = owner;
-    m_rect = line.rect;
-    m_text = line.text;
-    m_back = line.back;
-    if (!plat::Window::Create(*owner, m_rect, kId, "chatplayers")) return false;
-    SetRefusesActivation(true);  // a click here leaves the focus with the board
-    m_scroller = std::make_unique<CScroller>();
-    m_scroller->Create(&owner->GetFace(), line.track, line.thumb.c_str(), owner, this, owner->Resources());
-    return true;
-}
-
-void CChatFieldView::OnDestroy() {
-    // The scroll bar is the chat window's child but belongs to this view.
-    if (m_scroller && m_scroller->IsLive()) m_scroller->Destroy();
+    return CreateView(rest, owner, kId, false, line);
 }
 
 void CChatFieldView::AddChatLine(const std::string& from, const std::string& text) {
@@ -47,16 +32,12 @@ void CChatFieldView::SetInfoText(const std::string& text) {
 }
 
 void CChatFieldView::OnPaint(plat::Canvas& dc) {
-    const plat::Rect client = ClientRect();
-    dc.FillRect(client, m_back);
-    dc.SetFont(nullptr);
-    dc.SetBkMode(plat::BkMode::Opaque);
-    dc.SetBkColor(m_back);
+    BeginPaint(dc);
     const int shown = m_owner ? m_owner->ShownPage() : PAGE_CHAT;
     const std::vector<std::string>& lines = m_pages[shown];
     const int s = dc.TextExtent("SSSSS").cy;
-    const double ratio = m_scroller ? m_scroller->GetPosRatio() : 0.0;
-    const PixelScroll scroll = ComputePixelScroll(int(lines.size()), s, client.Height(), ratio, kExtraLines);
+    const PixelScroll scroll =
+        ComputePixelScroll(int(lines.size()), s, ClientRect().Height(), ScrollRatio(), kExtraLines);
     const std::string& own = m_owner ? m_owner->OwnName() : std::string();
     int y = scroll.y;
     for (int i = scroll.first; i < scroll.end; ++i) {
@@ -65,10 +46,4 @@ void CChatFieldView::OnPaint(plat::Canvas& dc) {
         dc.TextOut(0, y, lines[i]);
         y += dc.TextExtent(lines[i]).cy;
     }
-}
-
-bool CChatFieldView::OnMessage(const plat::Message& m) {
-    if (m.id != WM_VSCROLL) return false;
-    Invalidate();
-    return true;
 }

@@ -3,17 +3,13 @@
 // the one the window's page buttons choose, scrolled by pixels with a skinned scroll bar over the
 // window's face. Lines of the own name are drawn in a colour of their own on the Chat page.
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "net/chat_pages.h"
-#include "platform/wnd/window.h"
-#include "skinui/scroller.h"
+#include "net/chat_scrolled_view.h"
 
-class CChatDlg;
-
-class CChatFieldView : public plat::Window {
+class CChatFieldView : public CChatScrolledView {
 public:
     static constexpr int kId = 102;
     static constexpr plat::Pixel kOwnLineColour = plat::Rgb(0, 125, 125);
@@ -33,23 +29,12 @@ public:
 
     const std::vector<std::string>& Page(int page) const { return m_pages[page]; }
     const std::vector<std::string>& Senders() const { return m_senders; }
-    CScroller* Scroller() const { return m_scroller.get(); }
-    plat::Pixel TextColour() const { return m_text; }
-    plat::Pixel BackColour() const { return m_back; }
 
 protected:
-    bool OnEraseBackground(plat::Canvas&) override { return true; }  // painting covers it
     void OnPaint(plat::Canvas& dc) override;
-    bool OnMessage(const plat::Message& m) override;
-    void OnDestroy() override;
 
 private:
-    std::unique_ptr<CScroller> m_scroller;
-    plat::Pixel m_back = 0;
-    plat::Pixel m_text = 0;
-    plat::Rect m_rect;
     std::vector<std::string> m_senders;
     std::vector<std::string> m_texts;
-    CChatDlg* m_owner = nullptr;
     std::array<std::vector<std::string>, kChatPageCount> m_pages;
 };

@@ -4,30 +4,16 @@
 
 #include "net/chat_dlg.h"
 #include "net/chat_player_columns.h"
-#include "net/chat_view_line.h"
 #include "net/pixel_scroll.h"
 
 CChatPlayersView::~CChatPlayersView() = default;
 
 bool CChatPlayersView::Create(const char* rest, CChatDlg* owner) {
     ChatViewLine line;
-    if (!owner || !ParseChatViewLine(rest ? rest : "", true, line)) return false;
-    m_owner = owner;
-    m_rect = line.rect;
-    m_text = line.text;
-    m_back = line.back;
-    if (!plat::Window::Create(*owner, m_rect, kId, "chatplayers")) return false;
-    SetRefusesActivation(true);  // a click here leaves the focus with the board
-    m_scroller = std::make_unique<CScroller>();
-    m_scroller->Create(&owner->GetFace(), line.track, line.thumb.c_str(), owner, this, owner->Resources());
+    if (!CreateView(rest, owner, kId, true, line)) return false;
     m_gameIcon.LoadJpegResource(line.gameIcon.c_str(), owner->Resources());
     m_messageIcon.LoadJpegResource(line.messageIcon.c_str(), owner->Resources());
     return true;
-}
-
-void CChatPlayersView::OnDestroy() {
-    // The scroll bar is the chat window's child but belongs to this view.
-    if (m_scroller && m_scroller->IsLive()) m_scroller->Destroy();
 }
 
 void CChatPlayersView::SetPlayers(const std::vector<std::string>& lines) {
@@ -46,15 +32,10 @@ void CChatPlayersView::SetSortMode(int mode) {
 }
 
 void CChatPlayersView::OnPaint(plat::Canvas& dc) {
-    const plat::Rect client = ClientRect();
-    dc.FillRect(client, m_back);
-    dc.SetFont(nullptr);
-    dc.SetBkMode(plat::BkMode::Opaque);
-    dc.SetBkColor(m_back);
-    dc.SetTextColor(m_text);
+    BeginPaint(dc);
     m_lineHeight = dc.TextExtent("SSSSS").cy;
-    const double ratio = m_scroller ? m_scroller->GetPosRatio() : 0.0;
-    const PixelScroll scroll = ComputePixelScroll(int(m_players.size()), m_lineHeight, client.Height(), ratio, kExtraRows);
+    const PixelScroll scroll =
+        ComputePixelScroll(int(m_players.size()), m_lineHeight, ClientRect().Height(), ScrollRatio(), kExtraRows);
     m_scrollOffset = scroll.offset;
     int y = scroll.y;
     for (int i = scroll.first; i < scroll.end; ++i, y += m_lineHeight) {
@@ -90,10 +71,4 @@ void CChatPlayersView::OnMouseUp(const plat::InputEvent& e) {
         case PlayerClick::None:
             break;
     }
-}
-
-bool CChatPlayersView::OnMessage(const plat::Message& m) {
-    if (m.id != WM_VSCROLL) return false;
-    Invalidate();
-    return true;
 }

@@ -2,18 +2,14 @@
 // The players list of the chat window: each player's name and rating, a message icon and, for a
 // player free for a game, a game icon. A click on an icon opens the private-message dialog for
 // that player or offers the player a game.
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "net/chat_player_info.h"
-#include "platform/wnd/window.h"
-#include "skinui/scroller.h"
+#include "net/chat_scrolled_view.h"
 #include "skinui/skin_image.h"
 
-class CChatDlg;
-
-class CChatPlayersView : public plat::Window {
+class CChatPlayersView : public CChatScrolledView {
 public:
     static constexpr int kId = 103;
     // The rows a painting draws below the ones that fit whole.
@@ -31,28 +27,19 @@ public:
     int SortMode() const { return m_sortMode; }
 
     const std::vector<ChatPlayerInfo>& Players() const { return m_players; }
-    CScroller* Scroller() const { return m_scroller.get(); }
     int LineHeight() const { return m_lineHeight; }
     const CSkinImage& GameIcon() const { return m_gameIcon; }
     const CSkinImage& MessageIcon() const { return m_messageIcon; }
 
 protected:
-    bool OnEraseBackground(plat::Canvas&) override { return true; }  // painting covers it
     void OnPaint(plat::Canvas& dc) override;
     void OnMouseUp(const plat::InputEvent& e) override;
-    bool OnMessage(const plat::Message& m) override;
-    void OnDestroy() override;
 
 private:
-    std::unique_ptr<CScroller> m_scroller;
-    plat::Pixel m_back = 0;
-    plat::Pixel m_text = 0;
-    plat::Rect m_rect;
     std::vector<ChatPlayerInfo> m_players;
     int m_sortMode = SORT_BY_NAME;
     int m_lineHeight = 0;
     CSkinImage m_gameIcon;
     CSkinImage m_messageIcon;
     double m_scrollOffset = 0;
-    CChatDlg* m_owner = nullptr;
 };

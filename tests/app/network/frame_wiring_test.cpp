@@ -42,6 +42,17 @@ plat::WireMessage Wire(int type, const char* from, const char* to, const void* d
     return m.ToWire();
 }
 
+// The document logged in as "me" over a connection to the peer, with that players list.
+bool ConnectToPeer(plat::Desktop& desktop, LoopbackPeer& peer, Chess& chess, const std::vector<std::string>& players) {
+    NetSocketOptions options;
+    options.desktop = &desktop;
+    options.port = peer.Port();
+    auto socket = std::make_unique<CNetSocket>(nullptr, options);
+    if (!socket->Connect("127.0.0.1") || !peer.Accept()) return false;
+    chess.AdoptConnection(std::move(socket), "me", players);
+    return true;
+}
+
 class NetFrameTest : public testing::Test {
 protected:
     plat::ManualTimeSource time{1'000'000};
@@ -82,13 +93,7 @@ TEST_F(NetFrameTest, AnOfferOpensItsDialogAndStartsTheGameOnTheBoard) {
     Display& display = static_cast<DisplayBoardView*>(frame.BoardView())->GetDisplay();
     ASSERT_FALSE(display.IsTurned());
 
-    NetSocketOptions options;
-    options.desktop = &desktop;
-    options.port = peer.Port();
-    auto socket = std::make_unique<CNetSocket>(nullptr, options);
-    ASSERT_TRUE(socket->Connect("127.0.0.1"));
-    ASSERT_TRUE(peer.Accept());
-    chess.AdoptConnection(std::move(socket), "me", {"bob(0)1"});
+    ASSERT_TRUE(ConnectToPeer(desktop, peer, chess, {"bob(0)1"}));
 
     KeepAnswering();
     peer.SendMessage(Wire(MSG_OFFER, "bob", "me"));
@@ -133,13 +138,7 @@ protected:
         services.runDialog = [](const char*) { return 1; };  // the exit dialog says yes
         frame = std::make_unique<TestFrame>(document, boards, std::move(services));
         ASSERT_TRUE(frame->Create(desktop));
-        NetSocketOptions options;
-        options.desktop = &desktop;
-        options.port = peer.Port();
-        auto socket = std::make_unique<CNetSocket>(nullptr, options);
-        ASSERT_TRUE(socket->Connect("127.0.0.1"));
-        ASSERT_TRUE(peer.Accept());
-        document.GetChess().AdoptConnection(std::move(socket), "me", {"bob(12)1", "anna(3)0"});
+        ASSERT_TRUE(ConnectToPeer(desktop, peer, document.GetChess(), {"bob(12)1", "anna(3)0"}));
         desktop.RunPending();
     }
     CChatDlg* Chat() {
