@@ -11,6 +11,14 @@ struct AttackJournal {
     static constexpr uint8_t kColourBit = 8;
     static constexpr uint8_t kRemovedBit = 16;
 
+    // An entry's code for a set of an attacker of the type and colour, or of a piece's code.
+    static constexpr uint8_t Code(int colour, int type, bool removed) {
+        return static_cast<uint8_t>(type | (colour != 0 ? kColourBit : 0) | (removed ? kRemovedBit : 0));
+    }
+    static constexpr uint8_t PieceCode(uint8_t pieceCode, bool removed) {
+        return static_cast<uint8_t>((pieceCode & 15) | (removed ? kRemovedBit : 0));
+    }
+
     constexpr void Start() { count = 0; }
     // One set of squares on which one attacker of the type and colour went in (or out).
     // Past the capacity the entries wrap around over the first ones: the count then tells that
@@ -18,14 +26,14 @@ struct AttackJournal {
     constexpr void Note(int colour, int type, bool removed, uint64_t set) {
         const int at = count & (kCapacity - 1);
         sets[at] = set;
-        codes[at] = static_cast<uint8_t>(type | (colour != 0 ? kColourBit : 0) | (removed ? kRemovedBit : 0));
+        codes[at] = Code(colour, type, removed);
         ++count;
     }
     // The same for a slider's own set: the piece's code is the entry's type and colour.
     constexpr void NotePiece(uint8_t pieceCode, bool removed, uint64_t set) {
         const int at = count & (kCapacity - 1);
         sets[at] = set;
-        codes[at] = static_cast<uint8_t>((pieceCode & 15) | (removed ? kRemovedBit : 0));
+        codes[at] = PieceCode(pieceCode, removed);
         ++count;
     }
     // Every set of the make is here and the board still stands as the make left it.
@@ -48,15 +56,13 @@ struct AttackJournalWriter {
     constexpr void Note(int colour, int type, bool removed, uint64_t set) {
         const int at = count & (AttackJournal::kCapacity - 1);
         journal.sets[at] = set;
-        journal.codes[at] = static_cast<uint8_t>(type | (colour != 0 ? AttackJournal::kColourBit : 0) |
-                                                 (removed ? AttackJournal::kRemovedBit : 0));
+        journal.codes[at] = AttackJournal::Code(colour, type, removed);
         ++count;
     }
     constexpr void NotePiece(uint8_t pieceCode, bool removed, uint64_t set) {
         const int at = count & (AttackJournal::kCapacity - 1);
         journal.sets[at] = set;
-        journal.codes[at] =
-            static_cast<uint8_t>((pieceCode & 15) | (removed ? AttackJournal::kRemovedBit : 0));
+        journal.codes[at] = AttackJournal::PieceCode(pieceCode, removed);
         ++count;
     }
     constexpr void Finish() { journal.count = static_cast<uint8_t>(count); }
