@@ -41,7 +41,7 @@ public:
     void AddChatLine(const std::string& from, const std::string& text) override;
     void SetPlayers(const std::vector<std::string>& players) override;
     void SetInfoText(const std::string& text) override;
-    void Show(bool shown);
+    void Show(bool shown) override;
 
     CChatDlg& Dialog() const { return *m_dialog; }
 

@@ -68,6 +68,7 @@ public:
     // The players list lines, the own one left out.
     virtual void SetPlayers(const std::vector<std::string>& players) = 0;
     virtual void SetInfoText(const std::string& text) = 0;
+    virtual void Show(bool /*shown*/) {}
 };
 
 // The fading message box: the document's announcements ("Шах!", "Пат!", ...). Modal.

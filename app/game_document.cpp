@@ -128,13 +128,10 @@ public:
         return RunNetSendMessageDialog(Place(), ownName, socket, text);
     }
     std::unique_ptr<ChatWindow> CreateChatWindow() override {
-        auto chat = std::make_unique<ChatWindowLink>(m_chatDocument, m_frame.FaceOrigin(), &m_frame);
-        m_chat = chat.get();
-        return chat;
+        return std::make_unique<ChatWindowLink>(m_chatDocument, m_frame.FaceOrigin(), &m_frame);
     }
     void ShowChatWindow(bool shown) override {
-        // Only the window the document still holds: the one made last may be gone with its connection.
-        if (m_chat && m_chess.GetChatWindow() == m_chat) m_chat->Show(shown);
+        if (ChatWindow* chat = m_chess.GetChatWindow()) chat->Show(shown);
     }
 
 private:
@@ -144,7 +141,6 @@ private:
     const ViewLink& m_view;
     Chess& m_chess;
     ChessChatDocument m_chatDocument;
-    ChatWindowLink* m_chat = nullptr;
 };
 
 GameDocument::GameDocument(plat::Desktop& desktop, CRegistryKey* settings, SoundSink* sound, Books books,

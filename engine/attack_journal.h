@@ -20,22 +20,6 @@ struct AttackJournal {
     }
 
     constexpr void Start() { count = 0; }
-    // One set of squares on which one attacker of the type and colour went in (or out).
-    // Past the capacity the entries wrap around over the first ones: the count then tells that
-    // the journal is incomplete, and nobody replays it.
-    constexpr void Note(int colour, int type, bool removed, uint64_t set) {
-        const int at = count & (kCapacity - 1);
-        sets[at] = set;
-        codes[at] = Code(colour, type, removed);
-        ++count;
-    }
-    // The same for a slider's own set: the piece's code is the entry's type and colour.
-    constexpr void NotePiece(uint8_t pieceCode, bool removed, uint64_t set) {
-        const int at = count & (kCapacity - 1);
-        sets[at] = set;
-        codes[at] = PieceCode(pieceCode, removed);
-        ++count;
-    }
     // Every set of the make is here and the board still stands as the make left it.
     constexpr bool Replays(uint32_t hash) const { return complete && count <= kCapacity && hash == hashAfter; }
 
@@ -53,19 +37,24 @@ struct AttackJournal {
 // Finish writes the count back.
 struct AttackJournalWriter {
     constexpr explicit AttackJournalWriter(AttackJournal& target) : journal(target), count(target.count) {}
+    // One set of squares on which one attacker of the type and colour went in (or out).
     constexpr void Note(int colour, int type, bool removed, uint64_t set) {
-        const int at = count & (AttackJournal::kCapacity - 1);
-        journal.sets[at] = set;
-        journal.codes[at] = AttackJournal::Code(colour, type, removed);
-        ++count;
+        Put(AttackJournal::Code(colour, type, removed), set);
     }
+    // The same for a slider's own set: the piece's code is the entry's type and colour.
     constexpr void NotePiece(uint8_t pieceCode, bool removed, uint64_t set) {
-        const int at = count & (AttackJournal::kCapacity - 1);
-        journal.sets[at] = set;
-        journal.codes[at] = AttackJournal::PieceCode(pieceCode, removed);
-        ++count;
+        Put(AttackJournal::PieceCode(pieceCode, removed), set);
     }
     constexpr void Finish() { journal.count = static_cast<uint8_t>(count); }
+
+    // Past the capacity the entries wrap around over the first ones: the count then tells that
+    // the journal is incomplete, and nobody replays it.
+    constexpr void Put(uint8_t code, uint64_t set) {
+        const int at = count & (AttackJournal::kCapacity - 1);
+        journal.sets[at] = set;
+        journal.codes[at] = code;
+        ++count;
+    }
 
     AttackJournal& journal;
     int count;
