@@ -130,6 +130,12 @@ public:
     inline void ExtendThrough(const Board& board, Square vacated, Square stop, Journal& journal);
     template <typename Journal>
     inline void CutThrough(const Board& board, Square occupied, Square stop, Journal& journal);
+    // The squares a slider of the type on the square covers, given the occupied cells.
+    static inline uint64_t SliderCover(int type, int square, uint64_t occupied);
+    // A slider that covered the squares before and covers after now: only the squares it gains
+    // or loses change, noted as its removed and added sets.
+    template <typename Journal>
+    inline void MoveSlider(int colour, uint8_t pieceCode, uint64_t before, uint64_t after, Journal& journal);
     // Applies a journal's sets with the opposite sign: the slider part of taking the move back.
     inline void Reverse(const AttackJournal& journal);
     // A pawn, knight or king of the type on the square, as an attacker of the colour, in

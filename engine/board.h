@@ -375,7 +375,6 @@ template <int Sign>
 template <int Sign, typename Journal>
 [[gnu::always_inline]] inline void AttackTable::Touch(const Board& board, Square square, int colour,
                                                      Journal& journal) {
-    using attack_detail::LinesUpTo;
     const int s = square.Index();
     const Piece piece = board.At(square);
     const int type = piece.Type();
@@ -383,11 +382,28 @@ template <int Sign, typename Journal>
         ApplyLeaper<Sign>(type, piece.Colour(), s, colour);
         return;
     }
-    uint64_t squares = 0;
-    if (type != ROOK) squares |= LinesUpTo<false>(s, board.Occupied());
-    if (type != BISHOP) squares |= LinesUpTo<true>(s, board.Occupied());
+    const uint64_t squares = SliderCover(type, s, board.Occupied());
     journal.Note(colour, type, Sign < 0, squares);
     Apply<Sign>(colour, type, squares);
+}
+
+[[gnu::always_inline]] inline uint64_t AttackTable::SliderCover(int type, int square, uint64_t occupied) {
+    using attack_detail::LinesUpTo;
+    uint64_t squares = 0;
+    if (type != ROOK) squares |= LinesUpTo<false>(square, occupied);
+    if (type != BISHOP) squares |= LinesUpTo<true>(square, occupied);
+    return squares;
+}
+
+template <typename Journal>
+[[gnu::always_inline]] inline void AttackTable::MoveSlider(int colour, uint8_t pieceCode, uint64_t before,
+                                                          uint64_t after, Journal& journal) {
+    const int type = pieceCode & 7;
+    const uint64_t lost = before & ~after, gained = after & ~before;
+    journal.NotePiece(pieceCode, true, lost);
+    journal.NotePiece(pieceCode, false, gained);
+    Apply<-1>(colour, type, lost);
+    Apply<1>(colour, type, gained);
 }
 
 // Both fix-ups look along the eight lines through the changed square: a slider found first along

@@ -107,8 +107,14 @@ void Board::UpdateCastleOnRook(int colour, Square square) {
         const Piece captured = move.CapturedPiece();
         const bool capture = !captured.IsEmpty();
         const Square c = kind == KIND_EN_PASSANT ? m_doubleStep[O] : t;
-
-        m_attacks.RemovePiece(*this, f, S, writer);
+        // A slider that captures changes only the squares it gains or loses, as in the plain
+        // path; a pawn's or a promotion's sets are taken out and put in whole.
+        const bool slider = kind == KIND_NORMAL && moving.IsSlider();
+        uint64_t coverBefore = 0;
+        if (slider)
+            coverBefore = AttackTable::SliderCover(moving.Type(), f.Index(), m_occupied);
+        else
+            m_attacks.RemovePiece(*this, f, S, writer);
         // The captured piece's slot is freed first: it is in the other list, so the order does
         // not matter to either, and the captured square's index entry is then free for the mover.
         if (capture) {
@@ -152,7 +158,7 @@ void Board::UpdateCastleOnRook(int colour, Square square) {
             }
         }
 
-        m_attacks.AddPiece(*this, t, S, writer);
+        if (!slider) m_attacks.AddPiece(*this, t, S, writer);
         if (kind == KIND_EN_PASSANT) {
             m_attacks.ExtendThrough(*this, f, t, writer);
             m_attacks.CutThrough(*this, t, f, writer);
@@ -160,6 +166,9 @@ void Board::UpdateCastleOnRook(int colour, Square square) {
             m_attacks.ExtendThrough(*this, c, NoneSquare, writer);
         } else {
             m_attacks.ExtendThrough(*this, f, t, writer);
+            if (slider)
+                m_attacks.MoveSlider(S, static_cast<uint8_t>(moving.Code()), coverBefore,
+                                     AttackTable::SliderCover(moving.Type(), t.Index(), m_occupied), writer);
             if (!capture) m_attacks.CutThrough(*this, t, f, writer);
         }
     }

@@ -27,10 +27,13 @@
         const int type = moving.Type();
         const uint32_t hash = HashStep(HashStep(m_hash, f, moving), t, moving);
         m_hash = (hash & ~1u) | static_cast<uint32_t>(S == WHITE);
-        // A leaper's lists do not depend on the board; a slider's sets are taken before and
-        // after the cells change.
-        if (moving.IsSlider()) {
-            m_attacks.RemovePiece(*this, f, S, writer);
+        // A leaper's lists do not depend on the board. A slider's cover is taken before and after
+        // the cells change, and only the squares it gains or loses are counted: along the line it
+        // moves on, most stay covered.
+        const bool slider = moving.IsSlider();
+        uint64_t coverBefore = 0;
+        if (slider) {
+            coverBefore = AttackTable::SliderCover(type, f.Index(), m_occupied);
         } else {
             m_attacks.ApplyLeaper<-1>(type, S, f.Index(), S);
             m_attacks.ApplyLeaper<1>(type, S, t.Index(), S);
@@ -41,8 +44,14 @@
         const bool doubleStep = (type == PAWN) & (Abs(f.Index() - t.Index()) == 16);
         m_doubleStep[S] = Square(doubleStep ? t.Index() : Square::kNone);
         if (type == KING || type == ROOK) NoteKingOrRookMoved(S, type, f, t);
-        if (moving.IsSlider()) m_attacks.AddPiece(*this, t, S, writer);
+        // The fix-ups read the words of their square only to skip lines no slider reaches, and
+        // the mover's sets never hold its own square: its old cover still counts while the lines
+        // through its from square are fixed (so it does not show there), its new one while those
+        // through its to square are.
         m_attacks.ExtendThrough(*this, f, t, writer);
+        if (slider)
+            m_attacks.MoveSlider(S, static_cast<uint8_t>(moving.Code()), coverBefore,
+                                 AttackTable::SliderCover(type, t.Index(), m_occupied), writer);
         m_attacks.CutThrough(*this, t, f, writer);
         writer.Finish();
         m_doubleStep[O] = NoneSquare;
