@@ -3,6 +3,7 @@
 // castling keeps both slots, a captured piece's slot is freed, and taking a move back puts the
 // mover into the first free slot at or before its slot and a captured piece into its side's first
 // free slot.
+#include "engine/hot_path.h"
 #include "engine/make_move_inline.h"
 
 namespace {
@@ -183,7 +184,7 @@ int Board::MakeMove(const DetailedMove& move) {
     return Make(move, scratch);
 }
 
-int Board::MakeMove(UndoMove& undo) {
+KORV_HOT_PATH int Board::MakeMove(UndoMove& undo) {
     return PlayMove(undo);
 }
 
@@ -210,7 +211,7 @@ void Board::CastleMove(Square kingNow, Square kingHome, Square rookNow, Square r
     m_attacks.CutThrough(*this, kingHome, rookNow);
 }
 
-uint32_t Board::UnmakeMove(const UndoMove& undo) {
+KORV_HOT_PATH uint32_t Board::UnmakeMove(const UndoMove& undo) {
     return TakeBack(undo);
 }
 

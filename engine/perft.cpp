@@ -1,9 +1,10 @@
 #include "engine/perft.h"
 
+#include "engine/hot_path.h"
 #include "engine/make_move_inline.h"
 #include "engine/movegen.h"
 
-uint64_t Perft(Board& board, int depth) {
+KORV_HOT_PATH uint64_t Perft(Board& board, int depth) {
     MoveList moves;
     const int n = MoveGenerator(&board).Generate(moves);
     const int mover = board.SideToMove();
