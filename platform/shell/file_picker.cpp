@@ -12,7 +12,6 @@
 #include "platform/wnd/list_widget.h"
 #include "platform/wnd/message_box.h"
 #include "platform/wnd/plain_look.h"
-#include "platform/wnd/push_button.h"
 
 namespace plat {
 
@@ -21,7 +20,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kLabelW = 100;
-const char* const kUp = "..";
 
 bool HasWildcard(std::string_view name) { return name.find_first_of("*?") != std::string_view::npos; }
 
@@ -106,19 +104,17 @@ private:
         const int sel = GetCurSel();
         if (sel < 0) return;
         const std::string text = GetText(sel);
-        if (text != kUp && text.back() != '/') m_picker.SetName(text);
+        if (text != FilePicker::kUp && text.back() != '/') m_picker.SetName(text);
     }
     FilePicker& m_picker;
 };
 
 FilePicker::FilePicker(std::string title, std::string startFolder, FilePickerOptions options)
-    : m_title(std::move(title)), m_folder(std::move(startFolder)), m_options(std::move(options)) {
+    : PickerDialog(std::move(title), std::move(startFolder)), m_options(std::move(options)) {
     m_pattern = HasWildcard(m_options.initialName) ? m_options.initialName : FirstFilterPattern(m_options.filter);
 }
 
 Rect FilePicker::Placement(Size screen) { return CentredPickerRect(screen, 440, 360); }
-
-Rect FilePicker::PathRect() const { return PickerPathRect(ClientRect(), m_lineHeight); }
 
 Rect FilePicker::ErrorRect() const {
     const int bottom = PickerButtonsTop(ClientRect());
@@ -131,7 +127,7 @@ Rect FilePicker::NameRect() const {
 }
 
 bool FilePicker::OnInitDialog() {
-    if (const std::shared_ptr<Font> font = Font::System()) m_lineHeight = font->Height();
+    MeasureLines();
     const Rect r = ClientRect();
     const int listTop = PathRect().bottom + kPickerGap + 1;
     const int listBottom = NameRect().top - kPickerGap;
@@ -143,20 +139,7 @@ bool FilePicker::OnInitDialog() {
     m_name->Create(*this, {nameRect.left + 2, nameRect.top + 2, nameRect.right - 2, nameRect.bottom - 2});
     m_name->SetText(m_options.initialName);
 
-    struct Choice {
-        int id;
-        const char* label;
-    };
-    const Choice choices[] = {{kIdOk, m_options.save ? "Save" : "Open"}, {kIdCancel, "Cancel"}};
-    int x = r.right - kPickerPad - 2 * plain::kButtonW - kPickerGap;
-    for (const Choice& c : choices) {
-        auto* b = MakeChild<PushButton>();
-        b->Create(*this,
-                  Rect::FromSize(x, r.bottom - kPickerPad - plain::kButtonH, plain::kButtonW, plain::kButtonH),
-                  c.id);
-        b->SetText(c.label);
-        x += plain::kButtonW + kPickerGap;
-    }
+    CreateButtons(m_options.save ? "Save" : "Open");
     // A folder that cannot be read gives way to the nearest one above it that can.
     std::string folder = m_folder;
     while (!Open(folder)) {
@@ -195,13 +178,6 @@ bool FilePicker::OpenEntry(int index) {
     if (text.back() == '/') return Open(ChildFolder(m_folder, text.substr(0, text.size() - 1)));
     SetName(text);
     return Accept();
-}
-
-std::vector<std::string> FilePicker::Entries() const {
-    std::vector<std::string> out;
-    if (!m_list) return out;
-    for (int i = 0; i < m_list->Count(); ++i) out.push_back(m_list->GetText(i));
-    return out;
 }
 
 std::string FilePicker::Name() const { return m_name ? m_name->Text() : m_options.initialName; }
@@ -249,18 +225,6 @@ bool FilePicker::Accept() {
 }
 
 void FilePicker::OnOK() { Accept(); }
-
-bool FilePicker::PreTranslate(const InputEvent& event) {
-    if (HandlePickerListKey(event, m_list, [this](int index) { OpenEntry(index); },
-                            [this] { Open(ParentFolder(m_folder)); }))
-        return true;
-    return Dialog::PreTranslate(event);
-}
-
-bool FilePicker::OnEraseBackground(Canvas& c) {
-    plain::DrawFrame(c, ClientRect(), m_title);
-    return true;
-}
 
 void FilePicker::OnPaint(Canvas& c) {
     const Rect text = DrawPickerPathBox(c, PathRect());

@@ -11,14 +11,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "platform/wnd/dialog.h"
+#include "platform/shell/picker_dialog.h"
 
 namespace plat {
 
 class EditWidget;
-class FileList;
 
 struct FilePickerOptions {
     bool save = false;
@@ -28,21 +26,17 @@ struct FilePickerOptions {
     std::string defaultExtension;  // without the dot; added on saving to a name without one
 };
 
-class FilePicker final : public Dialog {
+// Chosen() after OK: the chosen file's path.
+class FilePicker final : public PickerDialog {
 public:
     FilePicker(std::string title, std::string startFolder, FilePickerOptions options);
 
-    const std::string& Folder() const { return m_folder; }
     const std::string& Pattern() const { return m_pattern; }
-    std::vector<std::string> Entries() const;
     std::string Name() const;
     void SetName(const std::string& name);
-    const std::string& Error() const { return m_error; }
-    // After OK: the chosen file's path.
-    const std::optional<std::string>& Chosen() const { return m_chosen; }
 
-    bool Open(const std::string& folder);
-    bool OpenEntry(int index);
+    bool Open(const std::string& folder) override;
+    bool OpenEntry(int index) override;
     // What OK does with the name line; true when a file was chosen and the picker ends.
     bool Accept();
     // Asks whether the file may be replaced; by default a Yes/No message box.
@@ -52,28 +46,18 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    bool OnEraseBackground(Canvas& canvas) override;
     void OnPaint(Canvas& canvas) override;
     void OnOK() override;
-    bool PreTranslate(const InputEvent& event) override;
 
 private:
-    friend class FileList;
-    Rect PathRect() const;
     Rect NameRect() const;
     Rect ErrorRect() const;
     void SetError(std::string error);
 
-    std::string m_title;
-    std::string m_folder;
     std::string m_pattern;
     FilePickerOptions m_options;
-    std::string m_error;
-    std::optional<std::string> m_chosen;
     std::function<bool(const std::string&)> m_askReplace;
-    FileList* m_list = nullptr;
     EditWidget* m_name = nullptr;
-    int m_lineHeight = 16;
 };
 
 // The first pattern of a filter ("Board file (*.kvd)|*.kvd||" gives "*.kvd"); "*" for none.

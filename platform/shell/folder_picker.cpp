@@ -7,8 +7,6 @@
 #include "platform/shell/picker_parts.h"
 #include "platform/wnd/desktop.h"
 #include "platform/wnd/list_widget.h"
-#include "platform/wnd/plain_look.h"
-#include "platform/wnd/push_button.h"
 
 namespace plat {
 
@@ -16,7 +14,6 @@ namespace {
 
 constexpr Pixel kFolderBody = Rgb(222, 184, 92);
 constexpr Pixel kFolderEdge = Rgb(150, 110, 30);
-const char* const kUp = "..";
 
 // text when it fits in width; else as much of its end (keepEnd) or its start
 // as fits beside "...". The end of a path says most about where it leads.
@@ -100,11 +97,9 @@ private:
 };
 
 FolderPicker::FolderPicker(std::string title, std::string startFolder)
-    : m_title(std::move(title)), m_folder(std::move(startFolder)) {}
+    : PickerDialog(std::move(title), std::move(startFolder)) {}
 
 Rect FolderPicker::Placement(Size screen) { return CentredPickerRect(screen, 420, 340); }
-
-Rect FolderPicker::PathRect() const { return PickerPathRect(ClientRect(), m_lineHeight); }
 
 Rect FolderPicker::ErrorRect() const {
     const int bottom = PickerButtonsTop(ClientRect());
@@ -112,27 +107,13 @@ Rect FolderPicker::ErrorRect() const {
 }
 
 bool FolderPicker::OnInitDialog() {
-    if (const std::shared_ptr<Font> font = Font::System()) m_lineHeight = font->Height();
+    MeasureLines();
     const Rect r = ClientRect();
     const int listTop = PathRect().bottom + kPickerGap + 1;
     const int listBottom = ErrorRect().top - 3;
     m_list = MakeChild<FolderList>(*this);
     m_list->Create(*this, {kPickerPad + 1, listTop, r.right - kPickerPad - 1, std::max(listTop + 1, listBottom)});
-
-    struct Choice {
-        int id;
-        const char* label;
-    };
-    const Choice choices[] = {{kIdOk, "OK"}, {kIdCancel, "Cancel"}};
-    int x = r.right - kPickerPad - 2 * plain::kButtonW - kPickerGap;
-    for (const Choice& c : choices) {
-        auto* b = MakeChild<PushButton>();
-        b->Create(*this,
-                  Rect::FromSize(x, r.bottom - kPickerPad - plain::kButtonH, plain::kButtonW, plain::kButtonH),
-                  c.id);
-        b->SetText(c.label);
-        x += plain::kButtonW + kPickerGap;
-    }
+    CreateButtons("OK");
 
     // Open where asked; a folder that cannot be read gives way to the nearest
     // one above it that can, and the line says why.
@@ -188,13 +169,6 @@ bool FolderPicker::OpenEntry(int index) {
     return false;
 }
 
-std::vector<std::string> FolderPicker::Entries() const {
-    std::vector<std::string> out;
-    if (!m_list) return out;
-    for (int i = 0; i < m_list->Count(); ++i) out.push_back(m_list->GetText(i));
-    return out;
-}
-
 std::string FolderPicker::Highlighted() const {
     const int sel = m_list ? m_list->GetCurSel() : -1;
     if (sel < 0 || m_list->GetText(sel) == kUp) return m_folder;
@@ -208,18 +182,6 @@ void FolderPicker::SelectionChanged() {
 void FolderPicker::OnOK() {
     m_chosen = WithTrailingSeparator(Highlighted());
     EndDialog(kIdOk);
-}
-
-bool FolderPicker::PreTranslate(const InputEvent& event) {
-    if (HandlePickerListKey(event, m_list, [this](int index) { OpenEntry(index); },
-                            [this] { Open(ParentFolder(m_folder)); }))
-        return true;
-    return Dialog::PreTranslate(event);
-}
-
-bool FolderPicker::OnEraseBackground(Canvas& c) {
-    plain::DrawFrame(c, ClientRect(), m_title);
-    return true;
 }
 
 void FolderPicker::OnPaint(Canvas& c) {

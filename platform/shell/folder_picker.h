@@ -10,59 +10,39 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "platform/wnd/dialog.h"
+#include "platform/shell/picker_dialog.h"
 
 namespace plat {
 
 class FolderList;
 
-class FolderPicker final : public Dialog {
+// Chosen() after OK: the chosen folder, ending in "/".
+class FolderPicker final : public PickerDialog {
 public:
     // startFolder: absolute (see StartFolder for stored forms).
     FolderPicker(std::string title, std::string startFolder);
 
-    // The folder whose sub-folders are listed.
-    const std::string& Folder() const { return m_folder; }
-    // The entries listed, ".." included.
-    std::vector<std::string> Entries() const;
     // What OK would choose now, without the trailing "/".
     std::string Highlighted() const;
-    // Why the last folder opened could not be read; empty when it could.
-    const std::string& Error() const { return m_error; }
-    // After OK: the chosen folder, ending in "/".
-    const std::optional<std::string>& Chosen() const { return m_chosen; }
 
-    // Lists folder in place of the folder shown; false (and the error line
-    // set) when it cannot be read.
-    bool Open(const std::string& folder);
-    // Opens the entry at index (".." goes up).
-    bool OpenEntry(int index);
+    bool Open(const std::string& folder) override;
+    bool OpenEntry(int index) override;
 
     // The rectangle the picker takes, centred on a screen of that size.
     static Rect Placement(Size screen);
 
 protected:
     bool OnInitDialog() override;
-    bool OnEraseBackground(Canvas& canvas) override;
     void OnPaint(Canvas& canvas) override;
     void OnOK() override;
-    bool PreTranslate(const InputEvent& event) override;
 
 private:
     friend class FolderList;
-    Rect PathRect() const;
     Rect ErrorRect() const;
     void SelectionChanged();
 
-    std::string m_title;
-    std::string m_folder;
-    std::string m_error;
     std::size_t m_errorSplit = 0;  // m_error: what failed before it, why after it and a space
-    std::optional<std::string> m_chosen;
-    FolderList* m_list = nullptr;
-    int m_lineHeight = 16;
 };
 
 // Runs the picker on desktop, opening at startFolder (resolved by
