@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "platform/shell/folder_listing.h"
-#include "platform/shell/picker_parts.h"
 #include "platform/wnd/desktop.h"
 #include "platform/wnd/edit_widget.h"
 #include "platform/wnd/list_widget.h"
@@ -114,10 +113,10 @@ FilePicker::FilePicker(std::string title, std::string startFolder, FilePickerOpt
     m_pattern = HasWildcard(m_options.initialName) ? m_options.initialName : FirstFilterPattern(m_options.filter);
 }
 
-Rect FilePicker::Placement(Size screen) { return CentredPickerRect(screen, 440, 360); }
+Rect FilePicker::Placement(Size screen) { return CentredRect(screen, 440, 360); }
 
 Rect FilePicker::ErrorRect() const {
-    const int bottom = PickerButtonsTop(ClientRect());
+    const int bottom = ButtonsTop();
     return {kPickerPad, bottom - m_lineHeight, ClientRect().right - kPickerPad, bottom};
 }
 
@@ -128,11 +127,7 @@ Rect FilePicker::NameRect() const {
 
 bool FilePicker::OnInitDialog() {
     MeasureLines();
-    const Rect r = ClientRect();
-    const int listTop = PathRect().bottom + kPickerGap + 1;
-    const int listBottom = NameRect().top - kPickerGap;
-    m_list = MakeChild<FileList>(*this);
-    m_list->Create(*this, {kPickerPad + 1, listTop, r.right - kPickerPad - 1, std::max(listTop + 1, listBottom)});
+    CreateList(MakeChild<FileList>(*this), NameRect().top - kPickerGap);
     m_name = MakeChild<EditWidget>();
     m_name->SetTabStop(true);
     const Rect nameRect = NameRect();
@@ -227,10 +222,10 @@ bool FilePicker::Accept() {
 void FilePicker::OnOK() { Accept(); }
 
 void FilePicker::OnPaint(Canvas& c) {
-    const Rect text = DrawPickerPathBox(c, PathRect());
+    const Rect text = DrawPathBox(c);
     const int flags = kTextLeft | kTextVCenter | kTextSingleLine;
     c.DrawText(m_folder + "  (" + m_pattern + ")", text, flags);
-    DrawPickerListFrame(c, m_list);
+    DrawListFrame(c);
     const Rect name = NameRect();
     c.DrawText("File name:", {kPickerPad, name.top, name.left - 4, name.bottom}, flags);
     c.FillRect(name, Rgb(255, 255, 255));

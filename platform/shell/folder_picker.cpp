@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/shell/folder_listing.h"
-#include "platform/shell/picker_parts.h"
 #include "platform/wnd/desktop.h"
 #include "platform/wnd/list_widget.h"
 
@@ -99,20 +98,16 @@ private:
 FolderPicker::FolderPicker(std::string title, std::string startFolder)
     : PickerDialog(std::move(title), std::move(startFolder)) {}
 
-Rect FolderPicker::Placement(Size screen) { return CentredPickerRect(screen, 420, 340); }
+Rect FolderPicker::Placement(Size screen) { return CentredRect(screen, 420, 340); }
 
 Rect FolderPicker::ErrorRect() const {
-    const int bottom = PickerButtonsTop(ClientRect());
+    const int bottom = ButtonsTop();
     return {kPickerPad, bottom - 2 * m_lineHeight, ClientRect().right - kPickerPad, bottom};
 }
 
 bool FolderPicker::OnInitDialog() {
     MeasureLines();
-    const Rect r = ClientRect();
-    const int listTop = PathRect().bottom + kPickerGap + 1;
-    const int listBottom = ErrorRect().top - 3;
-    m_list = MakeChild<FolderList>(*this);
-    m_list->Create(*this, {kPickerPad + 1, listTop, r.right - kPickerPad - 1, std::max(listTop + 1, listBottom)});
+    CreateList(MakeChild<FolderList>(*this), ErrorRect().top - 3);
     CreateButtons("OK");
 
     // Open where asked; a folder that cannot be read gives way to the nearest
@@ -185,10 +180,10 @@ void FolderPicker::OnOK() {
 }
 
 void FolderPicker::OnPaint(Canvas& c) {
-    const Rect text = DrawPickerPathBox(c, PathRect());
+    const Rect text = DrawPathBox(c);
     c.DrawText(Elide(c.CurrentFont().get(), Highlighted(), text.Width(), true), text,
                kTextLeft | kTextVCenter | kTextSingleLine);
-    DrawPickerListFrame(c, m_list);
+    DrawListFrame(c);
     if (!m_error.empty()) {
         // What failed on one line, why on the next.
         const Rect er = ErrorRect();

@@ -1,7 +1,8 @@
 #include "platform/shell/picker_dialog.h"
 
+#include <algorithm>
+
 #include "platform/shell/folder_listing.h"
-#include "platform/shell/picker_parts.h"
 #include "platform/wnd/list_widget.h"
 #include "platform/wnd/plain_look.h"
 #include "platform/wnd/push_button.h"
@@ -24,17 +25,41 @@ bool PickerDialog::OnEraseBackground(Canvas& c) {
 }
 
 bool PickerDialog::PreTranslate(const InputEvent& event) {
-    if (HandlePickerListKey(event, m_list, [this](int index) { OpenEntry(index); },
-                            [this] { Open(ParentFolder(m_folder)); }))
-        return true;
+    if (event.type == EventType::KeyDown && !(event.mods & (kModAlt | kModCtrl)) && m_list && m_list->HasFocus()) {
+        if (event.key == key::Return && m_list->GetCurSel() >= 0) {
+            OpenEntry(m_list->GetCurSel());
+            return true;
+        }
+        if (event.key == key::Backspace) {
+            Open(ParentFolder(m_folder));
+            return true;
+        }
+    }
     return Dialog::PreTranslate(event);
+}
+
+Rect PickerDialog::CentredRect(Size screen, int width, int height) {
+    const int w = std::min(width, std::max(0, screen.cx - 16));
+    const int h = std::min(height, std::max(0, screen.cy - 16));
+    return Rect::FromSize((screen.cx - w) / 2, (screen.cy - h) / 2, w, h);
 }
 
 void PickerDialog::MeasureLines() {
     if (const std::shared_ptr<Font> font = Font::System()) m_lineHeight = font->Height();
 }
 
-Rect PickerDialog::PathRect() const { return PickerPathRect(ClientRect(), m_lineHeight); }
+Rect PickerDialog::PathRect() const {
+    return {kPickerPad, plain::kTitleHeight + kPickerGap, ClientRect().right - kPickerPad,
+            plain::kTitleHeight + kPickerGap + m_lineHeight + 4};
+}
+
+int PickerDialog::ButtonsTop() const { return ClientRect().bottom - kPickerPad - plain::kButtonH - kPickerGap; }
+
+void PickerDialog::CreateList(ListWidget* list, int bottom) {
+    m_list = list;
+    const int top = PathRect().bottom + kPickerGap + 1;
+    m_list->Create(*this, {kPickerPad + 1, top, ClientRect().right - kPickerPad - 1, std::max(top + 1, bottom)});
+}
 
 void PickerDialog::CreateButtons(const char* okLabel) {
     struct Choice {
@@ -52,6 +77,21 @@ void PickerDialog::CreateButtons(const char* okLabel) {
         b->SetText(c.label);
         x += plain::kButtonW + kPickerGap;
     }
+}
+
+Rect PickerDialog::DrawPathBox(Canvas& c) const {
+    const Rect path = PathRect();
+    c.FillRect(path, Rgb(255, 255, 255));
+    plain::Bevel(c, path, true);
+    c.SetBkMode(BkMode::Transparent);
+    c.SetTextColor(plain::kInk);
+    return {path.left + 4, path.top, path.right - 4, path.bottom};
+}
+
+void PickerDialog::DrawListFrame(Canvas& c) const {
+    if (!m_list) return;
+    const Rect lr = m_list->GetRect();
+    plain::Bevel(c, {lr.left - 1, lr.top - 1, lr.right + 1, lr.bottom + 1}, true);
 }
 
 }  // namespace plat
