@@ -121,7 +121,7 @@ public:
     inline void CutThrough(const Board& board, Square occupied, Square stop);
 
     // The same four updates, noting every slider set they apply in the journal.
-    // The journal is an AttackJournal or an AttackJournalWriter.
+    // The journal is an AttackJournalWriter, or a NoJournal for the overloads without one.
     template <typename Journal>
     inline void AddPiece(const Board& board, Square square, int colour, Journal& journal);
     template <typename Journal>

@@ -70,8 +70,8 @@ void Board::UpdateCastleOnRook(int colour, Square square) {
     }
 }
 
-// Captures, castling, en passant and promotions: kept out of line so that the plain path above
-// stays small.
+// Captures, castling, en passant and promotions: kept out of line so that the plain path (in
+// make_move_inline.h) stays small.
 [[gnu::noinline]] int Board::MakeOther(const DetailedMove& move, AttackJournal& journal) {
     const int S = m_side, O = OppositeColour(S);
     const Square f = move.From(), t = move.To();

@@ -40,7 +40,6 @@
         }
         MoveSlot(S, f, t);
         ShiftToEmpty(f, t, moving);
-        // Chosen without a branch: whether a move is a pawn's double step is as good as random.
         const bool doubleStep = (type == PAWN) & (Abs(f.Index() - t.Index()) == 16);
         m_doubleStep[S] = Square(doubleStep ? t.Index() : Square::kNone);
         if (type == KING || type == ROOK) NoteKingOrRookMoved(S, type, f, t);
