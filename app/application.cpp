@@ -32,7 +32,8 @@ bool CChessApp::InitInstance(std::string* error) {
     if (auto sink = m_parts.MakeWaveSink()) m_sound.Start(m_parts.Resources(), std::move(sink));
 
     m_document = m_parts.MakeDocument(m_settings);
-    m_frame = std::make_unique<CMainFrame>(*m_document, m_parts.BoardViews(), m_parts.MakeFrameServices(m_settings));
+    m_frame = std::make_unique<CMainFrame>(*m_document, m_parts.BoardViews(),
+                                           m_parts.MakeFrameServices(m_settings));
     if (!m_frame->Create(m_desktop, error)) {
         m_frame.reset();
         m_document.reset();
@@ -54,11 +55,15 @@ void CChessApp::ExitInstance() {
     CSkinDialog::SetSettings(nullptr);
 }
 
-void CChessApp::PlaySoundId(unsigned id) { m_sound.Post(id); }
+void CChessApp::PlaySoundId(unsigned id) {
+    m_sound.Post(id);
+}
 
 void CChessApp::WaitSeconds(int n) {
     using namespace std::chrono;
-    const auto seconds = [] { return duration_cast<std::chrono::seconds>(system_clock::now().time_since_epoch()).count(); };
+    const auto seconds = [] {
+        return duration_cast<std::chrono::seconds>(system_clock::now().time_since_epoch()).count();
+    };
     const auto start = seconds();
     while (seconds() - start <= n) std::this_thread::sleep_for(milliseconds(20));
 }

@@ -21,7 +21,9 @@ CAviDlg::CAviDlg(const char* file, const plat::Point* origin, plat::Window* pare
                  const plat::ResourceModule* module)
     : CSkinDialog("avidlg", origin, parent, false, 1, module), m_file(file ? file : "") {}
 
-CAviDlg::~CAviDlg() { CloseClip(); }
+CAviDlg::~CAviDlg() {
+    CloseClip();
+}
 
 bool CAviDlg::OnInitDialog() {
     CSkinDialog::OnInitDialog();
@@ -32,7 +34,8 @@ bool CAviDlg::OnInitDialog() {
     }
     const plat::Rect client = ClientRect();
     const int w = m_player.Width(), h = m_player.Height();
-    const plat::Rect rect = plat::Rect::FromSize((client.Width() - w) / 2 + 3, (client.Height() - h) / 2, w, h);
+    const plat::Rect rect =
+        plat::Rect::FromSize((client.Width() - w) / 2 + 3, (client.Height() - h) / 2, w, h);
     m_view = std::make_unique<ClipView>();
     if (!m_view->Create(*this, rect, 0, "clip")) {
         m_player.Close();

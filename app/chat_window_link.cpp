@@ -6,17 +6,25 @@
 #include "net/net_socket.h"
 #include "platform/wnd/desktop.h"
 
-const std::string& ChessChatDocument::GetNetName() const { return m_chess.GetNetName(); }
+const std::string& ChessChatDocument::GetNetName() const {
+    return m_chess.GetNetName();
+}
 
-const std::string& ChessChatDocument::GetOpponent() const { return m_chess.GetOpponent(); }
+const std::string& ChessChatDocument::GetOpponent() const {
+    return m_chess.GetOpponent();
+}
 
 void ChessChatDocument::Send(const CMessage& message) {
     if (CNetSocket* socket = m_chess.GetSocket()) socket->Send(message);
 }
 
-void ChessChatDocument::OfferGame(const std::string& name) { m_chess.OfferGame(name); }
+void ChessChatDocument::OfferGame(const std::string& name) {
+    m_chess.OfferGame(name);
+}
 
-void ChessChatDocument::SendPrivateMessage(const std::string& name) { m_chess.SendPrivateMessage(name); }
+void ChessChatDocument::SendPrivateMessage(const std::string& name) {
+    m_chess.SendPrivateMessage(name);
+}
 
 ChatWindowLink::ChatWindowLink(ChatDocument& document, plat::Point faceOrigin, plat::Window* parent,
                                const plat::ResourceModule* module)
@@ -26,11 +34,17 @@ ChatWindowLink::~ChatWindowLink() {
     if (plat::Desktop* desktop = m_dialog->GetDesktop()) desktop->DeleteLater(std::move(m_dialog));
 }
 
-void ChatWindowLink::AddChatLine(const std::string& from, const std::string& text) { m_dialog->AddChatLine(from, text); }
+void ChatWindowLink::AddChatLine(const std::string& from, const std::string& text) {
+    m_dialog->AddChatLine(from, text);
+}
 
-void ChatWindowLink::SetPlayers(const std::vector<std::string>& players) { m_dialog->SetPlayers(players); }
+void ChatWindowLink::SetPlayers(const std::vector<std::string>& players) {
+    m_dialog->SetPlayers(players);
+}
 
-void ChatWindowLink::SetInfoText(const std::string& text) { m_dialog->SetInfoText(text); }
+void ChatWindowLink::SetInfoText(const std::string& text) {
+    m_dialog->SetInfoText(text);
+}
 
 void ChatWindowLink::Show(bool shown) {
     if (m_dialog->IsLive()) m_dialog->Show(shown);

@@ -319,7 +319,8 @@ public:
     bool RefuseInNetworkGame();
 
     // Takes over a logged-in connection, as OnConnect does with the connect dialog's.
-    void AdoptConnection(NetSocketHolder socket, const std::string& name, const std::vector<std::string>& players);
+    void AdoptConnection(NetSocketHolder socket, const std::string& name,
+                         const std::vector<std::string>& players);
     CNetSocket* GetSocket() const { return m_pSocket.get(); }
     const std::string& GetNetName() const { return m_strNetName; }
     const std::string& GetOpponent() const { return m_strOpponent; }

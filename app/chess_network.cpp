@@ -41,7 +41,9 @@ bool Chess::OnNetCommand(int id) {
 
 // ---- the connection ----------------------------------------------------------------------
 
-bool Chess::IsConnected() const { return m_pSocket && m_pSocket->IsConnected(); }
+bool Chess::IsConnected() const {
+    return m_pSocket && m_pSocket->IsConnected();
+}
 
 void Chess::Disconnect() {
     m_pSocket.reset();
@@ -194,7 +196,8 @@ void Chess::ReceiveMove(const CMessage& message) {
     if (m_nGameMode != MODE_NETWORK || m_bGameOver || GetSideToMove() != m_nEngineColour) return;
     if (!IsLegalMove(m_board, record->from, record->to)) return;
     const bool promotes = m_board.At(record->from).Type() == PAWN && record->to.Rank(GetSideToMove()) == 8;
-    if (promotes ? record->promotion < KNIGHT || record->promotion > QUEEN : record->promotion != kNoPromotion)
+    if (promotes ? record->promotion < KNIGHT || record->promotion > QUEEN
+                 : record->promotion != kNoPromotion)
         return;
     // The record's piece and kind bytes are the sender's; the move is rebuilt from our board.
     const Move move(record->from, record->to, record->promotion);
@@ -247,7 +250,9 @@ void Chess::ReportResult(int delta) {
     SendNet(MSG_RATING, "", data.data(), int(RatingDelta::kSize - 1));
 }
 
-int Chess::GetRating() const { return m_pSettings ? m_pSettings->GetInt("rating_" + m_strNetName, 0) : 0; }
+int Chess::GetRating() const {
+    return m_pSettings ? m_pSettings->GetInt("rating_" + m_strNetName, 0) : 0;
+}
 
 void Chess::StartNetworkGame(bool white) {
     if (m_pView) m_pView->SetTurned(!white);

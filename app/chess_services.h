@@ -141,8 +141,8 @@ public:
     }
     // Our offer to opponent, waiting for the answer; after 1011 (we took an offer instead)
     // opponent names the player who made it.
-    virtual int RunOfferDialog(std::string& /*opponent*/, const std::string& /*ownName*/, NetSocketHolder& /*socket*/,
-                               std::vector<std::string>& /*players*/) {
+    virtual int RunOfferDialog(std::string& /*opponent*/, const std::string& /*ownName*/,
+                               NetSocketHolder& /*socket*/, std::vector<std::string>& /*players*/) {
         return 2;
     }
     // The private-message dialog; after result 2001 text holds what was typed. The document stays

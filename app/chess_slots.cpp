@@ -27,18 +27,33 @@ CalendarDate LocalToday() {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-bool IsSlotId(int result) { return result >= kFirstSlotId && result <= kLastSlotId; }
+bool IsSlotId(int result) {
+    return result >= kFirstSlotId && result <= kLastSlotId;
+}
 }  // namespace
 
 bool Chess::OnSlotCommand(int id) {
     switch (id) {
-        case ID_LOAD_BOARD: OnLoadBoard(); return true;
-        case ID_SAVE_BOARD: OnSaveBoard(); return true;
-        case ID_LOAD_GAME_RECORD: OnLoadGameRecord(); return true;
-        case ID_SAVE_GAME_RECORD: OnSaveGameRecord(); return true;
-        case ID_SAVE_BOARD_FILE: SaveBoardFile(); return true;
-        case ID_POSITION_CENTRE: OnPositionCentre(); return true;
-        default: return false;
+        case ID_LOAD_BOARD:
+            OnLoadBoard();
+            return true;
+        case ID_SAVE_BOARD:
+            OnSaveBoard();
+            return true;
+        case ID_LOAD_GAME_RECORD:
+            OnLoadGameRecord();
+            return true;
+        case ID_SAVE_GAME_RECORD:
+            OnSaveGameRecord();
+            return true;
+        case ID_SAVE_BOARD_FILE:
+            SaveBoardFile();
+            return true;
+        case ID_POSITION_CENTRE:
+            OnPositionCentre();
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -58,7 +73,8 @@ std::string Chess::ReadSlot(const char* prefix, int slot) const {
     int length = 0;
     m_pSettings->ReadBinary(SlotValueName(prefix, slot), bytes, length);
     // A hand-edited store may hold anything: a slot is never longer than its buffer.
-    if (length <= 0 || bytes.size() < std::size_t(length) || std::size_t(length) >= kSlotBufferSize) return {};
+    if (length <= 0 || bytes.size() < std::size_t(length) || std::size_t(length) >= kSlotBufferSize)
+        return {};
     return std::string(bytes.begin(), bytes.begin() + length);
 }
 
@@ -135,10 +151,17 @@ void Chess::RunPositionSteps(PositionStep step) {
         if (!first && step != PositionStep::SaveSlots && !ConfirmDisconnect()) break;
         first = false;
         switch (step) {
-            case PositionStep::LoadSlots: step = LoadSlotsStep(); break;
-            case PositionStep::SaveSlots: step = SaveSlotsStep(); break;
-            case PositionStep::Centre: step = PositionCentreStep(); break;
-            case PositionStep::Done: break;
+            case PositionStep::LoadSlots:
+                step = LoadSlotsStep();
+                break;
+            case PositionStep::SaveSlots:
+                step = SaveSlotsStep();
+                break;
+            case PositionStep::Centre:
+                step = PositionCentreStep();
+                break;
+            case PositionStep::Done:
+                break;
         }
     }
     // A dialog closed without a change leaves the turn where it was: the engine goes on when

@@ -7,8 +7,8 @@ void DisplayBoardView::DrawPiece2D(plat::Canvas& canvas, Piece piece, const plat
     if (const CPieceSprite* sprite = m_display.GetPieceSprite(piece)) sprite->Draw2D(canvas, cell, false);
 }
 
-FrameBoardView* DisplayFactory::CreateBoardView(plat::Window& frame, FrameDocument& document, std::string_view line,
-                                                plat::Point origin) {
+FrameBoardView* DisplayFactory::CreateBoardView(plat::Window& frame, FrameDocument& document,
+                                                std::string_view line, plat::Point origin) {
     auto* game = dynamic_cast<GameDocument*>(&document);
     if (!game) return nullptr;
     Display* display = frame.MakeChild<Display>(m_key);

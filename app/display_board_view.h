@@ -26,7 +26,8 @@ private:
 class DisplayFactory : public BoardViewFactory {
 public:
     // Packs come from skinFolder; the view keeps its settings in key (may be null).
-    DisplayFactory(CRegistryKey* key, std::string skinFolder) : m_key(key), m_skinFolder(std::move(skinFolder)) {}
+    DisplayFactory(CRegistryKey* key, std::string skinFolder)
+        : m_key(key), m_skinFolder(std::move(skinFolder)) {}
     void SetKey(CRegistryKey* key) { m_key = key; }
     FrameBoardView* CreateBoardView(plat::Window& frame, FrameDocument& document, std::string_view line,
                                     plat::Point origin) override;

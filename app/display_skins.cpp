@@ -109,7 +109,9 @@ bool Display::LoadVolumePack(const plat::ResourceModule& pack, std::string& erro
     return true;
 }
 
-std::string Display::SkinFolder() const { return m_skinFolder.empty() ? plat::SkinFolder() : m_skinFolder; }
+std::string Display::SkinFolder() const {
+    return m_skinFolder.empty() ? plat::SkinFolder() : m_skinFolder;
+}
 
 bool Display::LoadRole(Role role, const std::string& name, std::string& error) {
     const auto path = plat::FindSkinPack(SkinFolder(), name);

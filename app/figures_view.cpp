@@ -25,8 +25,8 @@ bool ReadInts(std::string_view line, int* out, int count) {
 
 }  // namespace
 
-bool CFiguresView::Create(plat::Window& frame, FrameDocument* document, std::string_view line, plat::Point origin,
-                          const CSkinImage* face) {
+bool CFiguresView::Create(plat::Window& frame, FrameDocument* document, std::string_view line,
+                          plat::Point origin, const CSkinImage* face) {
     int v[8];
     if (!ReadInts(line, v, 8)) return false;
     const plat::Rect a{v[0], v[1], v[2], v[3]};
@@ -64,5 +64,6 @@ std::vector<CFiguresView::Icon> CFiguresView::Icons(const Board& board) const {
 void CFiguresView::OnPaint(plat::Canvas& canvas) {
     if (m_face) m_face->DrawRop(canvas, ClientRect(), m_faceRect);
     if (!m_document || !m_boardView) return;
-    for (const Icon& icon : Icons(m_document->GetBoard())) m_boardView->DrawPiece2D(canvas, icon.piece, icon.cell);
+    for (const Icon& icon : Icons(m_document->GetBoard()))
+        m_boardView->DrawPiece2D(canvas, icon.piece, icon.cell);
 }

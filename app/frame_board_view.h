@@ -26,6 +26,6 @@ public:
 class BoardViewFactory {
 public:
     virtual ~BoardViewFactory() = default;
-    virtual FrameBoardView* CreateBoardView(plat::Window& frame, FrameDocument& document, std::string_view line,
-                                            plat::Point origin) = 0;
+    virtual FrameBoardView* CreateBoardView(plat::Window& frame, FrameDocument& document,
+                                            std::string_view line, plat::Point origin) = 0;
 };

@@ -9,20 +9,20 @@
 #include "app/display.h"
 #include "app/game_moves_dlg.h"
 #include "app/game_position_dlg.h"
-#include "app/slot_dlg.h"
-#include "platform/wnd/message_box.h"
-#include "skinui/file_dialog.h"
 #include "app/log_view.h"
 #include "app/main_frame.h"
+#include "app/net_game_dialogs.h"
 #include "app/options.h"
-#include "platform/wnd/desktop.h"
 #include "app/preferences_dlg.h"
 #include "app/promotion_dialog.h"
-#include "app/net_game_dialogs.h"
 #include "app/search_limit_dlg.h"
 #include "app/skins_dlg.h"
+#include "app/slot_dlg.h"
 #include "platform/res/program_module.h"
+#include "platform/wnd/desktop.h"
 #include "platform/wnd/message.h"
+#include "platform/wnd/message_box.h"
+#include "skinui/file_dialog.h"
 
 // The engine's notices: sounds, messages and the wait cursor around a hint search.
 class GameDocument::Notices : public EngineNotifier {
@@ -32,8 +32,10 @@ public:
         if (m_sound) m_sound->Post(code);
     }
     void ShowMessage(std::string_view text, bool) override {
-        if (frame) frame->ShowMessage(std::string(text).c_str());
-        else std::cerr << text << "\n";
+        if (frame)
+            frame->ShowMessage(std::string(text).c_str());
+        else
+            std::cerr << text << "\n";
     }
     void BeginWait() override { m_desktop.SetCursor(plat::CursorShape::Wait); }
     void EndWait() override { m_desktop.SetCursor(plat::CursorShape::Arrow); }
@@ -55,7 +57,9 @@ public:
     void ShowButton(int id, bool visible) override {
         if (CSkinButton* b = m_frame.FindButton(id)) b->Show(visible);
     }
-    int RunPromotionDialog(bool white) override { return ::RunPromotionDialog(m_frame, m_frame.FaceOrigin(), white); }
+    int RunPromotionDialog(bool white) override {
+        return ::RunPromotionDialog(m_frame, m_frame.FaceOrigin(), white);
+    }
     void WaitSeconds(int seconds) override { CChessApp::WaitSeconds(seconds); }
     void PostCommand(int id) override { m_frame.PostCommand(id); }
     void ShowMessage(std::string_view text) override { m_frame.ShowMessage(std::string(text).c_str()); }
@@ -100,7 +104,8 @@ public:
     int RunSkinsDialog(SkinChoice& choice) override {
         const plat::Point origin = m_frame.FaceOrigin();
         // The dialog lists the packs where the board view loads them from.
-        CSkinsDlg dialog(&origin, &m_frame, m_settings, m_view.display ? m_view.display->SkinFolder() : plat::SkinFolder());
+        CSkinsDlg dialog(&origin, &m_frame, m_settings,
+                         m_view.display ? m_view.display->SkinFolder() : plat::SkinFolder());
         const int result = dialog.DoModal();
         if (result == 1) choice = dialog.Chosen();
         return result;
@@ -108,11 +113,12 @@ public:
 
     bool AskOkCancel(std::string_view text) override {
         plat::Desktop* desktop = m_frame.GetDesktop();
-        return desktop && plat::ShowMessageBox(*desktop, text, "Korvendal", plat::MessageBoxButtons::OkCancel) ==
-                              plat::kIdOk;
+        return desktop && plat::ShowMessageBox(*desktop, text, "Korvendal",
+                                               plat::MessageBoxButtons::OkCancel) == plat::kIdOk;
     }
 
-    int RunConnectDialog(NetSocketHolder& socket, std::vector<std::string>& players, std::string& name) override {
+    int RunConnectDialog(NetSocketHolder& socket, std::vector<std::string>& players,
+                         std::string& name) override {
         if (!m_settings) return 2;
         return RunNetConnectDialog(*m_settings, Place(), socket, players, name, nullptr);
     }
@@ -124,7 +130,8 @@ public:
                        std::vector<std::string>& players) override {
         return RunNetOfferDialog(Place(), opponent, ownName, socket, players);
     }
-    int RunSendMessageDialog(const std::string& ownName, NetSocketHolder& socket, std::string& text) override {
+    int RunSendMessageDialog(const std::string& ownName, NetSocketHolder& socket,
+                             std::string& text) override {
         return RunNetSendMessageDialog(Place(), ownName, socket, text);
     }
     std::unique_ptr<ChatWindow> CreateChatWindow() override {
@@ -187,9 +194,13 @@ void GameDocument::AttachFrame(CMainFrame& frame) {
     }
 }
 
-bool GameDocument::RefuseInNetworkGame() { return m_chess->RefuseInNetworkGame(); }
+bool GameDocument::RefuseInNetworkGame() {
+    return m_chess->RefuseInNetworkGame();
+}
 
-bool GameDocument::BoardSideLink::GetBeepOnError() const { return g_pOptions && g_pOptions->GetBeepOnError(); }
+bool GameDocument::BoardSideLink::GetBeepOnError() const {
+    return g_pOptions && g_pOptions->GetBeepOnError();
+}
 
 void GameDocument::BoardSideLink::SetView(Display* view) {
     m_doc.m_view.display = view;
@@ -213,13 +224,17 @@ void GameDocument::ViewLink::ShowHint() {
     if (display) display->ShowHint();
 }
 
-bool GameDocument::ViewLink::IsTurned() const { return display && display->IsTurned(); }
+bool GameDocument::ViewLink::IsTurned() const {
+    return display && display->IsTurned();
+}
 
 void GameDocument::ViewLink::SetTurned(bool turned) {
     if (display) display->SetTurned(turned ? 1 : 0);
 }
 
-bool GameDocument::ViewLink::Is2D() const { return display && display->Is2D(); }
+bool GameDocument::ViewLink::Is2D() const {
+    return display && display->Is2D();
+}
 
 void GameDocument::ViewLink::ToggleView() {
     if (display) display->ToggleView();
@@ -236,4 +251,3 @@ void GameDocument::ViewLink::PostGameOffer() {
 void GameDocument::ViewLink::PostCommand(int id) {
     if (display) display->PostCommand(id);
 }
-

@@ -22,7 +22,8 @@ public:
         std::span<const uint8_t> white;
         std::span<const uint8_t> black;
     };
-    GameDocument(plat::Desktop& desktop, CRegistryKey* settings, SoundSink* sound, Books books, uint32_t seed);
+    GameDocument(plat::Desktop& desktop, CRegistryKey* settings, SoundSink* sound, Books books,
+                 uint32_t seed);
     ~GameDocument() override;
 
     Chess& GetChess() { return *m_chess; }

@@ -40,7 +40,8 @@ int CGameMovesDlg::Run(plat::Desktop& desktop) {
     const int width = kListW + 2 * kPad;
     const int height = kTitleHeight + kPad + kListH + kPad + kButtonH + kPad;
     const plat::Size screen = desktop.ScreenSize();
-    return DoModal(desktop, plat::Rect::FromSize((screen.cx - width) / 2, (screen.cy - height) / 2, width, height));
+    return DoModal(desktop,
+                   plat::Rect::FromSize((screen.cx - width) / 2, (screen.cy - height) / 2, width, height));
 }
 
 bool CGameMovesDlg::OnInitDialog() {
@@ -52,8 +53,10 @@ bool CGameMovesDlg::OnInitDialog() {
 
     const plat::Rect r = ClientRect();
     auto* ok = MakeChild<plat::PushButton>();
-    ok->Create(*this, plat::Rect::FromSize((r.Width() - kButtonW) / 2, r.bottom - kPad - kButtonH, kButtonW, kButtonH),
-               plat::kIdOk);
+    ok->Create(
+        *this,
+        plat::Rect::FromSize((r.Width() - kButtonW) / 2, r.bottom - kPad - kButtonH, kButtonW, kButtonH),
+        plat::kIdOk);
     ok->SetText("OK");
     return true;
 }

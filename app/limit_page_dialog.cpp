@@ -40,8 +40,10 @@ void CLimitPageDialog::StorePage() {
     const int page = GetCheckedRadioId() - kFirstRadio;
     if (page >= 0 && page < m_pageCount) m_text->page = page;
     for (const auto& edit : Edits()) {
-        if (edit->GetName() == kFirstEdit) SearchLimitText::SetText(m_text->text1, edit->Text());
-        else if (edit->GetName() == kSecondEdit) SearchLimitText::SetText(m_text->text2, edit->Text());
+        if (edit->GetName() == kFirstEdit)
+            SearchLimitText::SetText(m_text->text1, edit->Text());
+        else if (edit->GetName() == kSecondEdit)
+            SearchLimitText::SetText(m_text->text2, edit->Text());
     }
 }
 

@@ -18,11 +18,14 @@ namespace {
 
 class DesktopParts : public AppParts {
 public:
-    explicit DesktopParts(plat::Desktop& desktop) : m_desktop(desktop), m_boardViews(nullptr, plat::SkinFolder()) {}
+    explicit DesktopParts(plat::Desktop& desktop)
+        : m_desktop(desktop), m_boardViews(nullptr, plat::SkinFolder()) {}
 
     long OpenSettings(CRegistryKey& key) override { return key.Open(CChessApp::kSettingsKey); }
     plat::ResourceLookup Resources() override {
-        return [](std::string_view type, std::string_view name) { return plat::ProgramModule().Find(type, name); };
+        return [](std::string_view type, std::string_view name) {
+            return plat::ProgramModule().Find(type, name);
+        };
     }
     std::unique_ptr<plat::WaveSink> MakeWaveSink() override { return std::make_unique<plat::SdlWaveSink>(); }
     std::unique_ptr<FrameDocument> MakeDocument(CRegistryKey& settings) override {
@@ -31,7 +34,8 @@ public:
         GameDocument::Books books;
         if (auto white = module.Find("BOOK", "BOOKW")) books.white = *white;
         if (auto black = module.Find("BOOK", "BOOKB")) books.black = *black;
-        return std::make_unique<GameDocument>(m_desktop, &settings, theApp, books, uint32_t(std::time(nullptr)));
+        return std::make_unique<GameDocument>(m_desktop, &settings, theApp, books,
+                                              uint32_t(std::time(nullptr)));
     }
     BoardViewFactory& BoardViews() override { return m_boardViews; }
     FrameServices MakeFrameServices(CRegistryKey& settings) override {

@@ -125,7 +125,8 @@ bool CMainFrame::BuildFromScript(std::string_view text, std::string* error) {
     if (m_figuresView) m_figuresView->SetBoardView(m_boardView);
 
     if (m_viewCount != kViewCount) {
-        if (error) *error = failed.empty() ? "the layout script BUTTONS lacks views" : "cannot make " + failed;
+        if (error)
+            *error = failed.empty() ? "the layout script BUTTONS lacks views" : "cannot make " + failed;
         return false;
     }
     SetActiveView(&m_boardView->ViewWindow());
@@ -196,7 +197,8 @@ bool CMainFrame::BuildLine(const FrameScriptLine& line, std::string& failed) {
         }
     }
     if (!made) {
-        const std::string what = std::string(FrameKeywordName(line.keyword)) + " (line " + std::to_string(line.line) + ")";
+        const std::string what =
+            std::string(FrameKeywordName(line.keyword)) + " (line " + std::to_string(line.line) + ")";
         std::cerr << "BUTTONS: cannot make " << what << "\n";
         if (failed.empty()) failed = what;
     }
@@ -222,7 +224,9 @@ bool CMainFrame::OnEraseBackground(plat::Canvas& canvas) {
     return true;
 }
 
-void CMainFrame::OnDoubleClick(const plat::InputEvent&) { CloseClip(); }
+void CMainFrame::OnDoubleClick(const plat::InputEvent&) {
+    CloseClip();
+}
 
 // ---- services -----------------------------------------------------------------------------
 
@@ -238,15 +242,19 @@ void CMainFrame::SetPlayerIndicator(int isWhite, int kind) {
 
 void CMainFrame::SetBlink(bool on) {
     if (!m_blinkView) return;
-    if (on) m_blinkView->Start();
-    else m_blinkView->Stop();
+    if (on)
+        m_blinkView->Start();
+    else
+        m_blinkView->Stop();
 }
 
 void CMainFrame::SetInfoText(const char* text) {
     if (m_infoView) m_infoView->SetText(text ? text : "");
 }
 
-bool CMainFrame::IsNetworkBlocked() { return m_document.RefuseInNetworkGame(); }
+bool CMainFrame::IsNetworkBlocked() {
+    return m_document.RefuseInNetworkGame();
+}
 
 void CMainFrame::ApplyButtonFade() {
     int fade = 1;
@@ -270,30 +278,57 @@ int CMainFrame::RunDialog(const char* script) {
 
 bool CMainFrame::OnCommand(const plat::Command& command) {
     switch (command.id) {
-        case ID_EXIT: OnExit(); return true;
-        case ID_NEW_GAME: OnNewGame(); return true;
+        case ID_EXIT:
+            OnExit();
+            return true;
+        case ID_NEW_GAME:
+            OnNewGame();
+            return true;
         case ID_LOAD_GAME:
             if (!IsNetworkBlocked()) m_document.OnLoadBoard();
             return true;
-        case ID_SAVE_GAME: m_document.OnSaveBoard(); return true;
+        case ID_SAVE_GAME:
+            m_document.OnSaveBoard();
+            return true;
         case ID_PROBLEMS:
             // The problems folder beside the program; the process's own folder stays as it is.
             if (!IsNetworkBlocked()) m_document.LoadBoardFile(m_services.baseFolder + "/problems");
             return true;
-        case ID_UNDO_MOVE: OnUndo(); return true;
-        case ID_REDO_MOVE: OnRedo(); return true;
+        case ID_UNDO_MOVE:
+            OnUndo();
+            return true;
+        case ID_REDO_MOVE:
+            OnRedo();
+            return true;
         case ID_SHOW_HINT:
             if (!IsNetworkBlocked()) m_document.OnGiveHint();
             return true;
-        case ID_ROTATE_BOARD: m_document.OnRotateBoard(); return true;
-        case ID_NETWORK: OnNetOptions(); return true;
-        case ID_SOUND_FX: OnSoundFx(); return true;
-        case ID_VISUAL_FX: OnVisualFx(); return true;
-        case ID_SERVER: OnServer(); return true;
-        case ID_RULES_HELP: PlayClip("rules.avi"); return true;
-        case ID_FACE_HELP: PlayClip("face.avi"); return true;
-        case ID_ABOUT: PlayClip("creds.avi"); return true;
-        default: return false;
+        case ID_ROTATE_BOARD:
+            m_document.OnRotateBoard();
+            return true;
+        case ID_NETWORK:
+            OnNetOptions();
+            return true;
+        case ID_SOUND_FX:
+            OnSoundFx();
+            return true;
+        case ID_VISUAL_FX:
+            OnVisualFx();
+            return true;
+        case ID_SERVER:
+            OnServer();
+            return true;
+        case ID_RULES_HELP:
+            PlayClip("rules.avi");
+            return true;
+        case ID_FACE_HELP:
+            PlayClip("face.avi");
+            return true;
+        case ID_ABOUT:
+            PlayClip("creds.avi");
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -449,7 +484,9 @@ void CMainFrame::PlayRandomTrack() {
     m_music.PlayRandomTrack();
 }
 
-void CMainFrame::StopMusic() { m_music.Stop(); }
+void CMainFrame::StopMusic() {
+    m_music.Stop();
+}
 
 void CMainFrame::OnTrackEnd(std::uint64_t token) {
     if (g_pOptions && g_pOptions->GetMp3Music()) m_music.OnTrackEnd(token);
@@ -468,7 +505,8 @@ void CMainFrame::PlayClip(const char* file) {
         }
         return;
     }
-    if (auto help = plat::ResolvePath(m_services.helpPage, m_services.baseFolder); help && m_services.launcher) {
+    if (auto help = plat::ResolvePath(m_services.helpPage, m_services.baseFolder);
+        help && m_services.launcher) {
         const plat::LaunchResult result = m_services.launcher->OpenDocument(*help);
         if (result.Ok()) return;
         std::cerr << "cannot open " << *help << ": " << result.message << "\n";

@@ -84,7 +84,13 @@ public:
         ID_PROBLEMS = 2080,
     };
     // Results of the new-game dialog.
-    enum : int { NEW_BLACK = 2000, NEW_WHITE = 2001, NEW_CANCEL = 2002, NEW_NETWORK = 2003, NEW_TWO_PLAYERS = 2004 };
+    enum : int {
+        NEW_BLACK = 2000,
+        NEW_WHITE = 2001,
+        NEW_CANCEL = 2002,
+        NEW_NETWORK = 2003,
+        NEW_TWO_PLAYERS = 2004
+    };
 
     // The face "face2d" is loaded at once, so that the frame knows its size before the script runs.
     CMainFrame(FrameDocument& document, BoardViewFactory& boardViews, FrameServices services = {});

@@ -5,7 +5,8 @@
 #include "net/send_message_dlg.h"
 
 int RunNetConnectDialog(CRegistryKey& settings, const NetDialogPlace& place, NetSocketHolder& socket,
-                        std::vector<std::string>& players, std::string& name, const NetSocketOptions* options) {
+                        std::vector<std::string>& players, std::string& name,
+                        const NetSocketOptions* options) {
     CNetIpDlg dialog(settings, &socket, &players, &place.origin, place.parent);
     if (options) dialog.SetSocketOptions(*options);
     const int result = dialog.DoModal();

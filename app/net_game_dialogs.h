@@ -21,7 +21,8 @@ struct NetDialogPlace {
 // The connect dialog; after result 1 name is the name it logged in with. options, when given,
 // say how its sockets connect (the port, above all).
 int RunNetConnectDialog(CRegistryKey& settings, const NetDialogPlace& place, NetSocketHolder& socket,
-                        std::vector<std::string>& players, std::string& name, const NetSocketOptions* options);
+                        std::vector<std::string>& players, std::string& name,
+                        const NetSocketOptions* options);
 int RunNetNewOfferDialog(const NetDialogPlace& place, const std::string& offerer, const std::string& ownName,
                          NetSocketHolder& socket, std::vector<std::string>& players);
 int RunNetOfferDialog(const NetDialogPlace& place, std::string& opponent, const std::string& ownName,

@@ -17,7 +17,9 @@ constexpr const char* kFlagNames[9] = {"Beep After Move", "Beep On Error",   "Ca
                                        "Use Book",        "Think When Idle", "Randomize Moves",
                                        "Show Comp. Move", "MP3 Music",       "Speech"};
 
-int* FlagAt(OptionFlags& flags, int i) { return &flags.beepAfterMove + i; }
+int* FlagAt(OptionFlags& flags, int i) {
+    return &flags.beepAfterMove + i;
+}
 
 std::string Name(const char* prefix, const char* key) {
     std::string name(prefix);
@@ -26,10 +28,16 @@ std::string Name(const char* prefix, const char* key) {
 }
 
 // The default limit of index: two plies for the primary, none for the secondary.
-SearchLimit DefaultLimit(int index) { return index == 0 ? SearchLimit(LIMIT_PLIES, 2, 0) : SearchLimit(LIMIT_NONE, 0, 0); }
+SearchLimit DefaultLimit(int index) {
+    return index == 0 ? SearchLimit(LIMIT_PLIES, 2, 0) : SearchLimit(LIMIT_NONE, 0, 0);
+}
 
-int ClampLow1(int v, int high) { return std::clamp(v, 1, high); }
-int ClampZeroTo10(int v, int high) { return v <= 0 ? 10 : std::min(v, high); }
+int ClampLow1(int v, int high) {
+    return std::clamp(v, 1, high);
+}
+int ClampZeroTo10(int v, int high) {
+    return v <= 0 ? 10 : std::min(v, high);
+}
 
 }  // namespace
 
@@ -38,11 +46,14 @@ COptions::COptions(CRegistryKey* key) : m_key(key) {
     m_limits[0] = ReadSearchLimit(0);
     m_limits[1] = ReadSearchLimit(1);
     OptionFlags defaults;
-    for (int i = 0; i < 9; ++i) m_key->ReadInt(Name(kPrefix, kFlagNames[i]), *FlagAt(m_flags, i), *FlagAt(defaults, i));
+    for (int i = 0; i < 9; ++i)
+        m_key->ReadInt(Name(kPrefix, kFlagNames[i]), *FlagAt(m_flags, i), *FlagAt(defaults, i));
     m_key->ReadString(Name(kPrefix, "folder"), m_musicFolder, kDefaultMusicFolder);
 }
 
-COptions::~COptions() { Save(); }
+COptions::~COptions() {
+    Save();
+}
 
 bool COptions::Save() {
     if (!m_key) return false;
@@ -69,12 +80,17 @@ SearchLimit COptions::ReadSearchLimit(int index) const {
     if (type > LIMIT_NONE || (index == 0 && type == LIMIT_NONE)) return DefaultLimit(index);
     auto read = [&](const char* key, int def) { return m_key->GetInt(Name(prefix, key), def); };
     switch (type) {
-        case LIMIT_PLIES: return SearchLimit(type, ClampLow1(read("ply", 2), 10), 0);
-        case LIMIT_SECONDS: return SearchLimit(type, ClampLow1(read("Seconds", 60), 100), 0);
-        case LIMIT_GAME: return SearchLimit(type, 0, ClampZeroTo10(read("Minutes", 60), 500));
+        case LIMIT_PLIES:
+            return SearchLimit(type, ClampLow1(read("ply", 2), 10), 0);
+        case LIMIT_SECONDS:
+            return SearchLimit(type, ClampLow1(read("Seconds", 60), 100), 0);
+        case LIMIT_GAME:
+            return SearchLimit(type, 0, ClampZeroTo10(read("Minutes", 60), 500));
         case LIMIT_TOURNAMENT:
-            return SearchLimit(type, ClampZeroTo10(read("Moves", 60), 500), ClampZeroTo10(read("Minutes", 60), 500));
-        default: return SearchLimit(LIMIT_NONE, 0, 0);
+            return SearchLimit(type, ClampZeroTo10(read("Moves", 60), 500),
+                               ClampZeroTo10(read("Minutes", 60), 500));
+        default:
+            return SearchLimit(LIMIT_NONE, 0, 0);
     }
 }
 
@@ -83,14 +99,21 @@ bool COptions::WriteSearchLimit(int index, int type, int value1, int value2) {
     const char* prefix = kLimitPrefix[index == 1 ? 1 : 0];
     bool ok = m_key->WriteString(Name(prefix, "Search Type"), kTypeNames[type]);
     switch (type) {
-        case LIMIT_PLIES: ok = m_key->WriteInt(Name(prefix, "ply"), value1) && ok; break;
-        case LIMIT_SECONDS: ok = m_key->WriteInt(Name(prefix, "Seconds"), value1) && ok; break;
-        case LIMIT_GAME: ok = m_key->WriteInt(Name(prefix, "Minutes"), value2) && ok; break;
+        case LIMIT_PLIES:
+            ok = m_key->WriteInt(Name(prefix, "ply"), value1) && ok;
+            break;
+        case LIMIT_SECONDS:
+            ok = m_key->WriteInt(Name(prefix, "Seconds"), value1) && ok;
+            break;
+        case LIMIT_GAME:
+            ok = m_key->WriteInt(Name(prefix, "Minutes"), value2) && ok;
+            break;
         case LIMIT_TOURNAMENT:
             ok = m_key->WriteInt(Name(prefix, "Moves"), value1) && ok;
             ok = m_key->WriteInt(Name(prefix, "Minutes"), value2) && ok;
             break;
-        default: break;
+        default:
+            break;
     }
     return ok;
 }

@@ -9,9 +9,9 @@ constexpr int kCanResign = 2;
 
 int* FlagAt(OptionFlags& flags, int index) {
     static constexpr int OptionFlags::*kOrder[] = {
-        &OptionFlags::beepAfterMove, &OptionFlags::beepOnError,    &OptionFlags::canResign,
-        &OptionFlags::useBook,       &OptionFlags::thinkWhenIdle,  &OptionFlags::randomizeMoves,
-        &OptionFlags::showCompMove,  &OptionFlags::mp3Music,       &OptionFlags::speech,
+        &OptionFlags::beepAfterMove, &OptionFlags::beepOnError,   &OptionFlags::canResign,
+        &OptionFlags::useBook,       &OptionFlags::thinkWhenIdle, &OptionFlags::randomizeMoves,
+        &OptionFlags::showCompMove,  &OptionFlags::mp3Music,      &OptionFlags::speech,
     };
     if (index < 0 || index >= int(std::size(kOrder))) return nullptr;
     return &(flags.*kOrder[index]);

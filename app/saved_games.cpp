@@ -12,8 +12,12 @@ constexpr std::size_t kCaptionWordLimit = 99;
 constexpr std::size_t kTagLimit = 255;
 constexpr std::size_t kTokenLimit = 19;
 
-bool IsBlank(char ch) { return std::isspace(static_cast<unsigned char>(ch)) != 0; }
-bool IsLetter(char ch) { return std::isalpha(static_cast<unsigned char>(ch)) != 0; }
+bool IsBlank(char ch) {
+    return std::isspace(static_cast<unsigned char>(ch)) != 0;
+}
+bool IsLetter(char ch) {
+    return std::isalpha(static_cast<unsigned char>(ch)) != 0;
+}
 }  // namespace
 
 std::string SlotValueName(std::string_view prefix, int slot) {

@@ -21,9 +21,15 @@ void Format(char (&field)[SearchLimitText::kTextSize], int value) {
     std::snprintf(field, sizeof field, "%d", value);
 }
 
-int Plies(int v) { return v == 0 ? 2 : (v > 20 || v < 0) ? 20 : v; }
-int Seconds(int v) { return v == 0 ? 1 : (v > 1000 || v < 0) ? 1000 : v; }
-int Bounded(int v, int upper) { return v < 1 ? 10 : v > upper ? upper : v; }
+int Plies(int v) {
+    return v == 0 ? 2 : (v > 20 || v < 0) ? 20 : v;
+}
+int Seconds(int v) {
+    return v == 0 ? 1 : (v > 1000 || v < 0) ? 1000 : v;
+}
+int Bounded(int v, int upper) {
+    return v < 1 ? 10 : v > upper ? upper : v;
+}
 
 }  // namespace
 
@@ -76,14 +82,21 @@ bool SearchLimitText::ToLimit(SearchLimit* limit, bool secondary) const {
     int value1 = limit->Value1();
     int value2 = limit->Value2();
     switch (type) {
-        case LIMIT_PLIES: value1 = Plies(first); break;
-        case LIMIT_SECONDS: value1 = Seconds(first); break;
-        case LIMIT_GAME: value2 = Bounded(first, 500); break;
+        case LIMIT_PLIES:
+            value1 = Plies(first);
+            break;
+        case LIMIT_SECONDS:
+            value1 = Seconds(first);
+            break;
+        case LIMIT_GAME:
+            value2 = Bounded(first, 500);
+            break;
         case LIMIT_TOURNAMENT:
             value1 = Bounded(first, 200);
             value2 = Bounded(second, 500);
             break;
-        default: break;
+        default:
+            break;
     }
     limit->Set(type, value1, value2);
     return true;

@@ -1,6 +1,7 @@
 #include "app/secondary_limit_dlg.h"
 
-CSecondaryLimitDlg::CSecondaryLimitDlg(plat::Window* parent, const plat::Point* origin, SearchLimitText* secondary)
+CSecondaryLimitDlg::CSecondaryLimitDlg(plat::Window* parent, const plat::Point* origin,
+                                       SearchLimitText* secondary)
     : CLimitPageDialog("SECONDARY1", "SECONDARY", kPageCount, origin, parent, secondary) {}
 
 bool CSecondaryLimitDlg::OnButton(const std::string&, unsigned id) {

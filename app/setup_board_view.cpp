@@ -36,7 +36,8 @@ void CSetupBoardView::OnPaint(plat::Canvas& dc) {
             const Piece piece = m_board->At(Square::FromFileRank(i + 1, j + 1, false));
             if (piece.IsEmpty() || piece.IsMarker()) continue;
             if (const CPieceSprite* sprite = m_view->GetPieceSprite(piece))
-                sprite->Draw2D(dc, {i * cellWidth, j * cellHeight, (i + 1) * cellWidth, (j + 1) * cellHeight}, false);
+                sprite->Draw2D(dc, {i * cellWidth, j * cellHeight, (i + 1) * cellWidth, (j + 1) * cellHeight},
+                               false);
         }
     }
 }

@@ -2,13 +2,17 @@
 
 int SetupLimit(int type) {
     switch (type) {
-        case PAWN: return 8;
+        case PAWN:
+            return 8;
         case KNIGHT:
         case BISHOP:
-        case ROOK: return 2;
+        case ROOK:
+            return 2;
         case QUEEN:
-        case KING: return 1;
-        default: return 0;
+        case KING:
+            return 1;
+        default:
+            return 0;
     }
 }
 
@@ -49,12 +53,18 @@ PaletteFill TrimToLimits(Board& board) {
 
 const char* SetupErrorText(PositionError error) {
     switch (error) {
-        case PositionError::None: return "";
-        case PositionError::KingCount: return "Больше нету королей";
-        case PositionError::TooManyPieces: return "Слишком много фигур";
-        case PositionError::PawnOnEdgeRank: return "Пешка на крайней горизонтали";
-        case PositionError::OpponentInCheck: return "Король не той стороны под шахом";
-        case PositionError::BadPiece: return "Неверная позиция";
+        case PositionError::None:
+            return "";
+        case PositionError::KingCount:
+            return "Больше нету королей";
+        case PositionError::TooManyPieces:
+            return "Слишком много фигур";
+        case PositionError::PawnOnEdgeRank:
+            return "Пешка на крайней горизонтали";
+        case PositionError::OpponentInCheck:
+            return "Король не той стороны под шахом";
+        case PositionError::BadPiece:
+            return "Неверная позиция";
     }
     return "Неверная позиция";
 }

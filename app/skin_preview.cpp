@@ -35,11 +35,14 @@ plat::Rect FirstCell(const PieceRowLook& look, int w, int h) {
     return plat::Rect::FromSize(look.start.x, look.start.y, cellW, cellH);
 }
 
-bool HasImage(const plat::ResourceModule& pack, const std::string& name) { return pack.Contains("jpeg", name); }
+bool HasImage(const plat::ResourceModule& pack, const std::string& name) {
+    return pack.Contains("jpeg", name);
+}
 
 // One colour's row. A row whose first picture is missing has no cell size and is left out; a
 // later missing picture leaves its cell empty.
-void DrawPieceRow(const PieceRowLook& look, bool black, const plat::ResourceModule& pack, CSkinImage& preview) {
+void DrawPieceRow(const PieceRowLook& look, bool black, const plat::ResourceModule& pack,
+                  CSkinImage& preview) {
     plat::Rect cell;
     for (int i = 0; i < 6; ++i) {
         const std::string colour = std::string(black ? look.black : look.white) + kPieceWords[i];

@@ -37,7 +37,8 @@ SkinCatalogue ScanSkinPacks(const std::string& folder, const std::array<std::str
         for (int k = 0; k < kSkinKinds; ++k) {
             if (!pack.Contains("txt", SkinKindText(k))) continue;
             SkinKindList& list = catalogue[k];
-            if (path == stored[k] || (storedFiles[k] && storedFiles[k] == file)) list.selected = int(list.packs.size());
+            if (path == stored[k] || (storedFiles[k] && storedFiles[k] == file))
+                list.selected = int(list.packs.size());
             list.packs.push_back(path);
         }
     }

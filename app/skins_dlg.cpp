@@ -11,13 +11,17 @@ namespace {
 
 constexpr const char* kPageValue = "skindlg";
 
-bool IsPage(int id) { return id >= CSkinsDlg::kBoardPage && id <= CSkinsDlg::kVolumePage; }
+bool IsPage(int id) {
+    return id >= CSkinsDlg::kBoardPage && id <= CSkinsDlg::kVolumePage;
+}
 
 }  // namespace
 
 CSkinsDlg::CSkinsDlg(const plat::Point* origin, plat::Window* parent, CRegistryKey* settings,
                      std::string skinFolder, const plat::ResourceModule* module)
-    : CSkinDialog("skins", origin, parent, false, 1, module), m_settings(settings), m_folder(std::move(skinFolder)) {}
+    : CSkinDialog("skins", origin, parent, false, 1, module),
+      m_settings(settings),
+      m_folder(std::move(skinFolder)) {}
 
 CSkinsDlg::~CSkinsDlg() = default;
 
@@ -28,7 +32,8 @@ bool CSkinsDlg::OnInitDialog() {
 
 void CSkinsDlg::ScanSkins() {
     for (int k = 0; k < kSkinKinds; ++k)
-        m_stored[k] = m_settings ? m_settings->GetString(SkinKindValue(k), Display::kDefaultPack) : Display::kDefaultPack;
+        m_stored[k] = m_settings ? m_settings->GetString(SkinKindValue(k), Display::kDefaultPack)
+                                 : Display::kDefaultPack;
     m_packs = ScanSkinPacks(m_folder, m_stored);
     for (int k = 0; k < kSkinKinds; ++k) {
         m_previews[k].clear();
@@ -67,7 +72,8 @@ CSkinImage* CSkinsDlg::Preview(int page) {
     plat::ResourceModule pack;
     const bool opened = OpenListedPack(m_folder, list.packs[list.selected], pack);
     auto image = std::make_unique<CSkinImage>();
-    if (!ComposeSkinPreview(kind, opened ? &pack : nullptr, m_previewWidth, m_previewHeight, *image)) return nullptr;
+    if (!ComposeSkinPreview(kind, opened ? &pack : nullptr, m_previewWidth, m_previewHeight, *image))
+        return nullptr;
     cached = std::move(image);
     return cached.get();
 }

@@ -7,8 +7,12 @@
 #include "platform/wnd/desktop.h"
 
 namespace {
-std::string EditName(int id) { return "EDIT" + std::to_string(id - CSlotDlg::kFirstSlotId + 1); }
-bool IsSlot(int id) { return id >= CSlotDlg::kFirstSlotId && id <= CSlotDlg::kLastSlotId; }
+std::string EditName(int id) {
+    return "EDIT" + std::to_string(id - CSlotDlg::kFirstSlotId + 1);
+}
+bool IsSlot(int id) {
+    return id >= CSlotDlg::kFirstSlotId && id <= CSlotDlg::kLastSlotId;
+}
 }  // namespace
 
 CSlotDlg::CSlotDlg(const char* mode, Chess* chess, const plat::Point* origin, plat::Window* parent)
@@ -48,8 +52,9 @@ void CSlotDlg::OnSlot(int id) {
         m_saveMessage->Show(true);
         m_saveMessage->RedrawNow();
     }
-    const bool stored = m_chess && (m_prefix == "board" ? m_chess->WriteBoardSlot(id - kFirstSlotId, m_caption)
-                                                        : m_chess->WriteGameSlot(id - kFirstSlotId, m_caption));
+    const bool stored =
+        m_chess && (m_prefix == "board" ? m_chess->WriteBoardSlot(id - kFirstSlotId, m_caption)
+                                        : m_chess->WriteGameSlot(id - kFirstSlotId, m_caption));
     // "Saved" is shown only for a slot that was stored; a refused one has said why.
     if (stored && m_wait) m_wait(1);
     if (m_saveMessage) m_saveMessage->Show(false);

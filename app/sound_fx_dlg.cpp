@@ -6,8 +6,8 @@ namespace {
 constexpr const char* kFolderEdit = "FOLDER";
 }  // namespace
 
-CSoundFxDlg::CSoundFxDlg(const char* folder, COptions* options, const plat::Point* origin, plat::Window* parent,
-                         std::string baseFolder)
+CSoundFxDlg::CSoundFxDlg(const char* folder, COptions* options, const plat::Point* origin,
+                         plat::Window* parent, std::string baseFolder)
     : CSkinDialog("soundfx", origin, parent, false, 1),
       m_options(options),
       m_folder(folder ? folder : ""),

@@ -25,7 +25,8 @@ void CVisualFxDlg::WriteBoxes() {
         if (state < 0) continue;  // a box the script lacks
         if (!m_settings->WriteInt(kValues[i], state)) {
             m_saved = false;
-            std::cerr << "settings: " << kValues[i] << " could not be written: " << m_settings->LastError() << "\n";
+            std::cerr << "settings: " << kValues[i] << " could not be written: " << m_settings->LastError()
+                      << "\n";
         }
     }
 }

@@ -28,7 +28,9 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+double Seconds(Clock::time_point from) {
+    return std::chrono::duration<double>(Clock::now() - from).count();
+}
 
 // Zips a pack's source folder, as the build does, so the bench runs from a bare build tree too.
 std::string ZipFolder(const fs::path& folder) {
@@ -84,8 +86,8 @@ int main(int argc, char** argv) {
     pack.ForEach([&](const plat::ResourceKey& key, std::span<const std::uint8_t>) {
         if (plat::EqualsNoCase(key.type, "jpeg")) names.push_back(key.name);
     });
-    std::printf("pack %s: %zu resources, %zu images; loaded in %.2f ms (best of %d)\n", path.c_str(), pack.Count(),
-                names.size(), loadBest * 1e3, rounds);
+    std::printf("pack %s: %zu resources, %zu images; loaded in %.2f ms (best of %d)\n", path.c_str(),
+                pack.Count(), names.size(), loadBest * 1e3, rounds);
 
     double pixels = 0;
     double decode = 1e9, build = 1e9, compose = 1e9, draw = 1e9, resize = 1e9;

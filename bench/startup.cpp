@@ -53,7 +53,8 @@ int main() {
         return 1;
     }
     desktop.RunPending();  // the first frame is painted and shown
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("start-up to the first frame: %.1f ms (goal < 300 ms)\n", ms);

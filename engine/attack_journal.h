@@ -21,7 +21,9 @@ struct AttackJournal {
 
     constexpr void Start() { count = 0; }
     // Every set of the make is here and the board still stands as the make left it.
-    constexpr bool Replays(uint32_t hash) const { return complete && count <= kCapacity && hash == hashAfter; }
+    constexpr bool Replays(uint32_t hash) const {
+        return complete && count <= kCapacity && hash == hashAfter;
+    }
 
     uint64_t sets[kCapacity];
     uint8_t codes[kCapacity];

@@ -37,7 +37,8 @@ void Board::Rebuild() {
     m_material[0].Clear();
     m_material[1].Clear();
     for (int file = 0; file < 10; ++file)
-        for (int colour = 0; colour < 2; ++colour) m_pawnsOnFile[file][colour] = m_rooksOnFile[file][colour] = 0;
+        for (int colour = 0; colour < 2; ++colour)
+            m_pawnsOnFile[file][colour] = m_rooksOnFile[file][colour] = 0;
     int used[2] = {0, 0};
     for (int s = 0; s < 64; ++s) {
         const Piece piece = m_cells[s];
@@ -143,5 +144,6 @@ int Board::AttackedSquares(Square square, Square* out) const {
     return count;
 }
 
-void AppendSquare(Square square, Square* list, int& count) { list[count++] = square; }
-
+void AppendSquare(Square square, Square* list, int& count) {
+    list[count++] = square;
+}

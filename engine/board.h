@@ -72,9 +72,7 @@ public:
     // True when the side to move's king has no attacker.
     bool NotInCheck() const { return !KingAttacked(m_side); }
     // True when the colour's king stands attacked; the test after a move is made is of the mover.
-    bool KingAttacked(int colour) const {
-        return m_attacks.Attacked(m_king[colour], OppositeColour(colour));
-    }
+    bool KingAttacked(int colour) const { return m_attacks.Attacked(m_king[colour], OppositeColour(colour)); }
 
     // The step from a towards b when they share a file (8), a row (1) or a diagonal (7, 9), signed;
     // 0 when a equals b or they are not aligned.
@@ -124,7 +122,9 @@ public:
     bool operator==(const Board&) const = default;
 
 private:
-    int FirstFreeSlot(int colour) const { return std::countr_zero(static_cast<uint32_t>(m_freeSlots[colour])); }
+    int FirstFreeSlot(int colour) const {
+        return std::countr_zero(static_cast<uint32_t>(m_freeSlots[colour]));
+    }
     // Keeps the slot index and the free-slot sets in step with the piece lists.
     void SetSlot(int colour, int slot, Square square) {
         if (square.IsValid())
@@ -298,7 +298,8 @@ template <typename Visit>
     if (type == BISHOP || type == QUEEN)
         for (int d = 0; d < 4; ++d) ray(DiagonalRay(s, d), DiagonalRayMask(s, d), DiagonalRayAscends(d));
     if (type == ROOK || type == QUEEN)
-        for (int d = 0; d < 4; ++d) ray(OrthogonalRay(s, d), OrthogonalRayMask(s, d), OrthogonalRayAscends(d));
+        for (int d = 0; d < 4; ++d)
+            ray(OrthogonalRay(s, d), OrthogonalRayMask(s, d), OrthogonalRayAscends(d));
 }
 
 namespace attack_detail {
@@ -353,7 +354,8 @@ template <int Sign, bool Orthogonal, int D, typename Journal>
 }  // namespace attack_detail
 
 template <int Sign>
-[[gnu::always_inline]] inline void AttackTable::ApplyLeaper(int type, int pieceColour, int square, int colour) {
+[[gnu::always_inline]] inline void AttackTable::ApplyLeaper(int type, int pieceColour, int square,
+                                                            int colour) {
     // Fixed-length lists for pawns, knights and kings (padded with a scratch square): no loop
     // exit to mispredict on the hottest path of make and unmake.
     const uint8_t* t = PaddedLeaperAttackList(type, pieceColour, square);
@@ -374,7 +376,7 @@ template <int Sign>
 
 template <int Sign, typename Journal>
 [[gnu::always_inline]] inline void AttackTable::Touch(const Board& board, Square square, int colour,
-                                                     Journal& journal) {
+                                                      Journal& journal) {
     const int s = square.Index();
     const Piece piece = board.At(square);
     const int type = piece.Type();
@@ -397,7 +399,7 @@ template <int Sign, typename Journal>
 
 template <typename Journal>
 [[gnu::always_inline]] inline void AttackTable::MoveSlider(int colour, uint8_t pieceCode, uint64_t before,
-                                                          uint64_t after, Journal& journal) {
+                                                           uint64_t after, Journal& journal) {
     const int type = pieceCode & 7;
     const uint64_t lost = before & ~after, gained = after & ~before;
     journal.NotePiece(pieceCode, true, lost);
@@ -410,7 +412,7 @@ template <typename Journal>
 // one side now reaches (Sign > 0) or no longer reaches (Sign < 0) the squares on the other side.
 template <int Sign, typename Journal>
 [[gnu::always_inline]] inline void AttackTable::Relink(const Board& board, Square changed, Square stop,
-                                                      Journal& journal) {
+                                                       Journal& journal) {
     using attack_detail::RelinkLine;
     const int c = changed.Index();
     const uint64_t stopBit = SquareBit(stop.Index());
@@ -466,12 +468,11 @@ template <typename Journal>
     Touch<-1>(board, square, colour, none);
 }
 [[gnu::always_inline]] inline void AttackTable::ExtendThrough(const Board& board, Square vacated,
-                                                             Square stop) {
+                                                              Square stop) {
     NoJournal none;
     Relink<1>(board, vacated, stop, none);
 }
-[[gnu::always_inline]] inline void AttackTable::CutThrough(const Board& board, Square occupied,
-                                                          Square stop) {
+[[gnu::always_inline]] inline void AttackTable::CutThrough(const Board& board, Square occupied, Square stop) {
     NoJournal none;
     Relink<-1>(board, occupied, stop, none);
 }
@@ -514,4 +515,6 @@ UndoMove::UndoMove(const Board& board, Square from, Square to, int promotion)
     SaveState(board);
 }
 
-UndoMove::UndoMove(const Board& board, const Move& move) : DetailedMove(board, move) { SaveState(board); }
+UndoMove::UndoMove(const Board& board, const Move& move) : DetailedMove(board, move) {
+    SaveState(board);
+}

@@ -60,25 +60,30 @@ const SquareTable DiagonalCentreStep = {
 namespace {
 // Rooks look along the d and e files and along ranks 5 and 4 toward the four centre squares.
 struct Orthogonal {
-  SquareTable target{};
-  SquareTable step{};
+    SquareTable target{};
+    SquareTable step{};
 };
 constexpr Orthogonal MakeOrthogonal() {
-  Orthogonal t;
-  for (int sq = 0; sq < 64; ++sq) {
-    const int row = sq / 8;  // 0 = rank 8
-    const int file = sq % 8; // 0 = file a
-    if (file == 3 || file == 4) {
-      if (row < 3) t.target[sq] = 24 + file, t.step[sq] = 8;
-      else if (row > 4) t.target[sq] = 32 + file, t.step[sq] = -8;
+    Orthogonal t;
+    for (int sq = 0; sq < 64; ++sq) {
+        const int row = sq / 8;   // 0 = rank 8
+        const int file = sq % 8;  // 0 = file a
+        if (file == 3 || file == 4) {
+            if (row < 3)
+                t.target[sq] = 24 + file, t.step[sq] = 8;
+            else if (row > 4)
+                t.target[sq] = 32 + file, t.step[sq] = -8;
+        }
+        if (row == 3 || row == 4) {
+            if (file < 3)
+                t.target[sq] = row * 8 + 3, t.step[sq] = 1;
+            else if (file > 4)
+                t.target[sq] = row * 8 + 4, t.step[sq] = -1;
+            else
+                t.target[sq] = sq, t.step[sq] = 0;
+        }
     }
-    if (row == 3 || row == 4) {
-      if (file < 3) t.target[sq] = row * 8 + 3, t.step[sq] = 1;
-      else if (file > 4) t.target[sq] = row * 8 + 4, t.step[sq] = -1;
-      else t.target[sq] = sq, t.step[sq] = 0;
-    }
-  }
-  return t;
+    return t;
 }
 constexpr Orthogonal kOrthogonal = MakeOrthogonal();
 }  // namespace

@@ -17,4 +17,6 @@ extern const SquareTable OrthogonalCentreTarget;
 extern const SquareTable OrthogonalCentreStep;
 // Passed-pawn bonus by relative rank 1..8 (index 0 = rank 1).
 extern const std::array<int, 8> PassedPawnTable;
-inline int PassedPawnBonus(int relativeRank) { return PassedPawnTable[relativeRank - 1]; }
+inline int PassedPawnBonus(int relativeRank) {
+    return PassedPawnTable[relativeRank - 1];
+}

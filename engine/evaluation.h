@@ -17,8 +17,7 @@ int EvalCastleStatus(const Board* board, int colour);
 int EvalKingSafety(const Board* board, int colour);
 int EvalHangingPieces(const Board* board, int colour);  // for the side to move only
 int IsHanging(const Board* board, int square, int pieceType);
-int IsPassedPawn(const Board* board, int square, int fromRank, int toRank, int searchColour,
-                 int frameColour);
+int IsPassedPawn(const Board* board, int square, int fromRank, int toRank, int searchColour, int frameColour);
 int SquareDistance(int a, int b);
 
 // Engine-wide results of the last evaluation, shared by nested searches. The endgame flag belongs

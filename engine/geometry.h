@@ -15,15 +15,23 @@ constexpr uint8_t kPadSquare = 64;
 inline constexpr int kBackRank[8] = {ROOK, KNIGHT, BISHOP, QUEEN, KING, BISHOP, KNIGHT, ROOK};
 
 // Pawn direction in rows: Black moves towards row 8, White towards row 1.
-constexpr int PawnDirection(int colour) { return colour == WHITE ? -1 : 1; }
-constexpr int PawnStep(int colour) { return 8 * PawnDirection(colour); }
+constexpr int PawnDirection(int colour) {
+    return colour == WHITE ? -1 : 1;
+}
+constexpr int PawnStep(int colour) {
+    return 8 * PawnDirection(colour);
+}
 
 // Ray directions: diagonals 0 up-right, 1 up-left, 2 down-right, 3 down-left; orthogonals
 // 0 up, 1 down, 2 right, 3 left.
 inline constexpr int kDiagonalStep[4] = {-7, -9, 9, 7};
 inline constexpr int kOrthogonalStep[4] = {-8, 8, 1, -1};
-constexpr int ReverseDiagonal(int direction) { return 3 - direction; }
-constexpr int ReverseOrthogonal(int direction) { return direction ^ 1; }
+constexpr int ReverseDiagonal(int direction) {
+    return 3 - direction;
+}
+constexpr int ReverseOrthogonal(int direction) {
+    return direction ^ 1;
+}
 
 struct GeometryTables {
     uint8_t knight[64][9];
@@ -112,7 +120,8 @@ constexpr GeometryTables BuildGeometry() {
             FillRay(t.diagonal[s][d], s, diagDf[d], diagDr[d]);
             FillRay(t.orthogonal[s][d], s, orthDf[d], orthDr[d]);
             for (int i = 0; i < 8; ++i) {
-                if (t.diagonal[s][d][i] != kEndOfList) t.diagonalMask[s][d] |= uint64_t{1} << t.diagonal[s][d][i];
+                if (t.diagonal[s][d][i] != kEndOfList)
+                    t.diagonalMask[s][d] |= uint64_t{1} << t.diagonal[s][d][i];
                 if (t.orthogonal[s][d][i] != kEndOfList)
                     t.orthogonalMask[s][d] |= uint64_t{1} << t.orthogonal[s][d][i];
             }
@@ -126,28 +135,46 @@ constexpr GeometryTables BuildGeometry() {
 
 inline constexpr GeometryTables kGeometry = geometry_detail::BuildGeometry();
 
-constexpr const uint8_t* KnightTargetList(int square) { return kGeometry.knight[square]; }
-constexpr const uint8_t* KingTargetList(int square) { return kGeometry.king[square]; }
-constexpr const uint8_t* PawnAttackList(int colour, int square) { return kGeometry.pawnAttacks[colour][square]; }
+constexpr const uint8_t* KnightTargetList(int square) {
+    return kGeometry.knight[square];
+}
+constexpr const uint8_t* KingTargetList(int square) {
+    return kGeometry.king[square];
+}
+constexpr const uint8_t* PawnAttackList(int colour, int square) {
+    return kGeometry.pawnAttacks[colour][square];
+}
 constexpr const uint8_t* LeaperAttackList(int type, int colour, int square) {
     return kGeometry.leaper[type & 7][colour][square];
 }
 constexpr const uint8_t* PaddedLeaperAttackList(int type, int colour, int square) {
     return kGeometry.paddedLeaper[type & 7][colour][square];
 }
-constexpr const uint8_t* DiagonalRay(int square, int direction) { return kGeometry.diagonal[square][direction]; }
+constexpr const uint8_t* DiagonalRay(int square, int direction) {
+    return kGeometry.diagonal[square][direction];
+}
 constexpr const uint8_t* OrthogonalRay(int square, int direction) {
     return kGeometry.orthogonal[square][direction];
 }
-constexpr uint64_t DiagonalRayMask(int square, int direction) { return kGeometry.diagonalMask[square][direction]; }
+constexpr uint64_t DiagonalRayMask(int square, int direction) {
+    return kGeometry.diagonalMask[square][direction];
+}
 constexpr uint64_t OrthogonalRayMask(int square, int direction) {
     return kGeometry.orthogonalMask[square][direction];
 }
 constexpr uint64_t SquareBit(int square) {
     return kGeometry.bit[square & 255];
 }
-constexpr uint64_t DiagonalLines(int square) { return kGeometry.diagonalLines[square]; }
-constexpr uint64_t OrthogonalLines(int square) { return kGeometry.orthogonalLines[square]; }
+constexpr uint64_t DiagonalLines(int square) {
+    return kGeometry.diagonalLines[square];
+}
+constexpr uint64_t OrthogonalLines(int square) {
+    return kGeometry.orthogonalLines[square];
+}
 // Whether a ray runs towards higher square numbers, so that its nearest square is the lowest.
-constexpr bool DiagonalRayAscends(int direction) { return direction >= 2; }
-constexpr bool OrthogonalRayAscends(int direction) { return direction == 1 || direction == 2; }
+constexpr bool DiagonalRayAscends(int direction) {
+    return direction >= 2;
+}
+constexpr bool OrthogonalRayAscends(int direction) {
+    return direction == 1 || direction == 2;
+}

@@ -13,21 +13,20 @@ class OpeningBook;
 extern Move g_HintMove;
 
 class HintList {
- public:
-  static constexpr int kCandidates = 8;
-  // book may be null (no books loaded).
-  HintList(const Board& board, const GameHistory& history, const OpeningBook* book,
-           const EngineHost& host);
-  void Next() { Select(); }
-  int Count() const { return m_count; }
+public:
+    static constexpr int kCandidates = 8;
+    // book may be null (no books loaded).
+    HintList(const Board& board, const GameHistory& history, const OpeningBook* book, const EngineHost& host);
+    void Next() { Select(); }
+    int Count() const { return m_count; }
 
- private:
-  void Select();
-  Board m_board;
-  GameHistory m_history;  // a copy: the game's history may be replaced while hints are shown
-  const OpeningBook* m_book;
-  EngineHost m_host;
-  std::array<Move, kCandidates> m_candidates{};
-  int m_count = 0;
-  int m_index = 0;
+private:
+    void Select();
+    Board m_board;
+    GameHistory m_history;  // a copy: the game's history may be replaced while hints are shown
+    const OpeningBook* m_book;
+    EngineHost m_host;
+    std::array<Move, kCandidates> m_candidates{};
+    int m_count = 0;
+    int m_index = 0;
 };

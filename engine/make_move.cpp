@@ -7,7 +7,8 @@
 #include "engine/make_move_inline.h"
 
 namespace {
-[[gnu::always_inline]] inline uint32_t HashAfter(const Board& board, const DetailedMove& move, uint32_t hash) {
+[[gnu::always_inline]] inline uint32_t HashAfter(const Board& board, const DetailedMove& move,
+                                                 uint32_t hash) {
     const int mover = move.MovedPiece().Colour();
     if (move.IsNull()) {
         const int side = board.SideToMove();
@@ -50,7 +51,9 @@ namespace {
 
 }  // namespace
 
-uint32_t UpdateHash(const Board& board, const DetailedMove& move, uint32_t hash) { return HashAfter(board, move, hash); }
+uint32_t UpdateHash(const Board& board, const DetailedMove& move, uint32_t hash) {
+    return HashAfter(board, move, hash);
+}
 
 void Board::UpdateCastleOnRook(int colour, Square square) {
     int& status = m_castle[colour];
@@ -238,7 +241,8 @@ KORV_HOT_PATH uint32_t Board::UnmakeMove(const UndoMove& undo) {
                 m_attacks.ApplyLeaper<-1>(moving.Type(), S, t.Index(), S);
                 m_attacks.ApplyLeaper<1>(moving.Type(), S, f.Index(), S);
             }
-            if (!captured.IsEmpty() && !captured.IsSlider()) m_attacks.ApplyLeaper<1>(captured.Type(), O, t.Index(), O);
+            if (!captured.IsEmpty() && !captured.IsSlider())
+                m_attacks.ApplyLeaper<1>(captured.Type(), O, t.Index(), O);
             m_attacks.Reverse(undo.Journal());
         } else {
             m_attacks.RemovePiece(*this, t, S);

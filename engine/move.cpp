@@ -20,7 +20,9 @@ std::string LongText(const Move& move, bool capture) {
 }
 }  // namespace
 
-std::string Move::ToText() const { return LongText(*this, false); }
+std::string Move::ToText() const {
+    return LongText(*this, false);
+}
 
 std::string DetailedMove::ToText() const {
     if (IsNull()) return Move::ToText();

@@ -55,7 +55,9 @@ inline constexpr Move NullMove{};
 constexpr bool MoveEquals(const Move& a, const Move& b) {
     return a.From() == b.From() && a.To() == b.To() && a.Promotion() == b.Promotion();
 }
-constexpr bool MovesDiffer(const Move& a, const Move& b) { return !MoveEquals(a, b); }
+constexpr bool MovesDiffer(const Move& a, const Move& b) {
+    return !MoveEquals(a, b);
+}
 
 class DetailedMove : public Move {
 public:

@@ -9,71 +9,81 @@
 
 namespace {
 std::array<Move, kKillerPlies> g_killers;
-bool ValidPly(int ply) { return ply >= 0 && ply < kKillerPlies; }
+bool ValidPly(int ply) {
+    return ply >= 0 && ply < kKillerPlies;
+}
 }  // namespace
 
-void ClearKillers() { g_killers.fill(Move()); }
-void SetKiller(const Move& move, int ply) {
-  if (ValidPly(ply)) g_killers[ply] = move;
+void ClearKillers() {
+    g_killers.fill(Move());
 }
-Move GetKiller(int ply) { return ValidPly(ply) ? g_killers[ply] : Move(); }
+void SetKiller(const Move& move, int ply) {
+    if (ValidPly(ply)) g_killers[ply] = move;
+}
+Move GetKiller(int ply) {
+    return ValidPly(ply) ? g_killers[ply] : Move();
+}
 
-void SwapMoves(Move* moves, int i, int j) { std::swap(moves[i], moves[j]); }
+void SwapMoves(Move* moves, int i, int j) {
+    std::swap(moves[i], moves[j]);
+}
 
 int CaptureScore(const Board* board, const Move& move) {
-  const int to = SquareIndex(move.To());
-  if (IsEmptyAt(board, to)) return 0;  // en passant lands on an empty square and counts nothing here
-  const DetailedMove detailed(*board, move);
-  const int them = 1 - SideToMove(board);
-  if (!board->IsAttacked(Square(to), them)) return TypeValue(TypeAt(board, to));
-  if (detailed.GetKind() != 0) return 32;
-  const int see = StaticExchangeEval(*board, detailed);
-  return see > 0 ? see : see / 16 + 40;
+    const int to = SquareIndex(move.To());
+    if (IsEmptyAt(board, to)) return 0;  // en passant lands on an empty square and counts nothing here
+    const DetailedMove detailed(*board, move);
+    const int them = 1 - SideToMove(board);
+    if (!board->IsAttacked(Square(to), them)) return TypeValue(TypeAt(board, to));
+    if (detailed.GetKind() != 0) return 32;
+    const int see = StaticExchangeEval(*board, detailed);
+    return see > 0 ? see : see / 16 + 40;
 }
 
 int ScoreMove(Board* board, const Move& move) {
-  int v = CaptureScore(board, move);
-  if (MoveEquals(move, g_killers[0])) v += 30;
-  const DetailedMove detailed(*board, move);
-  const UndoMove undo(*board, move);
-  board->MakeMove(detailed);
-  v -= EvaluatePosition(board);
-  if (!board->NotInCheck()) v += 25;
-  board->UnmakeMove(undo);
-  return v;
+    int v = CaptureScore(board, move);
+    if (MoveEquals(move, g_killers[0])) v += 30;
+    const DetailedMove detailed(*board, move);
+    const UndoMove undo(*board, move);
+    board->MakeMove(detailed);
+    v -= EvaluatePosition(board);
+    if (!board->NotInCheck()) v += 25;
+    board->UnmakeMove(undo);
+    return v;
 }
 
 void OrderMoves(Board* board, Move* moves, int count, int ply) {
-  if (count <= 0) return;
-  int keys[kMaxMoves];
-  if (ply == 0) {
-    keys[0] = 1000;
-    for (int k = 1; k < count; ++k) keys[k] = ScoreMove(board, moves[k]);
-    SortByKeys(moves, keys, count);
-    return;
-  }
-  const Move killer = GetKiller(ply);
-  int front = 0;
-  for (int k = 0; k < count && front < 8; ++k) {
-    const int to = SquareIndex(moves[k].To());
-    const bool isKiller = MoveEquals(moves[k], killer);
-    int key;
-    if (!IsEmptyAt(board, to)) {
-      const int moverType = TypeAt(board, SquareIndex(moves[k].From()));
-      const int victimType = TypeAt(board, to);
-      const int a = moverType == KING ? TypeValue(PAWN) : TypeValue(moverType);
-      const int w = TypeValue(victimType);
-      if (IsHanging(board, to, victimType)) key = w;
-      else key = w > a ? w - a : (w - a) / 16 + 30;
-      if (isKiller) key += 30;
-    } else if (isKiller) {
-      key = 30;
-    } else {
-      continue;
+    if (count <= 0) return;
+    int keys[kMaxMoves];
+    if (ply == 0) {
+        keys[0] = 1000;
+        for (int k = 1; k < count; ++k) keys[k] = ScoreMove(board, moves[k]);
+        SortByKeys(moves, keys, count);
+        return;
     }
-    SwapMoves(moves, front, k);
-    keys[front] = key;
-    ++front;
-  }
-  if (front > 1) SortByKeys(moves, keys, front);
+    const Move killer = GetKiller(ply);
+    int front = 0;
+    for (int k = 0; k < count && front < 8; ++k) {
+        const int to = SquareIndex(moves[k].To());
+        const bool isKiller = MoveEquals(moves[k], killer);
+        int key;
+        if (!IsEmptyAt(board, to)) {
+            const int moverType = TypeAt(board, SquareIndex(moves[k].From()));
+            const int victimType = TypeAt(board, to);
+            const int a = moverType == KING ? TypeValue(PAWN) : TypeValue(moverType);
+            const int w = TypeValue(victimType);
+            if (IsHanging(board, to, victimType))
+                key = w;
+            else
+                key = w > a ? w - a : (w - a) / 16 + 30;
+            if (isKiller) key += 30;
+        } else if (isKiller) {
+            key = 30;
+        } else {
+            continue;
+        }
+        SwapMoves(moves, front, k);
+        keys[front] = key;
+        ++front;
+    }
+    if (front > 1) SortByKeys(moves, keys, front);
 }

@@ -5,19 +5,30 @@ namespace {
 // The ray through a square that runs in the given signed step, as a table row.
 const uint8_t* RayFor(int square, int step) {
     switch (step) {
-        case -8: return OrthogonalRay(square, 0);
-        case 8: return OrthogonalRay(square, 1);
-        case 1: return OrthogonalRay(square, 2);
-        case -1: return OrthogonalRay(square, 3);
-        case -7: return DiagonalRay(square, 0);
-        case -9: return DiagonalRay(square, 1);
-        case 9: return DiagonalRay(square, 2);
-        case 7: return DiagonalRay(square, 3);
-        default: return nullptr;
+        case -8:
+            return OrthogonalRay(square, 0);
+        case 8:
+            return OrthogonalRay(square, 1);
+        case 1:
+            return OrthogonalRay(square, 2);
+        case -1:
+            return OrthogonalRay(square, 3);
+        case -7:
+            return DiagonalRay(square, 0);
+        case -9:
+            return DiagonalRay(square, 1);
+        case 9:
+            return DiagonalRay(square, 2);
+        case 7:
+            return DiagonalRay(square, 3);
+        default:
+            return nullptr;
     }
 }
 
-bool IsOrthogonalStep(int step) { return step == 8 || step == -8 || step == 1 || step == -1; }
+bool IsOrthogonalStep(int step) {
+    return step == 8 || step == -8 || step == 1 || step == -1;
+}
 
 bool SlidesAlong(Piece piece, bool orthogonal) {
     return piece.Type() == QUEEN || piece.Type() == (orthogonal ? ROOK : BISHOP);
@@ -38,7 +49,8 @@ int Board::PawnTargets(Square square, Square* out, bool allSquares) const {
     const Square one = square.Plus(step);
     if (one.IsValid() && m_cells[one.Index()].IsEmpty()) {
         out[count++] = one;
-        if (square.Rank(colour) == 2 && m_cells[one.Plus(step).Index()].IsEmpty()) out[count++] = one.Plus(step);
+        if (square.Rank(colour) == 2 && m_cells[one.Plus(step).Index()].IsEmpty())
+            out[count++] = one.Plus(step);
     }
     const int other = OppositeColour(colour);
     auto capture = [&](int delta) {
@@ -72,24 +84,31 @@ int ListTargets(const Board_& board, const uint8_t* list, int colour, Square* ou
 }  // namespace
 
 int Board::KnightTargets(Square square, Square* out, bool allSquares) const {
-    return ListTargets(*this, KnightTargetList(square.Index()), m_cells[square.Index()].Colour(), out, allSquares);
+    return ListTargets(*this, KnightTargetList(square.Index()), m_cells[square.Index()].Colour(), out,
+                       allSquares);
 }
 
 int Board::KingTargets(Square square, Square* out, bool allSquares) const {
-    return ListTargets(*this, KingTargetList(square.Index()), m_cells[square.Index()].Colour(), out, allSquares);
+    return ListTargets(*this, KingTargetList(square.Index()), m_cells[square.Index()].Colour(), out,
+                       allSquares);
 }
 
 int Board::TargetSquares(Square square, Square* out) const {
     const int s = square.Index();
     const Piece piece = m_cells[s];
     switch (piece.Type()) {
-        case PAWN: return PawnTargets(square, out);
-        case KNIGHT: return KnightTargets(square, out);
-        case KING: return KingTargets(square, out);
+        case PAWN:
+            return PawnTargets(square, out);
+        case KNIGHT:
+            return KnightTargets(square, out);
+        case KING:
+            return KingTargets(square, out);
         case BISHOP:
         case ROOK:
-        case QUEEN: break;
-        default: return 0;
+        case QUEEN:
+            break;
+        default:
+            return 0;
     }
     const int colour = piece.Colour();
     int count = 0;
@@ -123,7 +142,8 @@ int Board::MoversTo(Square square, int colour, Square* out) const {
     if (m_cells[s].IsEmpty()) {
         const Square one = square.Plus(back);
         pawnAt(one);
-        if (square.Rank(colour) == 4 && one.IsValid() && m_cells[one.Index()].IsEmpty()) pawnAt(one.Plus(back));
+        if (square.Rank(colour) == 4 && one.IsValid() && m_cells[one.Index()].IsEmpty())
+            pawnAt(one.Plus(back));
     } else if (square.Rank(colour) != 1) {
         if (colour == WHITE) {
             if (square.File() < 8) pawnAt(square.Plus(9));
@@ -292,14 +312,19 @@ int MoveGenerator::GenerateMoves(Move* out) {
                 // En passant, only beside a pawn of the other colour that has just made its
                 // double step.
                 if (theirDoubleStep.IsValid() && b.At(theirDoubleStep) == Piece::Make(PAWN, O) &&
-                    ((file < 8 && theirDoubleStep.Index() == s + 1) || (file > 1 && theirDoubleStep.Index() == s - 1))) {
+                    ((file < 8 && theirDoubleStep.Index() == s + 1) ||
+                     (file > 1 && theirDoubleStep.Index() == s - 1))) {
                     const Square behind = theirDoubleStep.Plus(step);
                     if (behind.IsValid() && b.At(behind).IsEmpty()) pawnMove(behind, true);
                 }
                 break;
             }
-            case KNIGHT: leaper(from, KnightTargetList(s)); break;
-            case KING: leaper(from, KingTargetList(s)); break;
+            case KNIGHT:
+                leaper(from, KnightTargetList(s));
+                break;
+            case KING:
+                leaper(from, KingTargetList(s));
+                break;
             case BISHOP:
                 for (int d = 0; d < 4; ++d) ray(from, DiagonalRay(s, d));
                 break;
@@ -310,7 +335,8 @@ int MoveGenerator::GenerateMoves(Move* out) {
                 for (int d = 0; d < 4; ++d) ray(from, DiagonalRay(s, d));
                 for (int d = 0; d < 4; ++d) ray(from, OrthogonalRay(s, d));
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return m_count;
@@ -345,7 +371,8 @@ int MoveGenerator::GenerateEvasions(Move* out) {
             Board without = b;
             without.At(checker).Clear();
             const Piece pawn = Piece::Make(PAWN, S);
-            if (checker.File() < 8 && b.At(checker.Plus(1)) == pawn && !ExposesKing(without, checker.Plus(1), behind))
+            if (checker.File() < 8 && b.At(checker.Plus(1)) == pawn &&
+                !ExposesKing(without, checker.Plus(1), behind))
                 Append(checker.Plus(1), behind, kNoPromotion);
             if (checker.File() > 1 && b.At(checker.Minus(1)) == pawn &&
                 !ExposesKing(without, checker.Minus(1), behind))

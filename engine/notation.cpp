@@ -8,10 +8,18 @@
 
 namespace {
 
-bool IsSpace(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '\f' || ch == '\v'; }
-bool IsFileLetter(char ch) { return ch >= 'a' && ch <= 'h'; }
-bool IsRankDigit(char ch) { return ch >= '1' && ch <= '8'; }
-bool IsLetter(char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
+bool IsSpace(char ch) {
+    return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '\f' || ch == '\v';
+}
+bool IsFileLetter(char ch) {
+    return ch >= 'a' && ch <= 'h';
+}
+bool IsRankDigit(char ch) {
+    return ch >= '1' && ch <= '8';
+}
+bool IsLetter(char ch) {
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+}
 
 void AppendSquareText(std::string& text, Square square) {
     text += square.FileLetter();
@@ -29,11 +37,16 @@ bool OnlySuffixLeft(std::string_view rest) {
 
 int PromotionFromLetter(char ch) {
     switch (ch) {
-        case 'N': return KNIGHT;
-        case 'B': return BISHOP;
-        case 'R': return ROOK;
-        case 'Q': return QUEEN;
-        default: return EMPTY;
+        case 'N':
+            return KNIGHT;
+        case 'B':
+            return BISHOP;
+        case 'R':
+            return ROOK;
+        case 'Q':
+            return QUEEN;
+        default:
+            return EMPTY;
     }
 }
 
@@ -178,12 +191,14 @@ Move SanToMove(const Board& board, int colour, std::string_view text) {
         if (promotion == EMPTY) return NullMove;
         i += 2;
     }
-    if (!OnlySuffixLeft(text.substr(Min(static_cast<int>(i), static_cast<int>(text.size()))))) return NullMove;
+    if (!OnlySuffixLeft(text.substr(Min(static_cast<int>(i), static_cast<int>(text.size())))))
+        return NullMove;
     // A pawn reaching its last rank must say what it becomes.
     if (type == PAWN && (to.Rank(colour) == 8) != (promotion != kNoPromotion)) return NullMove;
 
     if (type == PAWN && captureMarked && board.At(to).IsEmpty() && to.Rank(colour) != 8) {
-        const Square from = Square::FromFileRank(fileWanted, to.Rank(WHITE) + (colour == WHITE ? -1 : 1), true);
+        const Square from =
+            Square::FromFileRank(fileWanted, to.Rank(WHITE) + (colour == WHITE ? -1 : 1), true);
         return legalOrNull(Move(from, to, kNoPromotion));
     }
 
@@ -228,7 +243,8 @@ bool ParseFenLine(std::string_view line, Board& board) {
                 if (square > rowEnd) return false;
                 continue;
             }
-            const int type = PieceTypeFromLetter(ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch);
+            const int type =
+                PieceTypeFromLetter(ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch);
             if (type < PAWN || type > KING) return false;
             // A row that runs past its eighth square is malformed, not a spill into the next one.
             if (square >= rowEnd) return false;
@@ -260,11 +276,20 @@ bool ParseFenLine(std::string_view line, Board& board) {
         for (; i < line.size() && !IsSpace(line[i]); ++i) {
             int bit = 0;
             switch (line[i]) {
-                case 'K': bit = 1; break;
-                case 'Q': bit = 2; break;
-                case 'k': bit = 4; break;
-                case 'q': bit = 8; break;
-                default: return false;
+                case 'K':
+                    bit = 1;
+                    break;
+                case 'Q':
+                    bit = 2;
+                    break;
+                case 'k':
+                    bit = 4;
+                    break;
+                case 'q':
+                    bit = 8;
+                    break;
+                default:
+                    return false;
             }
             if (sum & bit) return false;  // a repeated letter
             sum |= bit;
@@ -364,4 +389,6 @@ std::string GetFen(const Board& board) {
     return text;
 }
 
-std::ostream& operator<<(std::ostream& out, const Move& move) { return out << move.ToText(); }
+std::ostream& operator<<(std::ostream& out, const Move& move) {
+    return out << move.ToText();
+}

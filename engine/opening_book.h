@@ -11,22 +11,22 @@
 #include "engine/move.h"
 
 class OpeningBook {
- public:
-  // Seeds the engine's random sequence with `seed` (the time, in the program) and checks both
-  // books; a book with the wrong version is reported once through the notifier.
-  OpeningBook(std::span<const uint8_t> white, std::span<const uint8_t> black, uint32_t seed,
-              EngineNotifier* notifier = nullptr);
+public:
+    // Seeds the engine's random sequence with `seed` (the time, in the program) and checks both
+    // books; a book with the wrong version is reported once through the notifier.
+    OpeningBook(std::span<const uint8_t> white, std::span<const uint8_t> black, uint32_t seed,
+                EngineNotifier* notifier = nullptr);
 
-  // A weighted random choice among the position's book moves, or the null move.
-  Move Probe(const Board& board) const;
-  // The position's moves of positive weight, highest first; returns how many were written.
-  int List(const Board& board, Move* out, int n) const;
+    // A weighted random choice among the position's book moves, or the null move.
+    Move Probe(const Board& board) const;
+    // The position's moves of positive weight, highest first; returns how many were written.
+    int List(const Board& board, Move* out, int n) const;
 
-  const BookFile& Book(int colour) const { return colour == 1 ? m_white : m_black; }
+    const BookFile& Book(int colour) const { return colour == 1 ? m_white : m_black; }
 
- private:
-  BookFile m_white;
-  BookFile m_black;
+private:
+    BookFile m_white;
+    BookFile m_black;
 };
 
 // Book indexes count in the move list of the position as set up afresh from its cells (pieces in

@@ -2,12 +2,18 @@
 
 const char* PositionErrorText(PositionError error) {
     switch (error) {
-        case PositionError::None: return "valid position";
-        case PositionError::KingCount: return "each side needs exactly one king";
-        case PositionError::TooManyPieces: return "a side has more than 16 pieces";
-        case PositionError::PawnOnEdgeRank: return "a pawn stands on the first or last rank";
-        case PositionError::OpponentInCheck: return "the side not to move is in check";
-        case PositionError::BadPiece: return "a cell holds an invalid piece";
+        case PositionError::None:
+            return "valid position";
+        case PositionError::KingCount:
+            return "each side needs exactly one king";
+        case PositionError::TooManyPieces:
+            return "a side has more than 16 pieces";
+        case PositionError::PawnOnEdgeRank:
+            return "a pawn stands on the first or last rank";
+        case PositionError::OpponentInCheck:
+            return "the side not to move is in check";
+        case PositionError::BadPiece:
+            return "a cell holds an invalid piece";
     }
     return "invalid position";
 }
@@ -47,7 +53,8 @@ PositionError ValidatePosition(Board& board) {
         if (piece.IsMarker()) return PositionError::BadPiece;
         ++pieces[piece.Colour()];
         if (piece.Type() == KING) ++kings[piece.Colour()];
-        if (piece.Type() == PAWN && (square.Row() == 1 || square.Row() == 8)) return PositionError::PawnOnEdgeRank;
+        if (piece.Type() == PAWN && (square.Row() == 1 || square.Row() == 8))
+            return PositionError::PawnOnEdgeRank;
     }
     if (kings[0] != 1 || kings[1] != 1) return PositionError::KingCount;
     if (pieces[0] > 16 || pieces[1] > 16) return PositionError::TooManyPieces;
@@ -56,7 +63,8 @@ PositionError ValidatePosition(Board& board) {
     const int side = candidate.SideToMove() == WHITE ? WHITE : BLACK;
     candidate.SetSide(side);
     const int opponent = OppositeColour(side);
-    for (int colour = 0; colour < 2; ++colour) candidate.SetCastleStatus(colour, ReconcileCastle(candidate, colour));
+    for (int colour = 0; colour < 2; ++colour)
+        candidate.SetCastleStatus(colour, ReconcileCastle(candidate, colour));
     candidate.SetEnPassantSquare(side, NoneSquare);
     if (!DoubleStepStands(candidate, opponent, candidate.EnPassantSquare(opponent)))
         candidate.SetEnPassantSquare(opponent, NoneSquare);

@@ -5,11 +5,11 @@
 
 enum class PositionError {
     None,
-    KingCount,       // not exactly one king per side
-    TooManyPieces,   // more than 16 pieces of one side
-    PawnOnEdgeRank,  // a pawn on the first or last rank
-    OpponentInCheck, // the side not to move stands in check
-    BadPiece,        // a cell holds the off-board marker
+    KingCount,        // not exactly one king per side
+    TooManyPieces,    // more than 16 pieces of one side
+    PawnOnEdgeRank,   // a pawn on the first or last rank
+    OpponentInCheck,  // the side not to move stands in check
+    BadPiece,         // a cell holds the off-board marker
 };
 
 // A short English description of the error, for messages and logs.

@@ -8,7 +8,9 @@
 // Colours are ints: 1 White, 0 Black.
 constexpr int BLACK = 0;
 constexpr int WHITE = 1;
-constexpr int OppositeColour(int colour) { return colour == WHITE ? BLACK : WHITE; }
+constexpr int OppositeColour(int colour) {
+    return colour == WHITE ? BLACK : WHITE;
+}
 
 // Piece types, the low three bits of a piece code.
 enum PieceType : int {
@@ -22,10 +24,18 @@ enum PieceType : int {
     MARKER = 7,  // off the board: the piece of a null move or of an unset move record
 };
 
-constexpr int Max(int a, int b) { return a > b ? a : b; }
-constexpr int Min(int a, int b) { return a < b ? a : b; }
-constexpr int Abs(int a) { return a < 0 ? -a : a; }
-constexpr int Sign(int a) { return (a > 0) - (a < 0); }
+constexpr int Max(int a, int b) {
+    return a > b ? a : b;
+}
+constexpr int Min(int a, int b) {
+    return a < b ? a : b;
+}
+constexpr int Abs(int a) {
+    return a < 0 ? -a : a;
+}
+constexpr int Sign(int a) {
+    return (a > 0) - (a < 0);
+}
 
 class Square {
 public:
@@ -82,7 +92,9 @@ constexpr int PieceValue(int type) {
     constexpr int kValues[8] = {0, 64, 192, 212, 320, 576, 2000, 0};
     return kValues[type & 7];
 }
-constexpr char PieceLetter(int type) { return kPieceLetters[type & 7]; }
+constexpr char PieceLetter(int type) {
+    return kPieceLetters[type & 7];
+}
 // Position in "?PNBRQK?" (so '?' gives 0); 7 when absent, lower case included.
 constexpr int PieceTypeFromLetter(char ch) {
     for (int i = 0; i < 7; ++i)

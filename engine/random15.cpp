@@ -1,6 +1,6 @@
 #include "engine/random15.h"
 
 Random15& EngineRandom() {
-  static Random15 sequence;
-  return sequence;
+    static Random15 sequence;
+    return sequence;
 }

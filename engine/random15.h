@@ -5,17 +5,17 @@
 #include <cstdint>
 
 class Random15 {
- public:
-  static constexpr int kMax = 32767;
-  virtual ~Random15() = default;
-  virtual void Seed(uint32_t seed) { m_state = seed; }
-  virtual int Next() {
-    m_state = m_state * 214013u + 2531011u;
-    return static_cast<int>((m_state >> 16) & 0x7FFF);
-  }
+public:
+    static constexpr int kMax = 32767;
+    virtual ~Random15() = default;
+    virtual void Seed(uint32_t seed) { m_state = seed; }
+    virtual int Next() {
+        m_state = m_state * 214013u + 2531011u;
+        return static_cast<int>((m_state >> 16) & 0x7FFF);
+    }
 
- private:
-  uint32_t m_state = 1;
+private:
+    uint32_t m_state = 1;
 };
 
 // The engine's one sequence, seeded when the opening books are loaded.

@@ -5,7 +5,7 @@
 constexpr int kPlayerNameRight = 76;     // the name, clipped, from 0
 constexpr int kPlayerRatingRight = 106;  // "(rating)", clipped, from the name's end
 constexpr int kMessageIconX = 106;
-constexpr int kGameIconX = 116;          // drawn after the message icon, over its right part
+constexpr int kGameIconX = 116;  // drawn after the message icon, over its right part
 constexpr int kGameBandRight = 126;
 
 enum class PlayerClick { None, Message, Game };

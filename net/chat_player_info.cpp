@@ -29,7 +29,8 @@ ChatPlayerInfo ChatPlayerInfo::FromLine(std::string_view line) {
         info.name = line.substr(0, open);
         const std::size_t close = line.rfind(')');
         // A ")" before the last "(" (or none) encloses nothing.
-        if (close != std::string_view::npos && close > open) info.rating = LeadingNumber(line.substr(open + 1, close - open - 1));
+        if (close != std::string_view::npos && close > open)
+            info.rating = LeadingNumber(line.substr(open + 1, close - open - 1));
     }
     if (!line.empty() && line.back() >= '0' && line.back() <= '9') info.status = line.back() - '0';
     return info;
@@ -39,8 +40,9 @@ void SortPlayers(std::vector<ChatPlayerInfo>& players, int mode) {
     // A stable sort gives exactly what repeated passes of neighbour exchanges on a strict
     // inequality give, in far fewer steps for a long list.
     if (mode == SORT_BY_RATING) {
-        std::stable_sort(players.begin(), players.end(),
-                         [](const ChatPlayerInfo& a, const ChatPlayerInfo& b) { return a.rating > b.rating; });
+        std::stable_sort(
+            players.begin(), players.end(),
+            [](const ChatPlayerInfo& a, const ChatPlayerInfo& b) { return a.rating > b.rating; });
         return;
     }
     struct Keyed {
@@ -51,8 +53,9 @@ void SortPlayers(std::vector<ChatPlayerInfo>& players, int mode) {
     keyed.reserve(players.size());
     for (ChatPlayerInfo& p : players) keyed.push_back({plat::Utf8ToCp1251(p.name), std::move(p)});
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-        return std::lexicographical_compare(a.key.begin(), a.key.end(), b.key.begin(), b.key.end(),
-                                            [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
+        return std::lexicographical_compare(
+            a.key.begin(), a.key.end(), b.key.begin(), b.key.end(),
+            [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
     });
     for (std::size_t i = 0; i < players.size(); ++i) players[i] = std::move(keyed[i].info);
 }

@@ -34,21 +34,24 @@ void CChatPlayersView::SetSortMode(int mode) {
 void CChatPlayersView::OnPaint(plat::Canvas& dc) {
     BeginPaint(dc);
     m_lineHeight = dc.TextExtent("SSSSS").cy;
-    const PixelScroll scroll =
-        ComputePixelScroll(int(m_players.size()), m_lineHeight, ClientRect().Height(), ScrollRatio(), kExtraRows);
+    const PixelScroll scroll = ComputePixelScroll(int(m_players.size()), m_lineHeight, ClientRect().Height(),
+                                                  ScrollRatio(), kExtraRows);
     m_scrollOffset = scroll.offset;
     int y = scroll.y;
     for (int i = scroll.first; i < scroll.end; ++i, y += m_lineHeight) {
         const ChatPlayerInfo& player = m_players[i];
-        dc.DrawText(player.name, {0, y, kPlayerNameRight, y + m_lineHeight}, plat::kTextLeft | plat::kTextSingleLine);
+        dc.DrawText(player.name, {0, y, kPlayerNameRight, y + m_lineHeight},
+                    plat::kTextLeft | plat::kTextSingleLine);
         char rating[24];
         std::snprintf(rating, sizeof rating, "(%i)", player.rating);
         dc.DrawText(rating, {kPlayerNameRight, y, kPlayerRatingRight, y + m_lineHeight},
                     plat::kTextLeft | plat::kTextSingleLine);
         if (!m_messageIcon.IsEmpty())
-            m_messageIcon.DrawAt(dc, plat::Rect::FromSize(kMessageIconX, y, m_messageIcon.GetWidth(), m_messageIcon.GetHeight()));
+            m_messageIcon.DrawAt(dc, plat::Rect::FromSize(kMessageIconX, y, m_messageIcon.GetWidth(),
+                                                          m_messageIcon.GetHeight()));
         if (player.IsFree() && !m_gameIcon.IsEmpty())
-            m_gameIcon.DrawAt(dc, plat::Rect::FromSize(kGameIconX, y, m_gameIcon.GetWidth(), m_gameIcon.GetHeight()));
+            m_gameIcon.DrawAt(
+                dc, plat::Rect::FromSize(kGameIconX, y, m_gameIcon.GetWidth(), m_gameIcon.GetHeight()));
     }
 }
 

@@ -4,7 +4,8 @@
 
 CChatScrolledView::~CChatScrolledView() = default;
 
-bool CChatScrolledView::CreateView(const char* rest, CChatDlg* owner, int id, bool withIcons, ChatViewLine& line) {
+bool CChatScrolledView::CreateView(const char* rest, CChatDlg* owner, int id, bool withIcons,
+                                   ChatViewLine& line) {
     if (!owner || !ParseChatViewLine(rest ? rest : "", withIcons, line)) return false;
     m_owner = owner;
     m_rect = line.rect;
@@ -25,7 +26,9 @@ void CChatScrolledView::BeginPaint(plat::Canvas& dc) const {
     dc.SetTextColor(m_text);
 }
 
-double CChatScrolledView::ScrollRatio() const { return m_scroller ? m_scroller->GetPosRatio() : 0.0; }
+double CChatScrolledView::ScrollRatio() const {
+    return m_scroller ? m_scroller->GetPosRatio() : 0.0;
+}
 
 void CChatScrolledView::OnDestroy() {
     // The scroll bar is the chat window's child but belongs to this view.

@@ -15,7 +15,8 @@ void CMessage::Set(int type, const char* from, const char* to, const void* src, 
     m_nLen = n + 1;
 }
 
-void CMessage::SetText(int type, const char* from, const char* to, const std::string& text, std::uint8_t kind) {
+void CMessage::SetText(int type, const char* from, const char* to, const std::string& text,
+                       std::uint8_t kind) {
     Set(type, from, to, nullptr, -1, kind);
     m_pData = plat::TextToWireData(text);
     m_nLen = int(m_pData.size());

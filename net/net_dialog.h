@@ -16,10 +16,10 @@
 using NetSocketHolder = std::unique_ptr<CNetSocket>;
 
 // Results of the network dialogs (besides 1 and 2).
-constexpr int IDNET_BROKEN = kResultConnectionBroken;       // the socket has been deleted
-constexpr int IDNET_ACCEPTED = kResultWeAccepted;           // this side accepted an offer
-constexpr int IDNET_AGREED = kResultOpponentAccepted;       // the opponent accepted ours
-constexpr int IDNET_WITHDRAWN = kResultOfferWithdrawn;      // the offerer withdrew
+constexpr int IDNET_BROKEN = kResultConnectionBroken;   // the socket has been deleted
+constexpr int IDNET_ACCEPTED = kResultWeAccepted;       // this side accepted an offer
+constexpr int IDNET_AGREED = kResultOpponentAccepted;   // the opponent accepted ours
+constexpr int IDNET_WITHDRAWN = kResultOfferWithdrawn;  // the offerer withdrew
 // The command a network dialog sends itself when its socket closes.
 constexpr int ID_CONNECTION_BROKEN = 1013;
 

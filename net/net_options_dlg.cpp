@@ -58,10 +58,10 @@ bool CNetOptionsDlg::Store() {
     std::string rating, name;
     GetEditText("OPPONENT", rating);
     GetEditText("RATING", name);
-    const char* failed = !m_settings.WriteString("netmode", mode)                          ? "netmode"
-                         : !m_settings.WriteInt("netopponent", LeadingInteger(rating))      ? "netopponent"
-                         : !m_settings.WriteString("netip\\name", name)                     ? "netip\\name"
-                                                                                            : nullptr;
+    const char* failed = !m_settings.WriteString("netmode", mode)                      ? "netmode"
+                         : !m_settings.WriteInt("netopponent", LeadingInteger(rating)) ? "netopponent"
+                         : !m_settings.WriteString("netip\\name", name)                ? "netip\\name"
+                                                                                       : nullptr;
     if (failed) ShowSettingsFailure(*this, m_settings, failed);
     return !failed;
 }

@@ -18,8 +18,8 @@ struct CNetSocket::Core {
     plat::WireDecoder decoder;
     int pollHook = 0;
     // Until a connection is made there is nothing to read and nothing to notice.
-    bool ended = true;            // no more bytes will arrive
-    bool closeNoticed = true;     // the close notice has gone out
+    bool ended = true;         // no more bytes will arrive
+    bool closeNoticed = true;  // the close notice has gone out
     std::string error;
 
     explicit Core(NetSocketOptions o) : options(std::move(o)), decoder(options.limits) {}

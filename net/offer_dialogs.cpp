@@ -30,7 +30,8 @@ bool CNetNewDlg::OnButton(const std::string& name, unsigned /*id*/) {
 
 void CNetNewDlg::OnNetMessage(CMessage& message) {
     CNetDialog::OnNetMessage(message);
-    if (HasEnded() || m_answering || message.m_nType != MSG_WITHDRAW || message.m_strFrom != m_strOfferer) return;
+    if (HasEnded() || m_answering || message.m_nType != MSG_WITHDRAW || message.m_strFrom != m_strOfferer)
+        return;
     m_answering = true;
     ShowNetError(m_strOfferer + " change one mind");
     m_answering = false;
@@ -41,8 +42,8 @@ void CNetNewDlg::OnNetMessage(CMessage& message) {
 
 // ---- our offer waits ------------------------------------------------------------------
 
-CNetOfferDlg::CNetOfferDlg(const std::string& opponent, NetSocketHolder* holder, std::vector<std::string>* players,
-                           const plat::Point* origin, plat::Window* parent)
+CNetOfferDlg::CNetOfferDlg(const std::string& opponent, NetSocketHolder* holder,
+                           std::vector<std::string>* players, const plat::Point* origin, plat::Window* parent)
     : CNetDialog("net_error", holder, players, origin, parent), m_strOpponent(opponent) {}
 
 bool CNetOfferDlg::OnInitDialog() {

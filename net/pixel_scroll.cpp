@@ -10,8 +10,10 @@ PixelScroll ComputePixelScroll(int count, int lineHeight, int clientHeight, doub
     if (clientHeight < total) {
         s.offset = static_cast<double>(total - clientHeight) * ratio;
         s.first = static_cast<int>(s.offset / lineHeight);
-        s.y = static_cast<int>(static_cast<double>(clientHeight - total) * ratio + static_cast<double>(s.first) * lineHeight);
+        s.y = static_cast<int>(static_cast<double>(clientHeight - total) * ratio +
+                               static_cast<double>(s.first) * lineHeight);
     }
-    s.end = static_cast<int>(std::min<long long>(count, static_cast<long long>(s.first) + clientHeight / lineHeight + extraLines));
+    s.end = static_cast<int>(
+        std::min<long long>(count, static_cast<long long>(s.first) + clientHeight / lineHeight + extraLines));
     return s;
 }

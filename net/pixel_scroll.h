@@ -3,10 +3,10 @@
 // says how far down the page the view stands, so the first line shown may start above the top.
 
 struct PixelScroll {
-    int first = 0;        // the first line drawn
-    int y = 0;            // where it is drawn (zero or above the top)
-    double offset = 0;    // pixels scrolled
-    int end = 0;          // one past the last line drawn
+    int first = 0;      // the first line drawn
+    int y = 0;          // where it is drawn (zero or above the top)
+    double offset = 0;  // pixels scrolled
+    int end = 0;        // one past the last line drawn
 };
 
 // count lines of lineHeight pixels in a view clientHeight pixels high, with the thumb at ratio

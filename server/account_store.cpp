@@ -34,7 +34,8 @@ public:
     std::string Bytes(int column) const {
         const void* data = sqlite3_column_blob(m_stmt, column);
         const int size = sqlite3_column_bytes(m_stmt, column);
-        return data ? std::string(static_cast<const char*>(data), static_cast<std::size_t>(size)) : std::string();
+        return data ? std::string(static_cast<const char*>(data), static_cast<std::size_t>(size))
+                    : std::string();
     }
 
 private:
@@ -77,7 +78,9 @@ int CountRows(sqlite3* db, const char* sql) {
 
 }  // namespace
 
-AccountStore::~AccountStore() { Close(); }
+AccountStore::~AccountStore() {
+    Close();
+}
 
 bool AccountStore::Open(const std::string& path, std::string* error) {
     Close();
@@ -112,7 +115,8 @@ void AccountStore::Close() {
 }
 
 std::optional<Account> AccountStore::Find(std::string_view name) const {
-    Statement s(m_db, "SELECT name, password_hash, rating, wins, losses, draws FROM accounts WHERE name = ?1");
+    Statement s(m_db,
+                "SELECT name, password_hash, rating, wins, losses, draws FROM accounts WHERE name = ?1");
     if (!s.Ok()) return std::nullopt;
     s.Bind(1, name);
     if (s.Step() != SQLITE_ROW) return std::nullopt;
@@ -128,9 +132,10 @@ bool AccountStore::Create(std::string_view name, const std::string& passwordHash
 }
 
 bool AccountStore::ApplyDelta(std::string_view name, int delta) {
-    Statement s(m_db,
-                "UPDATE accounts SET rating = rating + ?2, wins = wins + (?2 > 1), losses = losses + (?2 < 0),"
-                " draws = draws + (?2 = 1) WHERE name = ?1");
+    Statement s(
+        m_db,
+        "UPDATE accounts SET rating = rating + ?2, wins = wins + (?2 > 1), losses = losses + (?2 < 0),"
+        " draws = draws + (?2 = 1) WHERE name = ?1");
     if (!s.Ok()) return false;
     s.Bind(1, name);
     s.Bind(2, delta);
@@ -142,8 +147,9 @@ bool AccountStore::RecordGame(const GameResult& result) {
     if (!m_db || !Exec(m_db, "BEGIN IMMEDIATE")) return false;
     bool ok = ApplyDelta(result.white, result.whiteDelta) && ApplyDelta(result.black, result.blackDelta);
     if (ok) {
-        Statement s(m_db,
-                    "INSERT INTO games (white, black, white_delta, black_delta, reason) VALUES (?1, ?2, ?3, ?4, ?5)");
+        Statement s(
+            m_db,
+            "INSERT INTO games (white, black, white_delta, black_delta, reason) VALUES (?1, ?2, ?3, ?4, ?5)");
         s.Bind(1, result.white);
         s.Bind(2, result.black);
         s.Bind(3, result.whiteDelta);
@@ -167,8 +173,12 @@ std::vector<Account> AccountStore::Top(int limit) const {
     return top;
 }
 
-int AccountStore::AccountCount() const { return m_db ? CountRows(m_db, "SELECT COUNT(*) FROM accounts") : 0; }
+int AccountStore::AccountCount() const {
+    return m_db ? CountRows(m_db, "SELECT COUNT(*) FROM accounts") : 0;
+}
 
-int AccountStore::GameCount() const { return m_db ? CountRows(m_db, "SELECT COUNT(*) FROM games") : 0; }
+int AccountStore::GameCount() const {
+    return m_db ? CountRows(m_db, "SELECT COUNT(*) FROM games") : 0;
+}
 
 }  // namespace server

@@ -9,7 +9,9 @@
 
 namespace server {
 
-GameJudge::GameJudge() { m_board.SetInitial(); }
+GameJudge::GameJudge() {
+    m_board.SetInitial();
+}
 
 MoveVerdict GameJudge::Play(int from, int to, int32_t promotion) {
     if (from < 0 || from > 63 || to < 0 || to > 63) return MoveVerdict::kIllegal;
@@ -29,10 +31,14 @@ MoveVerdict GameJudge::Play(int from, int to, int32_t promotion) {
     SearchResult result;
     engine->Think(m_board, m_history, SearchLimit(LIMIT_PLIES, 1, 0), true, result);
     switch (result.code) {
-        case RESULT_ENGINE_MATED: return MoveVerdict::kMate;
-        case RESULT_STALEMATE: return MoveVerdict::kStalemate;
-        case RESULT_DRAW: return MoveVerdict::kDraw;
-        default: return MoveVerdict::kPlayed;
+        case RESULT_ENGINE_MATED:
+            return MoveVerdict::kMate;
+        case RESULT_STALEMATE:
+            return MoveVerdict::kStalemate;
+        case RESULT_DRAW:
+            return MoveVerdict::kDraw;
+        default:
+            return MoveVerdict::kPlayed;
     }
 }
 

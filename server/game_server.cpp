@@ -25,7 +25,9 @@
 namespace server {
 namespace {
 
-std::string ErrnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+std::string ErrnoText(const char* what) {
+    return std::string(what) + ": " + std::strerror(errno);
+}
 
 std::string PeerAddress(const sockaddr_storage& address) {
     char text[INET6_ADDRSTRLEN] = "?";
@@ -35,7 +37,6 @@ std::string PeerAddress(const sockaddr_storage& address) {
         ::inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(address).sin6_addr, text, sizeof text);
     return text;
 }
-
 
 // A listening socket on the address (IPv4 or IPv6 text; empty: every address of both
 // families) and port, or -1 with the reason.
@@ -105,7 +106,9 @@ std::string DefaultDataFolder() {
 
 GameServer::GameServer(ServerConfig config) : m_config(std::move(config)) {}
 
-GameServer::~GameServer() { Shutdown(); }
+GameServer::~GameServer() {
+    Shutdown();
+}
 
 void GameServer::Log(const std::string& line) {
     if (m_config.log) {
@@ -208,8 +211,8 @@ void GameServer::AcceptClients() {
     for (;;) {
         sockaddr_storage peer{};
         socklen_t length = sizeof peer;
-        const int fd = ::accept4(m_listenFd, reinterpret_cast<sockaddr*>(&peer), &length,
-                                 SOCK_NONBLOCK | SOCK_CLOEXEC);
+        const int fd =
+            ::accept4(m_listenFd, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
             if (errno == EINTR || errno == ECONNABORTED) continue;
             if (errno != EAGAIN && errno != EWOULDBLOCK) Log(ErrnoText("accept"));
@@ -250,7 +253,8 @@ void GameServer::Service(SessionId id, short events) {
     for (;;) {
         const plat::DecodeStatus status = connection.Decoder().Next(message);
         if (status == plat::DecodeStatus::NeedMore) break;
-        if (status == plat::DecodeStatus::Error) return Drop(id, "bad message: " + connection.Decoder().ErrorText());
+        if (status == plat::DecodeStatus::Error)
+            return Drop(id, "bad message: " + connection.Decoder().ErrorText());
         m_lobby->Received(id, message);
         DropFailed();
         // The lobby may have closed this very connection while handling the message.

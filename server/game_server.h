@@ -18,9 +18,9 @@
 namespace server {
 
 struct ServerConfig {
-    std::uint16_t port = 1301;   // 0 lets the system choose
-    std::string bindAddress;     // empty: every address, IPv4 and IPv6
-    std::string dataFolder;      // holds accounts.db and news.txt
+    std::uint16_t port = 1301;  // 0 lets the system choose
+    std::string bindAddress;    // empty: every address, IPv4 and IPv6
+    std::string dataFolder;     // holds accounts.db and news.txt
     LobbySettings lobby;
     // Bytes queued for a client that does not read before it is dropped.
     std::size_t maxQueuedBytes = std::size_t(1) << 20;

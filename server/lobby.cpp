@@ -190,22 +190,45 @@ bool Lobby::AddressBlocked(const std::string& address) {
 
 void Lobby::Route(Session& session, const plat::WireMessage& message) {
     switch (message.type) {
-        case MSG_MOVE: OnMove(session, message); break;
-        case MSG_OFFER: OnOffer(session, message); break;
-        case MSG_ACCEPT: OnAccept(session, message); break;
-        case MSG_DECLINE: OnDecline(session, message); break;
-        case MSG_WITHDRAW: OnWithdraw(session, message); break;
-        case MSG_RESIGN: OnResign(session, message); break;
+        case MSG_MOVE:
+            OnMove(session, message);
+            break;
+        case MSG_OFFER:
+            OnOffer(session, message);
+            break;
+        case MSG_ACCEPT:
+            OnAccept(session, message);
+            break;
+        case MSG_DECLINE:
+            OnDecline(session, message);
+            break;
+        case MSG_WITHDRAW:
+            OnWithdraw(session, message);
+            break;
+        case MSG_RESIGN:
+            OnResign(session, message);
+            break;
         case MSG_REMIND:
             // Only a game partner listens to reminders.
             if (!message.to.empty() && PartnerOf(session.name) == message.to) SendTo(message.to, message);
             break;
-        case MSG_CHAT: OnChat(message); break;
-        case MSG_INFO: OnInfo(session, message); break;
-        case MSG_RATING: OnRating(session, message); break;
-        case MSG_WAITING: m_output.Log(session.name + " waits for any opponent"); break;
-        case MSG_LOGIN: break;  // already logged in
-        default: Violation(session, message, "not a type clients send"); break;
+        case MSG_CHAT:
+            OnChat(message);
+            break;
+        case MSG_INFO:
+            OnInfo(session, message);
+            break;
+        case MSG_RATING:
+            OnRating(session, message);
+            break;
+        case MSG_WAITING:
+            m_output.Log(session.name + " waits for any opponent");
+            break;
+        case MSG_LOGIN:
+            break;  // already logged in
+        default:
+            Violation(session, message, "not a type clients send");
+            break;
     }
 }
 
@@ -289,7 +312,8 @@ void Lobby::OnMove(Session& sender, const plat::WireMessage& message) {
     if (!game || message.to != PartnerOf(sender.name) || message.data.size() < 16) return;
     const int colour = sender.name == game->white ? WHITE : BLACK;
     if (game->judge.SideToMove() != colour) return;
-    const MoveVerdict verdict = game->judge.Play(message.data[4], message.data[5], ReadInt32(message.data, 8));
+    const MoveVerdict verdict =
+        game->judge.Play(message.data[4], message.data[5], ReadInt32(message.data, 8));
     // The receiver would ignore an illegal move too; not passing it on keeps our position its.
     if (verdict == MoveVerdict::kIllegal) return;
     SendTo(message.to, message);
@@ -326,7 +350,9 @@ void Lobby::OnChat(const plat::WireMessage& message) {
 void Lobby::OnInfo(Session& sender, const plat::WireMessage& message) {
     std::string page;
     switch (ParseInfoRequest(plat::WireDataBytes(message.data))) {
-        case InfoRequest::kTop20: page = Top20Page(m_accounts.Top(20)); break;
+        case InfoRequest::kTop20:
+            page = Top20Page(m_accounts.Top(20));
+            break;
         case InfoRequest::kStatistic: {
             StatisticFigures figures;
             figures.online = OnlineCount();
@@ -336,8 +362,11 @@ void Lobby::OnInfo(Session& sender, const plat::WireMessage& message) {
             page = StatisticPage(figures);
             break;
         }
-        case InfoRequest::kNews: page = NewsPage(m_settings.news ? m_settings.news() : std::string()); break;
-        case InfoRequest::kNone: return;
+        case InfoRequest::kNews:
+            page = NewsPage(m_settings.news ? m_settings.news() : std::string());
+            break;
+        case InfoRequest::kNone:
+            return;
     }
     SendFromServer(sender.id, MSG_INFO, sender.name, page);
 }
@@ -377,7 +406,9 @@ bool Lobby::IsBusy(const std::string& name) const {
     return m_games.count(name) || m_offers.count(name) || OffererTo(name) || m_awaiting.count(name);
 }
 
-void Lobby::Await(const std::string& name) { m_awaiting[name] = m_settings.now(); }
+void Lobby::Await(const std::string& name) {
+    m_awaiting[name] = m_settings.now();
+}
 
 void Lobby::EndGame(const std::string& name, int whiteDelta, int blackDelta, const char* reason) {
     const auto it = m_games.find(name);
@@ -386,9 +417,10 @@ void Lobby::EndGame(const std::string& name, int whiteDelta, int blackDelta, con
     m_games.erase(game->white);
     m_games.erase(game->black);
     GameResult result{game->white, game->black, whiteDelta, blackDelta, reason};
-    if (!m_accounts.RecordGame(result)) m_output.Log("cannot record the game " + game->white + " - " + game->black);
-    m_output.Log("game over (" + result.reason + "): " + game->white + " " + std::to_string(whiteDelta) + ", " +
-                 game->black + " " + std::to_string(blackDelta));
+    if (!m_accounts.RecordGame(result))
+        m_output.Log("cannot record the game " + game->white + " - " + game->black);
+    m_output.Log("game over (" + result.reason + "): " + game->white + " " + std::to_string(whiteDelta) +
+                 ", " + game->black + " " + std::to_string(blackDelta));
     MarkListChanged();
 }
 
@@ -461,7 +493,8 @@ void Lobby::SendNamed(const std::string& to, int type, const std::string& from) 
 }
 
 void Lobby::SendFromServer(SessionId id, int type, const std::string& to, const std::string& text) {
-    m_output.Send(id, MakeMessage(type, "", to, text.empty() ? std::vector<std::uint8_t>{} : plat::TextToWireData(text)));
+    m_output.Send(id, MakeMessage(type, "", to,
+                                  text.empty() ? std::vector<std::uint8_t>{} : plat::TextToWireData(text)));
 }
 
 void Lobby::BroadcastListIfChanged() {

@@ -120,7 +120,7 @@ private:
     // Open offers, offerer to offered player; each player is in one at most.
     std::map<std::string, std::pair<std::string, Clock::time_point>> m_offers;
     std::map<std::string, Clock::time_point> m_awaiting;
-    std::map<std::string, std::shared_ptr<Game>> m_games;  // both players map to their game
+    std::map<std::string, std::shared_ptr<Game>> m_games;              // both players map to their game
     std::map<std::string, std::vector<Clock::time_point>> m_refusals;  // by address
     bool m_listChanged = false;
 };

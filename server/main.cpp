@@ -13,10 +13,12 @@ namespace {
 
 std::atomic<bool> g_stop{false};
 
-void OnStopSignal(int) { g_stop.store(true); }
+void OnStopSignal(int) {
+    g_stop.store(true);
+}
 
 void InstallStopHandlers() {
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = OnStopSignal;
     sigemptyset(&action.sa_mask);
     // No SA_RESTART: the signal wakes poll() at once.
@@ -31,7 +33,8 @@ int main(int argc, char** argv) {
     std::string error;
     const auto options = server::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), &error);
     if (!options) {
-        std::cerr << "korvendal-server: " << error << "\nusage: korvendal-server [--port N] [--data FOLDER]\n";
+        std::cerr << "korvendal-server: " << error
+                  << "\nusage: korvendal-server [--port N] [--data FOLDER]\n";
         return 2;
     }
     InstallStopHandlers();

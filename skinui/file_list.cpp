@@ -54,8 +54,10 @@ void CFileEntry::DeriveType() {
     }
     m_baseName = LowerAscii(m_name.substr(0, dot));
     m_resourceType = plat::FoldCase(m_name.substr(dot + 1));
-    if (m_resourceType == "JPG") m_resourceType = "JPEG";
-    else if (m_resourceType == "BMP") m_resourceType = "BITMAP";
+    if (m_resourceType == "JPG")
+        m_resourceType = "JPEG";
+    else if (m_resourceType == "BMP")
+        m_resourceType = "BITMAP";
 }
 
 const CFileEntry* CFileList::GetAt(int index) const {

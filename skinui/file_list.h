@@ -24,7 +24,9 @@ public:
     // Directory followed by name, nothing put between them.
     void GetPath(std::string& path) const { path = m_directory + m_name; }
     std::string GetPath() const { return m_directory + m_name; }
-    bool Equals(const CFileEntry& other) const { return m_directory == other.m_directory && m_name == other.m_name; }
+    bool Equals(const CFileEntry& other) const {
+        return m_directory == other.m_directory && m_name == other.m_name;
+    }
     // Base name := the name up to its first '.', lower-cased; resource type :=
     // the rest, upper-cased, "JPG" read as "JPEG" and "BMP" as "BITMAP".
     void DeriveType();

@@ -17,7 +17,9 @@ std::span<const std::uint8_t> Bytes(std::string_view s) {
 
 }  // namespace
 
-CRegistryKey::~CRegistryKey() { Close(); }
+CRegistryKey::~CRegistryKey() {
+    Close();
+}
 
 long CRegistryKey::Open(std::string_view subkey) {
     // The key's path below the user's root becomes folders of the
@@ -64,7 +66,8 @@ bool CRegistryKey::Store(std::string_view name, int type, std::span<const std::u
 
 bool CRegistryKey::WriteInt(std::string_view name, int value) {
     const auto u = static_cast<std::uint32_t>(value);
-    const std::uint8_t bytes[4] = {std::uint8_t(u), std::uint8_t(u >> 8), std::uint8_t(u >> 16), std::uint8_t(u >> 24)};
+    const std::uint8_t bytes[4] = {std::uint8_t(u), std::uint8_t(u >> 8), std::uint8_t(u >> 16),
+                                   std::uint8_t(u >> 24)};
     return Store(name, plat::kSettingsDword, bytes);
 }
 
@@ -125,13 +128,15 @@ void CRegistryKey::ReadBinary(std::string_view name, std::vector<std::uint8_t>& 
 bool CRegistryKey::WriteProtectedString(std::string_view name, std::string_view value) {
     if (!IsOpen()) return Fail("the settings store is not open");
     std::string error;
-    if (!m_protector.IsLoaded() && !m_protector.Load(m_folder + "/" + kKeyFile, true, &error)) return Fail(error);
+    if (!m_protector.IsLoaded() && !m_protector.Load(m_folder + "/" + kKeyFile, true, &error))
+        return Fail(error);
     const auto sealed = m_protector.Seal(Bytes(value));
     if (!sealed) return Fail("cannot protect \"" + std::string(name) + "\"");
     return Store(name, plat::kSettingsProtected, *sealed);
 }
 
-void CRegistryKey::ReadProtectedString(std::string_view name, std::string& value, const char* defaultValue) const {
+void CRegistryKey::ReadProtectedString(std::string_view name, std::string& value,
+                                       const char* defaultValue) const {
     const auto v = m_store.Read(name);
     if (!v || v->type != plat::kSettingsProtected) {
         ReadString(name, value, defaultValue);

@@ -11,16 +11,24 @@ namespace {
 
 bool g_oldWindows = false;
 
-void PrintMissing(const std::string& name) { std::fprintf(stderr, "korvendal: missing image %s\n", name.c_str()); }
+void PrintMissing(const std::string& name) {
+    std::fprintf(stderr, "korvendal: missing image %s\n", name.c_str());
+}
 
 CSkinImage::MissingResourceNotice g_missingNotice = PrintMissing;
 
-int ClampAlpha(int alpha) { return std::clamp(alpha, 0, 255); }
+int ClampAlpha(int alpha) {
+    return std::clamp(alpha, 0, 255);
+}
 
 }  // namespace
 
-void CSkinImage::SetOldWindows(bool on) { g_oldWindows = on; }
-bool CSkinImage::IsOldWindows() { return g_oldWindows; }
+void CSkinImage::SetOldWindows(bool on) {
+    g_oldWindows = on;
+}
+bool CSkinImage::IsOldWindows() {
+    return g_oldWindows;
+}
 void CSkinImage::SetMissingResourceNotice(MissingResourceNotice notice) {
     g_missingNotice = notice ? notice : PrintMissing;
 }
@@ -111,7 +119,8 @@ bool CSkinImage::CutWithMask(CSkinImage* sheet, CSkinImage* mask, int x, int y) 
     Release();
     if (!sheet || !mask || sheet->IsEmpty() || mask->IsEmpty()) return false;
     const plat::Rect cut = plat::Rect::FromSize(x, y, mask->m_image.Width(), mask->m_image.Height());
-    if (cut.left < 0 || cut.top < 0 || cut.right > sheet->m_image.Width() || cut.bottom > sheet->m_image.Height())
+    if (cut.left < 0 || cut.top < 0 || cut.right > sheet->m_image.Width() ||
+        cut.bottom > sheet->m_image.Height())
         return false;
     if (!BuildComposed(sheet->m_image, cut, mask->m_image, 255)) return false;
     sheet->m_image.SetRoi(0, cut);
@@ -155,7 +164,8 @@ bool CSkinImage::CopyResized(const CSkinImage* source, int width, int height, in
     plat::PixelImage copy;
     if (width == source->m_image.Width() && height == source->m_image.Height()) {
         copy = source->m_image;  // a clone keeps the region of interest too
-    } else if (!plat::Resample(source->m_image, source->m_image.RoiRect(), width, height, interpolation, copy)) {
+    } else if (!plat::Resample(source->m_image, source->m_image.RoiRect(), width, height, interpolation,
+                               copy)) {
         return false;
     }
     const plat::ChannelOrder order = source->m_order;
@@ -195,7 +205,9 @@ bool CSkinImage::SetRoi(int channel, int x, int y, int width, int height) {
     return m_image.SetRoi(channel, plat::Rect::FromSize(x, y, width, height));
 }
 
-void CSkinImage::ResetRoi() { m_image.ResetRoi(); }
+void CSkinImage::ResetRoi() {
+    m_image.ResetRoi();
+}
 
 bool CSkinImage::BlendInto(CSkinImage* target, const plat::Rect& rect, int alpha) {
     if (IsEmpty() || !target || target->IsEmpty() || rect.IsEmpty()) return false;
@@ -213,9 +225,12 @@ bool CSkinImage::BlendInto(CSkinImage* target, const plat::Rect& rect, int alpha
     }
     plat::PixelImage& dst = target->m_image;
     bool ok;
-    if (src->Channels() == 4) ok = plat::CompositeOver(*src, window, dst, clipped);
-    else if (alpha >= 255) ok = plat::CopyBlock(*src, window, 0, dst, clipped.TopLeft(), 0);
-    else ok = plat::BlendConstant(*src, window, dst, clipped, ClampAlpha(alpha));
+    if (src->Channels() == 4)
+        ok = plat::CompositeOver(*src, window, dst, clipped);
+    else if (alpha >= 255)
+        ok = plat::CopyBlock(*src, window, 0, dst, clipped.TopLeft(), 0);
+    else
+        ok = plat::BlendConstant(*src, window, dst, clipped, ClampAlpha(alpha));
     if (!ok) return false;
     dst.SetRoi(0, clipped);
     target->Changed();
@@ -242,7 +257,8 @@ bool CSkinImage::DrawScaled(plat::Canvas& dc, const plat::Rect& dest, int alpha,
     return scaled.Draw(dc, dest, alpha);
 }
 
-int CSkinImage::DrawRop(plat::Canvas& dc, const plat::Rect& dest, const plat::Rect& src, std::uint32_t rop) const {
+int CSkinImage::DrawRop(plat::Canvas& dc, const plat::Rect& dest, const plat::Rect& src,
+                        std::uint32_t rop) const {
     if (IsEmpty()) return 0;
     if (m_image.Channels() == 4) return AlphaDraw(dc, dest, src, 255) ? 1 : 0;
     if (rop != kSrcCopy) return 0;

@@ -83,7 +83,8 @@ public:
     // Four-channel images go through AlphaDraw at 255; three-channel images are
     // stretched with the raster operation (only kSrcCopy draws). Returns the
     // rows drawn, 0 when empty.
-    int DrawRop(plat::Canvas& dc, const plat::Rect& dest, const plat::Rect& src, std::uint32_t rop = kSrcCopy) const;
+    int DrawRop(plat::Canvas& dc, const plat::Rect& dest, const plat::Rect& src,
+                std::uint32_t rop = kSrcCopy) const;
     int DrawAll(plat::Canvas& dc, std::uint32_t rop = kSrcCopy) const;
     // The top-left part of the image, of dest's size, drawn at dest.
     int DrawAt(plat::Canvas& dc, const plat::Rect& dest, std::uint32_t rop = kSrcCopy) const;
@@ -101,9 +102,10 @@ public:
 private:
     void Release();
     void Changed() { m_surfaceValid = false; }
-    bool Decode(const char* name, const plat::ResourceModule* module, bool fromResource, plat::PixelImage& out) const;
-    bool BuildComposed(const plat::PixelImage& colour, const plat::Rect& colourRect, const plat::PixelImage& mask,
-                       int alpha);
+    bool Decode(const char* name, const plat::ResourceModule* module, bool fromResource,
+                plat::PixelImage& out) const;
+    bool BuildComposed(const plat::PixelImage& colour, const plat::Rect& colourRect,
+                       const plat::PixelImage& mask, int alpha);
 
     plat::PixelImage m_image;
     plat::ChannelOrder m_order = plat::ChannelOrder::Bgr;  // which of channels 1 and 3 is red

@@ -59,10 +59,12 @@ bool DecodeWith(DecodeState& st, std::span<const std::uint8_t> bytes, PixelImage
         return false;
     }
     if (st.info.num_components != 1 && st.info.num_components != 3) {
-        SetError(error, "JPEG with " + std::to_string(st.info.num_components) + " channels (1 or 3 expected)");
+        SetError(error,
+                 "JPEG with " + std::to_string(st.info.num_components) + " channels (1 or 3 expected)");
         return false;
     }
-    if (st.info.image_width > unsigned(PixelImage::kMaxSide) || st.info.image_height > unsigned(PixelImage::kMaxSide)) {
+    if (st.info.image_width > unsigned(PixelImage::kMaxSide) ||
+        st.info.image_height > unsigned(PixelImage::kMaxSide)) {
         SetError(error, "JPEG of " + std::to_string(st.info.image_width) + "x" +
                             std::to_string(st.info.image_height) + " is too large");
         return false;

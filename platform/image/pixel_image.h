@@ -54,7 +54,10 @@ public:
     // that is not wholly inside the image.
     bool HasRoi() const { return m_hasRoi; }
     bool SetRoi(int channel, const Rect& rect);
-    void ResetRoi() { m_hasRoi = false; m_roi = {}; }
+    void ResetRoi() {
+        m_hasRoi = false;
+        m_roi = {};
+    }
     // The rectangle and channel operations use: the ROI when set, else the whole image.
     Rect RoiRect() const { return m_hasRoi ? m_roi.rect : Bounds(); }
     int RoiChannel() const { return m_hasRoi ? m_roi.channel : 0; }

@@ -12,7 +12,9 @@ bool Inside(const PixelImage& image, const Rect& r) {
            r.bottom <= image.Height();
 }
 
-bool ValidChannel(const PixelImage& image, int channel) { return channel >= 0 && channel <= image.Channels(); }
+bool ValidChannel(const PixelImage& image, int channel) {
+    return channel >= 0 && channel <= image.Channels();
+}
 
 // Applies f to every byte of one channel (0 = all) of rect.
 template <class F>
@@ -32,7 +34,9 @@ bool ForChannel(PixelImage& image, const Rect& rect, int channel, F f) {
     return true;
 }
 
-bool SameSize(const Rect& a, const Rect& b) { return a.Width() == b.Width() && a.Height() == b.Height(); }
+bool SameSize(const Rect& a, const Rect& b) {
+    return a.Width() == b.Width() && a.Height() == b.Height();
+}
 
 }  // namespace
 
@@ -64,7 +68,8 @@ bool FillChannel(PixelImage& image, const Rect& rect, int channel, std::uint8_t 
 
 bool ScaleChannel(PixelImage& image, const Rect& rect, int channel, int factor) {
     if (factor < 0 || factor > 255) return false;
-    return ForChannel(image, rect, channel, [factor](std::uint8_t v) { return std::uint8_t(Mul255(v, factor)); });
+    return ForChannel(image, rect, channel,
+                      [factor](std::uint8_t v) { return std::uint8_t(Mul255(v, factor)); });
 }
 
 bool InvertChannel(PixelImage& image, const Rect& rect, int channel) {
@@ -103,7 +108,8 @@ bool CompositeOver(const PixelImage& src, const Rect& srcRect, PixelImage& dst, 
     return true;
 }
 
-bool BlendConstant(const PixelImage& src, const Rect& srcRect, PixelImage& dst, const Rect& dstRect, int alpha) {
+bool BlendConstant(const PixelImage& src, const Rect& srcRect, PixelImage& dst, const Rect& dstRect,
+                   int alpha) {
     if (alpha < 0 || alpha > 255 || src.Channels() != dst.Channels()) return false;
     if (!Inside(src, srcRect) || !Inside(dst, dstRect) || !SameSize(srcRect, dstRect)) return false;
     const int n = src.Channels();
@@ -111,7 +117,8 @@ bool BlendConstant(const PixelImage& src, const Rect& srcRect, PixelImage& dst, 
     for (int y = 0; y < srcRect.Height(); ++y) {
         const std::uint8_t* s = src.At(srcRect.left, srcRect.top + y);
         std::uint8_t* d = dst.At(dstRect.left, dstRect.top + y);
-        for (int i = 0; i < srcRect.Width() * n; ++i) d[i] = std::uint8_t((s[i] * alpha + d[i] * inv + 127) / 255);
+        for (int i = 0; i < srcRect.Width() * n; ++i)
+            d[i] = std::uint8_t((s[i] * alpha + d[i] * inv + 127) / 255);
     }
     return true;
 }
@@ -136,7 +143,9 @@ float CatmullRom(float x) {
     return 0.0f;
 }
 
-float Box(float x) { return (x >= -0.5f && x < 0.5f) ? 1.0f : 0.0f; }
+float Box(float x) {
+    return (x >= -0.5f && x < 0.5f) ? 1.0f : 0.0f;
+}
 
 std::vector<Taps> AxisTaps(int srcLen, int dstLen, int mode) {
     std::vector<Taps> taps(static_cast<std::size_t>(dstLen));
@@ -266,8 +275,10 @@ bool Resample(const PixelImage& src, const Rect& srcRect, int width, int height,
     // within the limit that any one image has.
     if (std::size_t(sh) * midStride > PixelImage::kMaxBytes) return false;
     std::vector<std::uint8_t> mid(std::size_t(sh) * midStride);
-    if (n == 3) HorizontalPass<3>(src, srcRect, px, mid.data(), midStride);
-    else HorizontalPass<4>(src, srcRect, px, mid.data(), midStride);
+    if (n == 3)
+        HorizontalPass<3>(src, srcRect, px, mid.data(), midStride);
+    else
+        HorizontalPass<4>(src, srcRect, px, mid.data(), midStride);
     std::vector<std::int32_t> acc(midStride);
     for (int y = 0; y < height; ++y) {
         const std::int32_t* w = py.w.data() + std::size_t(y) * std::size_t(py.taps);

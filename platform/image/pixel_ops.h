@@ -44,7 +44,8 @@ bool CompositeOver(const PixelImage& src, const Rect& srcRect, PixelImage& dst, 
 
 // dst = alpha/255 * src + (1 - alpha/255) * dst on every channel; both images
 // have the same channel count.
-bool BlendConstant(const PixelImage& src, const Rect& srcRect, PixelImage& dst, const Rect& dstRect, int alpha);
+bool BlendConstant(const PixelImage& src, const Rect& srcRect, PixelImage& dst, const Rect& dstRect,
+                   int alpha);
 
 // Interpolation modes of Resample.
 enum Interpolation : int { kNearest = 0, kLinear = 1, kCubic = 2, kSuperSample = 3 };

@@ -34,6 +34,8 @@ std::string ProgramDirectory() {
     return exe.parent_path().string();
 }
 
-std::string SkinFolder() { return ProgramDirectory() + "/skin"; }
+std::string SkinFolder() {
+    return ProgramDirectory() + "/skin";
+}
 
 }  // namespace plat

@@ -97,7 +97,8 @@ bool ResourceModule::Add(std::string_view type, std::string_view name, std::vect
     return AddView(type, name, m_owned.back());
 }
 
-bool ResourceModule::AddView(std::string_view type, std::string_view name, std::span<const std::uint8_t> bytes) {
+bool ResourceModule::AddView(std::string_view type, std::string_view name,
+                             std::span<const std::uint8_t> bytes) {
     return m_entries.emplace(Folded(type, name), Entry{{std::string(type), std::string(name)}, bytes}).second;
 }
 
@@ -152,7 +153,8 @@ bool ResourceModule::FromBlob(std::span<const std::uint8_t> blob, ResourceModule
         const std::uint32_t size = r.U32();
         if (!r.ok) break;
         if (offset > blob.size() || blob.size() - offset < size) return fail("resource outside the module");
-        if (!out.AddView(type, name, blob.subspan(offset, size))) return fail("duplicate resource in the module");
+        if (!out.AddView(type, name, blob.subspan(offset, size)))
+            return fail("duplicate resource in the module");
     }
     if (!r.ok) return fail("truncated resource module");
     return true;

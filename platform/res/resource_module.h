@@ -56,7 +56,8 @@ public:
     // The flat form embedded in the executable, and its reader. FromBlob views
     // the blob's bytes, which must outlive the module.
     std::vector<std::uint8_t> ToBlob() const;
-    static bool FromBlob(std::span<const std::uint8_t> blob, ResourceModule& out, std::string* error = nullptr);
+    static bool FromBlob(std::span<const std::uint8_t> blob, ResourceModule& out,
+                         std::string* error = nullptr);
 
 private:
     struct Entry {

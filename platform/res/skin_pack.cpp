@@ -24,7 +24,8 @@ bool EndsWithNoCase(std::string_view s, std::string_view suffix) {
 
 }  // namespace
 
-bool LoadSkinPack(const std::string& path, ResourceModule& out, std::string* error, const SkinPackLimits& limits) {
+bool LoadSkinPack(const std::string& path, ResourceModule& out, std::string* error,
+                  const SkinPackLimits& limits) {
     out = ResourceModule();
     ResourceModule pack;
     auto fail = [&](const std::string& why) {

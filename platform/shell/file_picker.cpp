@@ -20,7 +20,9 @@ namespace {
 
 constexpr int kLabelW = 100;
 
-bool HasWildcard(std::string_view name) { return name.find_first_of("*?") != std::string_view::npos; }
+bool HasWildcard(std::string_view name) {
+    return name.find_first_of("*?") != std::string_view::npos;
+}
 
 std::string Trimmed(std::string text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
@@ -110,10 +112,13 @@ private:
 
 FilePicker::FilePicker(std::string title, std::string startFolder, FilePickerOptions options)
     : PickerDialog(std::move(title), std::move(startFolder)), m_options(std::move(options)) {
-    m_pattern = HasWildcard(m_options.initialName) ? m_options.initialName : FirstFilterPattern(m_options.filter);
+    m_pattern =
+        HasWildcard(m_options.initialName) ? m_options.initialName : FirstFilterPattern(m_options.filter);
 }
 
-Rect FilePicker::Placement(Size screen) { return CentredRect(screen, 440, 360); }
+Rect FilePicker::Placement(Size screen) {
+    return CentredRect(screen, 440, 360);
+}
 
 Rect FilePicker::ErrorRect() const {
     const int bottom = ButtonsTop();
@@ -175,7 +180,9 @@ bool FilePicker::OpenEntry(int index) {
     return Accept();
 }
 
-std::string FilePicker::Name() const { return m_name ? m_name->Text() : m_options.initialName; }
+std::string FilePicker::Name() const {
+    return m_name ? m_name->Text() : m_options.initialName;
+}
 
 void FilePicker::SetName(const std::string& name) {
     if (m_name) m_name->SetText(name);
@@ -208,10 +215,11 @@ bool FilePicker::Accept() {
     }
     if (m_options.save && exists) {
         const bool replace =
-            m_askReplace ? m_askReplace(path)
-                         : GetDesktop() && ShowMessageBox(*GetDesktop(),
-                                                          path + " already exists.\nDo you want to replace it?",
-                                                          m_title, MessageBoxButtons::YesNo) == kIdYes;
+            m_askReplace
+                ? m_askReplace(path)
+                : GetDesktop() &&
+                      ShowMessageBox(*GetDesktop(), path + " already exists.\nDo you want to replace it?",
+                                     m_title, MessageBoxButtons::YesNo) == kIdYes;
         if (!replace) return false;
     }
     m_chosen = path;
@@ -219,7 +227,9 @@ bool FilePicker::Accept() {
     return true;
 }
 
-void FilePicker::OnOK() { Accept(); }
+void FilePicker::OnOK() {
+    Accept();
+}
 
 void FilePicker::OnPaint(Canvas& c) {
     const Rect text = DrawPathBox(c);

@@ -22,7 +22,7 @@ struct FilePickerOptions {
     bool save = false;
     // "Description (*.a)|*.a||": the first pattern filters the list ("*" when there is none).
     std::string filter;
-    std::string initialName;  // the name line at the start; a pattern there is the filter
+    std::string initialName;       // the name line at the start; a pattern there is the filter
     std::string defaultExtension;  // without the dot; added on saving to a name without one
 };
 
@@ -40,7 +40,9 @@ public:
     // What OK does with the name line; true when a file was chosen and the picker ends.
     bool Accept();
     // Asks whether the file may be replaced; by default a Yes/No message box.
-    void SetReplaceQuestion(std::function<bool(const std::string& path)> ask) { m_askReplace = std::move(ask); }
+    void SetReplaceQuestion(std::function<bool(const std::string& path)> ask) {
+        m_askReplace = std::move(ask);
+    }
 
     static Rect Placement(Size screen);
 

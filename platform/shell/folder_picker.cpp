@@ -98,7 +98,9 @@ private:
 FolderPicker::FolderPicker(std::string title, std::string startFolder)
     : PickerDialog(std::move(title), std::move(startFolder)) {}
 
-Rect FolderPicker::Placement(Size screen) { return CentredRect(screen, 420, 340); }
+Rect FolderPicker::Placement(Size screen) {
+    return CentredRect(screen, 420, 340);
+}
 
 Rect FolderPicker::ErrorRect() const {
     const int bottom = ButtonsTop();

@@ -25,7 +25,8 @@ bool PickerDialog::OnEraseBackground(Canvas& c) {
 }
 
 bool PickerDialog::PreTranslate(const InputEvent& event) {
-    if (event.type == EventType::KeyDown && !(event.mods & (kModAlt | kModCtrl)) && m_list && m_list->HasFocus()) {
+    if (event.type == EventType::KeyDown && !(event.mods & (kModAlt | kModCtrl)) && m_list &&
+        m_list->HasFocus()) {
         if (event.key == key::Return && m_list->GetCurSel() >= 0) {
             OpenEntry(m_list->GetCurSel());
             return true;
@@ -53,12 +54,15 @@ Rect PickerDialog::PathRect() const {
             plain::kTitleHeight + kPickerGap + m_lineHeight + 4};
 }
 
-int PickerDialog::ButtonsTop() const { return ClientRect().bottom - kPickerPad - plain::kButtonH - kPickerGap; }
+int PickerDialog::ButtonsTop() const {
+    return ClientRect().bottom - kPickerPad - plain::kButtonH - kPickerGap;
+}
 
 void PickerDialog::CreateList(ListWidget* list, int bottom) {
     m_list = list;
     const int top = PathRect().bottom + kPickerGap + 1;
-    m_list->Create(*this, {kPickerPad + 1, top, ClientRect().right - kPickerPad - 1, std::max(top + 1, bottom)});
+    m_list->Create(*this,
+                   {kPickerPad + 1, top, ClientRect().right - kPickerPad - 1, std::max(top + 1, bottom)});
 }
 
 void PickerDialog::CreateButtons(const char* okLabel) {
@@ -71,9 +75,10 @@ void PickerDialog::CreateButtons(const char* okLabel) {
     int x = r.right - kPickerPad - 2 * plain::kButtonW - kPickerGap;
     for (const Choice& c : choices) {
         auto* b = MakeChild<PushButton>();
-        b->Create(*this,
-                  Rect::FromSize(x, r.bottom - kPickerPad - plain::kButtonH, plain::kButtonW, plain::kButtonH),
-                  c.id);
+        b->Create(
+            *this,
+            Rect::FromSize(x, r.bottom - kPickerPad - plain::kButtonH, plain::kButtonW, plain::kButtonH),
+            c.id);
         b->SetText(c.label);
         x += plain::kButtonW + kPickerGap;
     }

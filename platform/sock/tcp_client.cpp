@@ -55,8 +55,8 @@ addrinfo Hints(int flags) {
     return hints;
 }
 
-bool Resolve(const std::string& host, std::uint16_t port, int timeoutMs, const std::function<void()>& whileWaiting,
-             AddressList& out, std::string& error) {
+bool Resolve(const std::string& host, std::uint16_t port, int timeoutMs,
+             const std::function<void()>& whileWaiting, AddressList& out, std::string& error) {
     const std::string service = std::to_string(port);
     // An address needs no lookup and no thread.
     addrinfo numeric = Hints(AI_NUMERICHOST | AI_NUMERICSERV);
@@ -103,7 +103,8 @@ bool Resolve(const std::string& host, std::uint16_t port, int timeoutMs, const s
 }
 
 // Connects one address; the socket on success, -1 with error otherwise.
-int ConnectOne(const addrinfo& a, int timeoutMs, const std::function<void()>& whileWaiting, std::string& error) {
+int ConnectOne(const addrinfo& a, int timeoutMs, const std::function<void()>& whileWaiting,
+               std::string& error) {
     const int fd = ::socket(a.ai_family, a.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a.ai_protocol);
     if (fd < 0) {
         error = std::strerror(errno);
@@ -141,7 +142,6 @@ int ConnectOne(const addrinfo& a, int timeoutMs, const std::function<void()>& wh
     return fd;
 }
 
-
 }  // namespace
 
 bool TcpClient::Connect(std::string_view host, std::uint16_t port, const ConnectTimeouts& timeouts,
@@ -150,8 +150,8 @@ bool TcpClient::Connect(std::string_view host, std::uint16_t port, const Connect
     m_error.clear();
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeouts.totalMs);
     AddressList addresses;
-    if (!Resolve(std::string(host), port, std::min(timeouts.resolveMs, timeouts.totalMs), whileWaiting, addresses,
-                 m_error)) {
+    if (!Resolve(std::string(host), port, std::min(timeouts.resolveMs, timeouts.totalMs), whileWaiting,
+                 addresses, m_error)) {
         return false;
     }
     std::string lastError = "no address";

@@ -33,8 +33,8 @@ void AppendMessage(std::vector<std::uint8_t>& out, const WireMessage& message) {
     out.push_back(message.kind);
     AppendCountedString(out, Utf8ToCp1251(message.from));
     AppendCountedString(out, Utf8ToCp1251(message.to));
-    const std::int32_t count = message.data.empty() ? std::min(message.count, std::int32_t(0))
-                                                    : std::int32_t(message.data.size());
+    const std::int32_t count =
+        message.data.empty() ? std::min(message.count, std::int32_t(0)) : std::int32_t(message.data.size());
     AppendLe(out, std::uint32_t(count), 4);
     out.insert(out.end(), message.data.begin(), message.data.end());
 }

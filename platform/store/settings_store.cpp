@@ -49,7 +49,9 @@ bool Exec(sqlite3* db, const char* sql, std::string* error) {
 
 }  // namespace
 
-SettingsStore::~SettingsStore() { Close(); }
+SettingsStore::~SettingsStore() {
+    Close();
+}
 
 bool SettingsStore::Open(const std::string& path, std::string* error) {
     Close();
@@ -62,7 +64,8 @@ bool SettingsStore::Open(const std::string& path, std::string* error) {
     }
     ::close(fd);
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         SetError(error, "cannot open " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
         sqlite3_close(db);
         return false;
@@ -90,7 +93,8 @@ void SettingsStore::Close() {
     m_db = nullptr;
 }
 
-bool SettingsStore::Write(std::string_view name, int type, std::span<const std::uint8_t> data, std::string* error) {
+bool SettingsStore::Write(std::string_view name, int type, std::span<const std::uint8_t> data,
+                          std::string* error) {
     if (!m_db) {
         SetError(error, "the settings store is not open");
         return false;

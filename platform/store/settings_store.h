@@ -45,7 +45,8 @@ public:
 
     // Stores one value in its own transaction; false (with a reason) when the
     // store is closed or the database refuses the write.
-    bool Write(std::string_view name, int type, std::span<const std::uint8_t> data, std::string* error = nullptr);
+    bool Write(std::string_view name, int type, std::span<const std::uint8_t> data,
+               std::string* error = nullptr);
 
     // The stored value, or nothing when it is missing or the store is closed.
     std::optional<StoredValue> Read(std::string_view name) const;

@@ -43,8 +43,10 @@ bool ReadExactly(const std::string& path, std::uint8_t* out, std::size_t size, s
     while (ok && got < size) {
         const ssize_t n = ::read(fd, out + got, size - got);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else got += std::size_t(n);
+        if (n <= 0)
+            ok = false;
+        else
+            got += std::size_t(n);
     }
     ::close(fd);
     if (!ok) SetError(error, path + " is not a key file");
@@ -53,7 +55,9 @@ bool ReadExactly(const std::string& path, std::uint8_t* out, std::size_t size, s
 
 }  // namespace
 
-ValueProtector::~ValueProtector() { Unload(); }
+ValueProtector::~ValueProtector() {
+    Unload();
+}
 
 void ValueProtector::Unload() {
     sodium_memzero(m_key.data(), m_key.size());
@@ -103,7 +107,8 @@ std::optional<std::vector<std::uint8_t>> ValueProtector::Seal(std::span<const st
     randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
     std::uint8_t* box = nonce + crypto_secretbox_NONCEBYTES;
     static const std::uint8_t kNothing = 0;
-    if (crypto_secretbox_easy(box, plain.empty() ? &kNothing : plain.data(), plain.size(), nonce, m_key.data()) != 0)
+    if (crypto_secretbox_easy(box, plain.empty() ? &kNothing : plain.data(), plain.size(), nonce,
+                              m_key.data()) != 0)
         return std::nullopt;
     return out;
 }
@@ -114,7 +119,8 @@ std::optional<std::vector<std::uint8_t>> ValueProtector::Unseal(std::span<const 
     if (std::memcmp(sealed.data(), kMagic, sizeof kMagic) != 0) return std::nullopt;
     const std::uint8_t* nonce = sealed.data() + sizeof kMagic;
     const std::size_t boxSize = sealed.size() - head;
-    std::vector<std::uint8_t> plain(boxSize - crypto_secretbox_MACBYTES + 1);  // +1: never a zero-sized buffer
+    std::vector<std::uint8_t> plain(boxSize - crypto_secretbox_MACBYTES +
+                                    1);  // +1: never a zero-sized buffer
     if (crypto_secretbox_open_easy(plain.data(), sealed.data() + head, boxSize, nonce, m_key.data()) != 0)
         return std::nullopt;
     plain.pop_back();

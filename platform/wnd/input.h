@@ -61,11 +61,11 @@ enum class EventType {
     MouseWheel,
     KeyDown,
     KeyUp,
-    Char,          // one character, ch; made from KeyDown's text or sent alone
-    CloseRequest,  // the user closed the desktop's own window
+    Char,              // one character, ch; made from KeyDown's text or sent alone
+    CloseRequest,      // the user closed the desktop's own window
     TerminateRequest,  // the session or a signal (SIGTERM, SIGINT) asks the program to end
-    Exposed,       // the desktop's window was shown again or regained the focus
-    FocusLost,     // the desktop's window lost the keyboard focus
+    Exposed,           // the desktop's window was shown again or regained the focus
+    FocusLost,         // the desktop's window lost the keyboard focus
 };
 
 struct InputEvent {

@@ -223,7 +223,7 @@ private:
     std::uint64_t m_serial = 0;
     bool m_destroyed = false;
     bool m_destroying = false;  // OnDestroy is running
-    int m_dispatching = 0;  // handlers of this window on the stack
+    int m_dispatching = 0;      // handlers of this window on the stack
 
     std::vector<Window*> m_children;
     std::vector<std::unique_ptr<Window>> m_owned;

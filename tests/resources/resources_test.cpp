@@ -97,7 +97,8 @@ bool BmpSize(const std::string& bytes, int& w, int& h) {
     if (bytes.size() < 26 || bytes.compare(0, 2, "BM") != 0) return false;
     auto le32 = [&](std::size_t at) {
         return std::int32_t(std::uint8_t(bytes[at]) | std::uint8_t(bytes[at + 1]) << 8 |
-                            std::uint8_t(bytes[at + 2]) << 16 | std::uint32_t(std::uint8_t(bytes[at + 3])) << 24);
+                            std::uint8_t(bytes[at + 2]) << 16 |
+                            std::uint32_t(std::uint8_t(bytes[at + 3])) << 24);
     };
     w = le32(18);
     h = le32(22);
@@ -138,16 +139,19 @@ TEST(Inventory, PresentRowsExistDecodeAndHaveTheirSize) {
 // resource itself.
 bool IsPacked(const fs::directory_entry& entry) {
     const fs::path rel = entry.path().lexically_relative(kResources);
-    return entry.is_regular_file() && rel.begin() != rel.end() && *rel.begin() != "book" && *rel.begin() != "help";
+    return entry.is_regular_file() && rel.begin() != rel.end() && *rel.begin() != "book" &&
+           *rel.begin() != "help";
 }
 
 TEST(Inventory, EveryCommittedFileIsListedAsPresent) {
     std::set<std::string> listed;
     for (const Row& row : ReadInventory())
-        if (row.status == "present" && !PathOf(row).empty()) listed.insert(Lower(PathOf(row).lexically_normal().string()));
+        if (row.status == "present" && !PathOf(row).empty())
+            listed.insert(Lower(PathOf(row).lexically_normal().string()));
     for (const auto& entry : fs::recursive_directory_iterator(kResources)) {
         if (!IsPacked(entry) || entry.path().filename() == "INVENTORY.md") continue;
-        EXPECT_TRUE(listed.count(Lower(entry.path().lexically_normal().string()))) << entry.path() << " is not in INVENTORY.md";
+        EXPECT_TRUE(listed.count(Lower(entry.path().lexically_normal().string())))
+            << entry.path() << " is not in INVENTORY.md";
     }
 }
 
@@ -158,7 +162,8 @@ TEST(Inventory, EveryJpegDecodes) {
         if (!IsPacked(entry) || entry.path().extension() != ".jpg") continue;
         plat::PixelImage img;
         std::string error;
-        EXPECT_TRUE(plat::DecodeJpegFile(entry.path().string(), img, &error)) << entry.path() << ": " << error;
+        EXPECT_TRUE(plat::DecodeJpegFile(entry.path().string(), img, &error))
+            << entry.path() << ": " << error;
         ++count;
     }
     EXPECT_GT(count, 200);
@@ -197,13 +202,16 @@ TEST(Sounds, AreShortPcmWaves) {
         EXPECT_EQ(b.substr(0, 4), "RIFF") << id;
         EXPECT_EQ(b.substr(8, 8), "WAVEfmt ") << id;
         auto le16 = [&](std::size_t at) { return int(std::uint8_t(b[at]) | std::uint8_t(b[at + 1]) << 8); };
-        auto le32 = [&](std::size_t at) { return std::uint32_t(le16(at)) | std::uint32_t(le16(at + 2)) << 16; };
+        auto le32 = [&](std::size_t at) {
+            return std::uint32_t(le16(at)) | std::uint32_t(le16(at + 2)) << 16;
+        };
         EXPECT_EQ(le16(20), 1) << id << ": not PCM";
         const int channels = le16(22);
         const std::uint32_t rate = le32(24);
         const int bits = le16(34);
         ASSERT_GT(rate, 0u);
-        const double seconds = double(b.size() - 44) / (rate * std::uint32_t(channels) * std::uint32_t(bits / 8));
+        const double seconds =
+            double(b.size() - 44) / (rate * std::uint32_t(channels) * std::uint32_t(bits / 8));
         EXPECT_GT(seconds, 0.05) << id;
         EXPECT_LT(seconds, 1.0) << id << ": sounds queue up, so they must stay short";
     }
@@ -334,7 +342,8 @@ TEST_F(DefaultSkin, BoardGeometryFitsItsImages) {
     EXPECT_GT(std::stod(l1[10]), 0.0);
     EXPECT_GT(std::stod(l1[11]), 0.0);
 
-    const int left = std::stoi(l2[2]), top = std::stoi(l2[3]), right = std::stoi(l2[4]), bottom = std::stoi(l2[5]);
+    const int left = std::stoi(l2[2]), top = std::stoi(l2[3]), right = std::stoi(l2[4]),
+              bottom = std::stoi(l2[5]);
     EXPECT_TRUE(0 <= left && left < right && right <= w && 0 <= top && top < bottom && bottom <= h);
     EXPECT_EQ((right - left) % 8, 0);
     EXPECT_EQ((bottom - top) % 8, 0);
@@ -470,7 +479,8 @@ TEST_F(DefaultSkin, LoadsThroughTheImageClassWithSensibleAlpha) {
         EXPECT_LT(AlphaAt(piece, 0, 0), 10) << volume[i];
         EXPECT_LE(AlphaAt(refl, std::stoi(t[8]), std::stoi(t[9]) + 2), 100) << volume[i];
         EXPECT_LT(AlphaAt(shadow, 0, shadow.GetHeight() - 1), 10) << volume[i] << ": lit floor casts nothing";
-        EXPECT_GT(AlphaAt(shadow, std::stoi(t[10]), std::stoi(t[11])), 60) << volume[i] << ": dark under the piece";
+        EXPECT_GT(AlphaAt(shadow, std::stoi(t[10]), std::stoi(t[11])), 60)
+            << volume[i] << ": dark under the piece";
     }
     const auto lines = Lines("BOARD");
     const auto l4 = Words(lines[3]), l5 = Words(lines[4]);

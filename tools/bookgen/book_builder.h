@@ -10,8 +10,8 @@
 #include "engine/move.h"
 
 struct BookLine {
-  std::string source;  // file:line, for messages
-  std::vector<std::pair<std::string, int>> moves;  // SAN and weight (-1: the default of 1)
+    std::string source;                              // file:line, for messages
+    std::vector<std::pair<std::string, int>> moves;  // SAN and weight (-1: the default of 1)
 };
 
 // Parses the book text format: one line of play per text line, `#` comments, `SAN{w}` weights.
@@ -23,33 +23,33 @@ Move ResolveSan(const Board& board, const std::string& san);
 std::string SanOf(const Board& board, const Move& move);
 
 class BookBuilder {
- public:
-  // Adds one line; false with a message on an illegal move, a hash collision or a conflict.
-  bool Add(const BookLine& line, std::string& error);
-  // The finished book of one colour (1 White to move, 0 Black to move).
-  std::vector<uint8_t> Build(int colour, std::string& error) const;
-  int Positions(int colour) const;
+public:
+    // Adds one line; false with a message on an illegal move, a hash collision or a conflict.
+    bool Add(const BookLine& line, std::string& error);
+    // The finished book of one colour (1 White to move, 0 Black to move).
+    std::vector<uint8_t> Build(int colour, std::string& error) const;
+    int Positions(int colour) const;
 
-  static constexpr int kBuckets = 511;
+    static constexpr int kBuckets = 511;
 
- private:
-  struct Candidate {
-    int index = 0;
-    Move move;
-    int weight = 0;
-    int order = 0;
-  };
-  struct Position {
-    std::vector<uint8_t> cells;  // 64 cells and the side to move
-    std::vector<Move> generated;
-    uint32_t key = 0;
-    std::vector<Candidate> moves;
-  };
-  bool Record(const Board& board, const Move& move, int weight, const std::string& where,
-              std::string& error);
-  std::map<uint32_t, Position> m_positions;
-  std::map<std::string, Move> m_resolved;
-  int m_order = 0;
+private:
+    struct Candidate {
+        int index = 0;
+        Move move;
+        int weight = 0;
+        int order = 0;
+    };
+    struct Position {
+        std::vector<uint8_t> cells;  // 64 cells and the side to move
+        std::vector<Move> generated;
+        uint32_t key = 0;
+        std::vector<Candidate> moves;
+    };
+    bool Record(const Board& board, const Move& move, int weight, const std::string& where,
+                std::string& error);
+    std::map<uint32_t, Position> m_positions;
+    std::map<std::string, Move> m_resolved;
+    int m_order = 0;
 };
 
 // Replays every entry of both books from the start position. Returns the number of entries

@@ -40,14 +40,16 @@ bool Skipped(const fs::path& p) {
 bool Collect(const fs::path& root, bool moduleLayout, std::vector<std::string>& rel) {
     std::error_code ec;
     if (moduleLayout && !fs::exists(root, ec)) {
-        std::fprintf(stderr, "respack: note: %s does not exist; packing no resources from it\n", root.c_str());
+        std::fprintf(stderr, "respack: note: %s does not exist; packing no resources from it\n",
+                     root.c_str());
         return true;
     }
     for (const auto& typeDir : fs::directory_iterator(root, ec)) {
         if (!typeDir.is_directory() || Skipped(typeDir.path())) continue;
         const std::string type = typeDir.path().filename().string();
         if (moduleLayout && (plat::EqualsNoCase(type, "skins") || plat::EqualsNoCase(type, "book") ||
-                             plat::EqualsNoCase(type, "help"))) continue;
+                             plat::EqualsNoCase(type, "help")))
+            continue;
         for (const auto& file : fs::directory_iterator(typeDir.path())) {
             if (Skipped(file.path())) continue;
             if (!file.is_regular_file()) {
@@ -65,7 +67,8 @@ bool Collect(const fs::path& root, bool moduleLayout, std::vector<std::string>& 
     return true;
 }
 
-bool AddFile(plat::ResourceModule& module, const std::string& type, const std::string& name, const fs::path& path) {
+bool AddFile(plat::ResourceModule& module, const std::string& type, const std::string& name,
+             const fs::path& path) {
     std::vector<std::uint8_t> bytes;
     if (!ReadFile(path, bytes)) {
         std::fprintf(stderr, "respack: cannot read %s\n", path.c_str());
@@ -133,7 +136,8 @@ int PackZip(const fs::path& out, const fs::path& root) {
     for (const std::string& r : rel) {
         const auto key = plat::ResourceKeyFromPath(r);
         if (!key || !seen.Add(key->type, key->name, {})) {
-            std::fprintf(stderr, "respack: %s is not a resource name or is a duplicate\n", (root / r).c_str());
+            std::fprintf(stderr, "respack: %s is not a resource name or is a duplicate\n",
+                         (root / r).c_str());
             zip_discard(z);
             return 1;
         }
@@ -164,7 +168,8 @@ int PackZip(const fs::path& out, const fs::path& root) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 4 && std::string(argv[1]) == "module") return PackModule(argv[2], argv[3], argc - 4, argv + 4);
+    if (argc >= 4 && std::string(argv[1]) == "module")
+        return PackModule(argv[2], argv[3], argc - 4, argv + 4);
     if (argc == 4 && std::string(argv[1]) == "zip") return PackZip(argv[2], argv[3]);
     std::fprintf(stderr,
                  "usage: korv_respack module OUT DIR [--extra TYPE NAME PATH]...\n"

@@ -17,7 +17,8 @@ TEST_F(GameMovesDlgTest, ListsEveryLineWithTheNewestInViewAndCloses) {
     std::vector<std::string> lines;
     for (int i = 1; i <= 40; ++i) lines.push_back(std::to_string(i) + ". Nf3\tNf6");
     lines.push_back("41. e4");
-    const std::pair<int, int> closers[] = {{plat::key::Return, plat::kIdOk}, {plat::key::Escape, plat::kIdCancel}};
+    const std::pair<int, int> closers[] = {{plat::key::Return, plat::kIdOk},
+                                           {plat::key::Escape, plat::kIdCancel}};
     for (const auto& [closer, result] : closers) {
         CGameMovesDlg dialog(lines);
         int count = 0, top = -1, visible = 0, inked = 0;
@@ -29,7 +30,8 @@ TEST_F(GameMovesDlgTest, ListsEveryLineWithTheNewestInViewAndCloses) {
             visible = list->VisibleCount();
             const plat::Rect shown = dialog.GetRect();
             for (int y = shown.top; y < shown.bottom; ++y)
-                for (int x = shown.left; x < shown.right; ++x) inked += desktop.Screen().At(x, y) == plat::Rgb(0, 0, 0);
+                for (int x = shown.left; x < shown.right; ++x)
+                    inked += desktop.Screen().At(x, y) == plat::Rgb(0, 0, 0);
             // MOVES_SHOT=file.png keeps a picture of the dialog to look at.
             if (const char* shot = std::getenv("MOVES_SHOT")) desktop.SaveScreenshot(shot);
             Press(closer);

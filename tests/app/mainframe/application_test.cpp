@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <mutex>
 
-#include "tests/app/mainframe/idle_document.h"
 #include "platform/res/program_module.h"
 #include "platform/wnd/desktop.h"
 #include "platform/wnd/headless_backend.h"
 #include "tests/app/mainframe/frame_fakes.h"
+#include "tests/app/mainframe/idle_document.h"
 
 namespace {
 
@@ -60,9 +60,13 @@ struct FakeParts : AppParts {
         return key.OpenFolder(folder.string());
     }
     plat::ResourceLookup Resources() override {
-        return [](std::string_view type, std::string_view name) { return plat::ProgramModule().Find(type, name); };
+        return [](std::string_view type, std::string_view name) {
+            return plat::ProgramModule().Find(type, name);
+        };
     }
-    std::unique_ptr<plat::WaveSink> MakeWaveSink() override { return std::make_unique<RecordingSink>(events); }
+    std::unique_ptr<plat::WaveSink> MakeWaveSink() override {
+        return std::make_unique<RecordingSink>(events);
+    }
     std::unique_ptr<FrameDocument> MakeDocument(CRegistryKey& settings) override {
         return std::make_unique<LoggedDocument>(&settings, events, viewLog);
     }
@@ -125,8 +129,8 @@ TEST(Application, StartsAndEndsInOrder) {
     }
     EXPECT_EQ(sounds, 1);
     EXPECT_EQ(order, (std::vector<std::string>{"settings opened", "sound thread started", "document made",
-                                               "dialog exit", "document deleted after the views", "loop ended",
-                                               "sound thread ended"}));
+                                               "dialog exit", "document deleted after the views",
+                                               "loop ended", "sound thread ended"}));
 
     // The options were saved into the settings before they closed.
     CRegistryKey key;
@@ -143,7 +147,8 @@ TEST(Application, AFrameThatCannotBeBuiltEndsStartUp) {
     plat::HeadlessBackend backend{{800, 600}, time};
     plat::Desktop desktop{backend, time};
     struct NoBoards : BoardViewFactory {
-        FrameBoardView* CreateBoardView(plat::Window&, FrameDocument&, std::string_view, plat::Point) override {
+        FrameBoardView* CreateBoardView(plat::Window&, FrameDocument&, std::string_view,
+                                        plat::Point) override {
             return nullptr;
         }
     } noBoards;

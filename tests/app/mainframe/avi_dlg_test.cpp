@@ -20,7 +20,8 @@ plat::ResourceModule ClipDialogModule() {
     const std::string script = "face AVIDLG 0 0\r\njbut AVI_OK 2000 40 76\r\n";
     module.Add("txt", "avidlg", {script.begin(), script.end()});
     const plat::ResourceModule& program = plat::ProgramModule();
-    for (auto [name, from] : {std::pair{"AVIDLG", "EXITDLG"}, {"AVI_OK", "OK_EXIT"}, {"AVI_OK_", "OK_EXIT_"}}) {
+    for (auto [name, from] :
+         {std::pair{"AVIDLG", "EXITDLG"}, {"AVI_OK", "OK_EXIT"}, {"AVI_OK_", "OK_EXIT_"}}) {
         const auto bytes = program.Find("jpeg", from);
         if (bytes) module.Add("jpeg", name, {bytes->begin(), bytes->end()});
     }

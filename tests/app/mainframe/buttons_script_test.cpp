@@ -30,18 +30,27 @@ TEST(FrameScriptReader, ReadsEachKindOfLine) {
     const Case cases[] = {
         {"face", "face FACE2D\r\n", {"face|FACE2D"}, {}},
         {"button with CR LF", "jbut NEW_GAME 2010 696 160\r\n", {"jbut|NEW_GAME 2010 696 160"}, {}},
-        {"LF only and a last line without an end", "jbut EXIT 2000 696 203\nlog 659 237 798 421 digits",
-         {"jbut|EXIT 2000 696 203", "log|659 237 798 421 digits"}, {}},
-        {"views", "display 148 11 1 board\r\nclock 70 12 150 28 675 12 755 28 digits\r\nfigs 1 2 3 4 5 6 7 8\r\nblink anim\r\n",
-         {"display|148 11 1 board", "clock|70 12 150 28 675 12 755 28 digits", "figs|1 2 3 4 5 6 7 8", "blink|anim"},
+        {"LF only and a last line without an end",
+         "jbut EXIT 2000 696 203\nlog 659 237 798 421 digits",
+         {"jbut|EXIT 2000 696 203", "log|659 237 798 421 digits"},
+         {}},
+        {"views",
+         "display 148 11 1 board\r\nclock 70 12 150 28 675 12 755 28 digits\r\nfigs 1 2 3 4 5 6 7 8\r\nblink "
+         "anim\r\n",
+         {"display|148 11 1 board", "clock|70 12 150 28 675 12 755 28 digits", "figs|1 2 3 4 5 6 7 8",
+          "blink|anim"},
          {}},
         {"text", "text T 1 2 3 4 FONT 0123 6 9\n", {"text|T 1 2 3 4 FONT 0123 6 9"}, {}},
         {"info reads its own columns", "info 77 112 142 134 digits\r\n", {"info|digits|77,112,142,134"}, {}},
         // Words that are no keyword are passed over one by one, their numbers with them.
-        {"unknown words", "note 1 2 3\r\nwhatever clock 1 2 3 4 5 6 7 8 f\r\n",
-         {"clock|1 2 3 4 5 6 7 8 f"}, {}},
+        {"unknown words",
+         "note 1 2 3\r\nwhatever clock 1 2 3 4 5 6 7 8 f\r\n",
+         {"clock|1 2 3 4 5 6 7 8 f"},
+         {}},
         {"keywords compare exactly", "FACE X\nJbut A 1 2 3\nfaces Y\n", {}, {}},
-        {"malformed own columns", "face\r\ninfo 77 112 digits\r\ninfo 1 2 3 x f\r\nblink anim\r\n", {"blink|anim"},
+        {"malformed own columns",
+         "face\r\ninfo 77 112 digits\r\ninfo 1 2 3 x f\r\nblink anim\r\n",
+         {"blink|anim"},
          {1, 2, 3}},
         {"empty lines and blanks", "\r\n\r\n   \t\r\nblink  anim\r\n", {"blink| anim"}, {}},
     };
@@ -77,8 +86,10 @@ TEST(FrameScriptReader, TheShippedScriptListsTheWholeScreen) {
     for (const FrameScript* script : {&crlf, &lfOnly}) {
         int buttons = 0, views = 0;
         for (const FrameScriptLine& l : script->lines) {
-            if (l.keyword == FrameKeyword::Jbut) ++buttons;
-            else if (l.keyword != FrameKeyword::Face && l.keyword != FrameKeyword::Text) ++views;
+            if (l.keyword == FrameKeyword::Jbut)
+                ++buttons;
+            else if (l.keyword != FrameKeyword::Face && l.keyword != FrameKeyword::Text)
+                ++views;
         }
         EXPECT_EQ(buttons, 23);
         EXPECT_EQ(views, 6);

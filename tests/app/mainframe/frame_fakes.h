@@ -10,8 +10,8 @@
 struct RecordingDocument : FrameDocument {
     std::vector<std::string> calls;
     Board board;
-    bool busy = false;       // the busy guard stops a search (once)
-    bool network = false;    // a network game
+    bool busy = false;          // the busy guard stops a search (once)
+    bool network = false;       // a network game
     std::deque<int> takeBacks;  // what OnTakeBack and OnForward answer, in turn (then 0)
     std::vector<int> takes;     // command ids the document takes itself
 

@@ -7,11 +7,10 @@
 #include <iostream>
 #include <thread>
 
-#include "app/display_board_view.h"
-#include "app/game_document.h"
 #include "app/clock.h"
+#include "app/display_board_view.h"
 #include "app/figures_view.h"
-#include "tests/app/mainframe/idle_document.h"
+#include "app/game_document.h"
 #include "app/log_view.h"
 #include "app/options.h"
 #include "platform/res/program_module.h"
@@ -21,6 +20,7 @@
 #include "skinui/img_view.h"
 #include "skinui/skin_dialog.h"
 #include "tests/app/mainframe/frame_fakes.h"
+#include "tests/app/mainframe/idle_document.h"
 
 namespace {
 
@@ -112,8 +112,10 @@ TEST_F(MainFrameTest, BuildsTheWholeMainScreenFromTheShippedScript) {
 
     desktop.RunPending();
     const plat::Surface& screen = desktop.Screen();
-    for (plat::Point p : {plat::Point{0, 0}, plat::Point{1023, 767}, plat::Point{111, 400}, plat::Point{912, 400}})
-        EXPECT_EQ(screen.At(p.x, p.y) & 0xFFFFFFu, CMainFrame::kMarginColour & 0xFFFFFFu) << p.x << "," << p.y;
+    for (plat::Point p :
+         {plat::Point{0, 0}, plat::Point{1023, 767}, plat::Point{111, 400}, plat::Point{912, 400}})
+        EXPECT_EQ(screen.At(p.x, p.y) & 0xFFFFFFu, CMainFrame::kMarginColour & 0xFFFFFFu)
+            << p.x << "," << p.y;
     EXPECT_NE(screen.At(112, 84) & 0xFFFFFFu, CMainFrame::kMarginColour & 0xFFFFFFu);
 
     const std::string shot = (fs::path(testing::TempDir()) / "main_frame.png").string();
@@ -123,7 +125,7 @@ TEST_F(MainFrameTest, BuildsTheWholeMainScreenFromTheShippedScript) {
     // Pieces off the board show in the captured strip, drawn with the board view's pictures.
     Board& board = document.GetChess().GetBoard();
     const plat::Rect stripB = frame.FiguresView()->StripB().Offset(frame.FiguresView()->GetRect().left,
-                                                                  frame.FiguresView()->GetRect().top);
+                                                                   frame.FiguresView()->GetRect().top);
     const plat::Pixel bare = screen.At(stripB.left + 10, stripB.top + 10);
     board.At(Square(11)).Clear();  // d7
     board.At(Square(62)).Clear();  // g1
@@ -191,7 +193,8 @@ TEST_F(MainFrameTest, AViewThatCannotBeMadeFailsTheFrame) {
     } cases[] = {
         {"no blink line", "blink anim", "", "lacks views"},
         {"a missing animation", "blink anim", "blink nosuch", "cannot make blink (line 29)"},
-        {"a malformed clock", "clock 70 12 150 28 675 12 755 28 digits", "clock 70 12", "cannot make clock (line 27)"},
+        {"a malformed clock", "clock 70 12 150 28 675 12 755 28 digits", "clock 70 12",
+         "cannot make clock (line 27)"},
     };
     for (const Case& c : cases) {
         std::string changed = script;
@@ -317,32 +320,85 @@ TEST_F(FrameCommandsTest, GameCommandsRunTheirStepsOnce) {
         std::deque<int> answers;
         V expected;
     } cases[] = {
-        {"undo two plies", CMainFrame::ID_UNDO_MOVE, 0, false, false, {1, 1},
+        {"undo two plies",
+         CMainFrame::ID_UNDO_MOVE,
+         0,
+         false,
+         false,
+         {1, 1},
          {"guard 2046", "take back", "take back", "engine if its turn"}},
-        {"undo the only move", CMainFrame::ID_UNDO_MOVE, 0, false, false, {1, 0},
+        {"undo the only move",
+         CMainFrame::ID_UNDO_MOVE,
+         0,
+         false,
+         false,
+         {1, 0},
          {"guard 2046", "take back", "take back", "engine if its turn"}},
-        {"undo nothing", CMainFrame::ID_UNDO_MOVE, 0, false, false, {0},
+        {"undo nothing",
+         CMainFrame::ID_UNDO_MOVE,
+         0,
+         false,
+         false,
+         {0},
          {"guard 2046", "take back", "engine if its turn"}},
         {"undo while thinking", CMainFrame::ID_UNDO_MOVE, 0, true, false, {}, {"guard 2046"}},
         {"undo in a network game", CMainFrame::ID_UNDO_MOVE, 0, false, true, {}, {"refused"}},
-        {"redo", CMainFrame::ID_REDO_MOVE, 0, false, false, {1, 1},
+        {"redo",
+         CMainFrame::ID_REDO_MOVE,
+         0,
+         false,
+         false,
+         {1, 1},
          {"guard 2047", "forward", "forward", "engine if its turn"}},
         {"load", CMainFrame::ID_LOAD_GAME, 0, false, false, {}, {"load"}},
         {"load in a network game", CMainFrame::ID_LOAD_GAME, 0, false, true, {}, {"refused"}},
         {"save in a network game", CMainFrame::ID_SAVE_GAME, 0, false, true, {}, {"save"}},
         {"rotate in a network game", CMainFrame::ID_ROTATE_BOARD, 0, false, true, {}, {"rotate"}},
         {"hint", CMainFrame::ID_SHOW_HINT, 0, false, false, {}, {"hint"}},
-        {"new game as Black", CMainFrame::ID_NEW_GAME, CMainFrame::NEW_BLACK, false, false, {},
-         {"guard 2010", "human to move", "mode 0", "turned", "new game", "update views", "computer plays White"}},
-        {"new game as White", CMainFrame::ID_NEW_GAME, CMainFrame::NEW_WHITE, false, false, {},
+        {"new game as Black",
+         CMainFrame::ID_NEW_GAME,
+         CMainFrame::NEW_BLACK,
+         false,
+         false,
+         {},
+         {"guard 2010", "human to move", "mode 0", "turned", "new game", "update views",
+          "computer plays White"}},
+        {"new game as White",
+         CMainFrame::ID_NEW_GAME,
+         CMainFrame::NEW_WHITE,
+         false,
+         false,
+         {},
          {"guard 2010", "mode 0", "not turned", "new game", "update views"}},
-        {"new network game", CMainFrame::ID_NEW_GAME, CMainFrame::NEW_NETWORK, false, false, {},
+        {"new network game",
+         CMainFrame::ID_NEW_GAME,
+         CMainFrame::NEW_NETWORK,
+         false,
+         false,
+         {},
          {"guard 2010", "mode 2", "connect"}},
-        {"new game for two", CMainFrame::ID_NEW_GAME, CMainFrame::NEW_TWO_PLAYERS, false, false, {},
+        {"new game for two",
+         CMainFrame::ID_NEW_GAME,
+         CMainFrame::NEW_TWO_PLAYERS,
+         false,
+         false,
+         {},
          {"guard 2010", "mode 1", "new game", "update views"}},
-        {"new game cancelled", CMainFrame::ID_NEW_GAME, CMainFrame::NEW_CANCEL, false, false, {}, {"guard 2010"}},
+        {"new game cancelled",
+         CMainFrame::ID_NEW_GAME,
+         CMainFrame::NEW_CANCEL,
+         false,
+         false,
+         {},
+         {"guard 2010"}},
         {"new game escaped", CMainFrame::ID_NEW_GAME, 0, false, false, {}, {"guard 2010"}},
-        {"new game while thinking", CMainFrame::ID_NEW_GAME, CMainFrame::NEW_BLACK, true, false, {}, {"guard 2010"}},
+        {"new game while thinking",
+         CMainFrame::ID_NEW_GAME,
+         CMainFrame::NEW_BLACK,
+         true,
+         false,
+         {},
+         {"guard 2010"}},
     };
     for (const Case& c : cases) {
         document.calls.clear();
@@ -368,8 +424,9 @@ TEST_F(MainFrameTest, TheShippedNewGameDialogStartsTheChosenGame) {
         const char* button;
         V expected;
     } cases[] = {
-        {"BLACK", {"guard 2010", "human to move", "mode 0", "turned", "new game", "update views",
-                   "computer plays White"}},
+        {"BLACK",
+         {"guard 2010", "human to move", "mode 0", "turned", "new game", "update views",
+          "computer plays White"}},
         {"WHITE", {"guard 2010", "mode 0", "not turned", "new game", "update views"}},
         {"2PLAYER", {"guard 2010", "mode 1", "new game", "update views"}},
         {"NEWNETWORK", {"guard 2010", "mode 2", "connect"}},
@@ -415,7 +472,8 @@ TEST_F(FrameCommandsTest, HelpAndServerSayWhenTheyAreMissing) {
 
     frame->PlayClip("rules.avi");
     frame->OnServer();
-    EXPECT_EQ(frame->messages, (std::vector<std::string>{"смотрите подробности в help.html", "Не могу найти сервер"}));
+    EXPECT_EQ(frame->messages,
+              (std::vector<std::string>{"смотрите подробности в help.html", "Не могу найти сервер"}));
 
     frame->messages.clear();
     Touch("help/help.html");
@@ -427,7 +485,8 @@ TEST_F(FrameCommandsTest, HelpAndServerSayWhenTheyAreMissing) {
     EXPECT_TRUE(frame->messages.empty());
     EXPECT_EQ(clips, (std::vector<std::string>{"face.avi"}));
     // The started programs end before their folder goes.
-    for (int i = 0; i < 500 && launcher.Reap() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 500 && launcher.Reap() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 TEST_F(FrameCommandsTest, MusicFollowsEachTrackWithAnother) {

@@ -11,7 +11,9 @@
 namespace nettest {
 namespace {
 
-constexpr int kSquare(const char* name) { return (name[0] - 'a') + 8 * ('8' - name[1]); }
+constexpr int kSquare(const char* name) {
+    return (name[0] - 'a') + 8 * ('8' - name[1]);
+}
 
 plat::WireMessage Wire(int type, const std::string& from, const std::string& to, const void* data = nullptr,
                        int n = -1) {
@@ -20,7 +22,8 @@ plat::WireMessage Wire(int type, const std::string& from, const std::string& to,
     return m.ToWire();
 }
 
-plat::WireMessage TextWire(int type, const std::string& from, const std::string& to, const std::string& text) {
+plat::WireMessage TextWire(int type, const std::string& from, const std::string& to,
+                           const std::string& text) {
     CMessage m;
     m.SetText(type, from.c_str(), to.c_str(), text);
     return m.ToWire();
@@ -71,7 +74,9 @@ protected:
     // A game against bob with the given colour, from fen when given: ours as White, his as Black.
     void StartGame(bool white, const char* fen = nullptr) {
         if (white) {
-            doc.frame.onOffer = [](std::string&, NetSocketHolder&, std::vector<std::string>&) { return IDNET_AGREED; };
+            doc.frame.onOffer = [](std::string&, NetSocketHolder&, std::vector<std::string>&) {
+                return IDNET_AGREED;
+            };
             doc->OfferGame("bob");
         } else {
             Deliver(Wire(MSG_OFFER, "bob", "me"));
@@ -226,7 +231,8 @@ TEST_F(NetDispatchTest, MateAndStalemateEndTheGameWithEachSidesOwnResult) {
         }
         rating += c.delta;
         EXPECT_EQ(doc.Rating(), rating);
-        EXPECT_NE(std::find(doc.frame.messages.begin(), doc.frame.messages.end(), c.shown), doc.frame.messages.end());
+        EXPECT_NE(std::find(doc.frame.messages.begin(), doc.frame.messages.end(), c.shown),
+                  doc.frame.messages.end());
         EXPECT_EQ(doc->GetOpponent(), "");
         EXPECT_FALSE(doc->IsHumanToMove());
         auto report = Sent(1);
@@ -339,7 +345,8 @@ TEST_F(NetDispatchTest, AnOfferIsRunFromTheBoardViewAndItsAnswerStartsTheGame) {
     EXPECT_EQ(doc->GetOpponent(), "carol");
     EXPECT_EQ(Sent(1).at(0), Wire(MSG_DECLINE, "me", "dave"));
 
-    doc.frame.onNewOffer = [this](const std::string&, NetSocketHolder& socket, std::vector<std::string>& players) {
+    doc.frame.onNewOffer = [this](const std::string&, NetSocketHolder& socket,
+                                  std::vector<std::string>& players) {
         EXPECT_EQ(socket.get(), doc->GetSocket());
         players = {"carol(1)0"};
         return 1011;
@@ -408,7 +415,9 @@ TEST_F(NetDispatchTest, AConnectionLostInADialogDisconnects) {
             socket.reset();
             return IDNET_BROKEN;
         };
-        doc.frame.onOffer = [&](std::string&, NetSocketHolder& s, std::vector<std::string>&) { return lose(s); };
+        doc.frame.onOffer = [&](std::string&, NetSocketHolder& s, std::vector<std::string>&) {
+            return lose(s);
+        };
         doc.frame.onNewOffer = [&](const std::string&, NetSocketHolder& s, std::vector<std::string>&) {
             return lose(s);
         };

@@ -12,9 +12,9 @@
 #include "net/chat_dlg.h"
 #include "net/chat_field_view.h"
 #include "net/chat_players_view.h"
-#include "net/player_lines.h"
 #include "net/net_dialog.h"
 #include "net/offer_dialogs.h"
+#include "net/player_lines.h"
 #include "network_fixture.h"
 #include "platform/wnd/desktop.h"
 #include "platform/wnd/headless_backend.h"
@@ -28,7 +28,9 @@ namespace {
 // The new-offer dialog's ACCEPT button.
 constexpr int kAcceptButton = 2000;
 
-constexpr int kSquare(const char* name) { return (name[0] - 'a') + 8 * ('8' - name[1]); }
+constexpr int kSquare(const char* name) {
+    return (name[0] - 'a') + 8 * ('8' - name[1]);
+}
 
 // Each document has globals of its own; whatever runs a document's code runs inside its scope,
 // and the document that was active before is active again after it.
@@ -108,7 +110,7 @@ protected:
             return RunNetOfferDialog(place, opponent, doc.chess->GetNetName(), socket, players);
         };
         doc.frame.onNewOffer = [this, &doc, place](const std::string& offerer, NetSocketHolder& socket,
-                                             std::vector<std::string>& players) {
+                                                   std::vector<std::string>& players) {
             // A new dialog may stand where the last one stood.
             m_accepted = nullptr;
             return RunNetNewOfferDialog(place, offerer, doc.chess->GetNetName(), socket, players);
@@ -244,8 +246,12 @@ protected:
     void SetUp() override {
         aliceChat = std::make_unique<ChessChatDocument>(*alice.chess);
         bobChat = std::make_unique<ChessChatDocument>(*bob.chess);
-        alice.frame.makeChat = [this] { return std::make_unique<ChatWindowLink>(*aliceChat, plat::Point{0, 0}, main); };
-        bob.frame.makeChat = [this] { return std::make_unique<ChatWindowLink>(*bobChat, plat::Point{0, 0}, main); };
+        alice.frame.makeChat = [this] {
+            return std::make_unique<ChatWindowLink>(*aliceChat, plat::Point{0, 0}, main);
+        };
+        bob.frame.makeChat = [this] {
+            return std::make_unique<ChatWindowLink>(*bobChat, plat::Point{0, 0}, main);
+        };
         NetEndToEndTest::SetUp();
     }
     static CChatDlg& Chat(NetDocument& doc) {

@@ -43,7 +43,8 @@ plat::WireMessage Wire(int type, const char* from, const char* to, const void* d
 }
 
 // The document logged in as "me" over a connection to the peer, with that players list.
-bool ConnectToPeer(plat::Desktop& desktop, LoopbackPeer& peer, Chess& chess, const std::vector<std::string>& players) {
+bool ConnectToPeer(plat::Desktop& desktop, LoopbackPeer& peer, Chess& chess,
+                   const std::vector<std::string>& players) {
     NetSocketOptions options;
     options.desktop = &desktop;
     options.port = peer.Port();
@@ -97,7 +98,8 @@ TEST_F(NetFrameTest, AnOfferOpensItsDialogAndStartsTheGameOnTheBoard) {
 
     KeepAnswering();
     peer.SendMessage(Wire(MSG_OFFER, "bob", "me"));
-    ASSERT_TRUE(RunUntil([&] { return chess.GetGameMode() == MODE_NETWORK && chess.GetEngineColour() == WHITE; }));
+    ASSERT_TRUE(
+        RunUntil([&] { return chess.GetGameMode() == MODE_NETWORK && chess.GetEngineColour() == WHITE; }));
     EXPECT_EQ(offerDialogs, 1);
     auto answer = peer.ReadMessages(1);
     ASSERT_EQ(answer.size(), 1u);

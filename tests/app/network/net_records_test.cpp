@@ -18,10 +18,17 @@ struct MoveCase {
 // Squares count from a8 (0) to h1 (63).
 const MoveCase kMoveCases[] = {
     // e2-e4: a white pawn (1 | 8), nothing captured, normal.
-    {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 52, 36, 7,
+    {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+     52,
+     36,
+     7,
      {0, 0, 0, 0, 52, 36, 0, 0, 7, 0, 0, 0, 9, 0, 0, 0, 0}},
     // White castles king side: the king (6 | 8), kind 1.
-    {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", 60, 62, 7, {0, 0, 0, 0, 60, 62, 0, 0, 7, 0, 0, 0, 14, 0, 1, 0, 0}},
+    {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1",
+     60,
+     62,
+     7,
+     {0, 0, 0, 0, 60, 62, 0, 0, 7, 0, 0, 0, 14, 0, 1, 0, 0}},
     // Black castles queen side: the black king (6), kind 2.
     {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", 4, 2, 7, {0, 0, 0, 0, 4, 2, 0, 0, 7, 0, 0, 0, 6, 0, 2, 0, 0}},
     // e5xd6 en passant: the captured piece is Black's pawn (1), kind 3.

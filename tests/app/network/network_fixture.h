@@ -88,7 +88,8 @@ public:
     }
     void ShowMessageBox(std::string_view text, std::string_view) override { boxes.emplace_back(text); }
 
-    int RunConnectDialog(NetSocketHolder& socket, std::vector<std::string>& players, std::string& name) override {
+    int RunConnectDialog(NetSocketHolder& socket, std::vector<std::string>& players,
+                         std::string& name) override {
         dialogs.push_back("connect");
         return onConnect ? onConnect(socket, players, name) : 2;
     }
@@ -102,7 +103,8 @@ public:
         dialogs.push_back("offer to " + opponent + " from " + ownName);
         return onOffer ? onOffer(opponent, socket, players) : 2;
     }
-    int RunSendMessageDialog(const std::string& ownName, NetSocketHolder& socket, std::string& text) override {
+    int RunSendMessageDialog(const std::string& ownName, NetSocketHolder& socket,
+                             std::string& text) override {
         dialogs.push_back("message from " + ownName);
         return onSendMessage ? onSendMessage(socket, text) : 2;
     }
@@ -139,7 +141,8 @@ public:
 class NetDocument {
 public:
     explicit NetDocument(const std::string& tag) {
-        folder = std::filesystem::temp_directory_path() / ("korv-netgame-" + std::to_string(::getpid()) + "-" + tag);
+        folder = std::filesystem::temp_directory_path() /
+                 ("korv-netgame-" + std::to_string(::getpid()) + "-" + tag);
         std::filesystem::remove_all(folder);
         EXPECT_EQ(settings.OpenFolder(folder.string()), 0) << settings.LastError();
         ChessEnvironment environment;

@@ -17,7 +17,9 @@ inline std::vector<std::string>& Notices() {
     static std::vector<std::string> notices;
     return notices;
 }
-inline void RecordNotice(const std::string& text) { Notices().push_back(text); }
+inline void RecordNotice(const std::string& text) {
+    Notices().push_back(text);
+}
 
 class DialogDriver : public HeadlessDesktopTest<800, 600> {
 protected:
@@ -73,10 +75,12 @@ protected:
         ASSERT_NE(edit, nullptr) << name;
         Click(*edit);
         desktop.InjectInput(plat::InputEvent::Character(1));  // Ctrl+A
-        for (char c : text) desktop.InjectInput(plat::InputEvent::Character(char32_t(static_cast<unsigned char>(c))));
+        for (char c : text)
+            desktop.InjectInput(plat::InputEvent::Character(char32_t(static_cast<unsigned char>(c))));
     }
     void Key(int keyCode) {
-        desktop.InjectInput(plat::InputEvent::Key(plat::EventType::KeyDown, keyCode, 0, plat::ControlText(keyCode, 0)));
+        desktop.InjectInput(
+            plat::InputEvent::Key(plat::EventType::KeyDown, keyCode, 0, plat::ControlText(keyCode, 0)));
         desktop.InjectInput(plat::InputEvent::Key(plat::EventType::KeyUp, keyCode));
     }
     // Keeps a picture of the desktop when SHOTS names a folder, to look at the faces.

@@ -23,7 +23,8 @@ struct PageView {
     bool operator==(const PageView&) const = default;
 };
 std::ostream& operator<<(std::ostream& out, const PageView& v) {
-    return out << v.script << " radio " << v.checked << " PLY '" << v.ply << "' MINUTES '" << v.minutes << "'";
+    return out << v.script << " radio " << v.checked << " PLY '" << v.ply << "' MINUTES '" << v.minutes
+               << "'";
 }
 
 class LimitDialogs : public DialogDriver {
@@ -40,15 +41,17 @@ protected:
             std::vector<int> widths;
             const char* script;
         } pages[] = {
-            {false, {120}, "SEARCH1"},   {false, {140}, "SEARCH2"},   {false, {150}, "SEARCH3"},
-            {false, {70, 60}, "SEARCH4"}, {true, {}, "SECONDARY1"}, {true, {150}, "SECONDARY2"},
+            {false, {120}, "SEARCH1"},      {false, {140}, "SEARCH2"}, {false, {150}, "SEARCH3"},
+            {false, {70, 60}, "SEARCH4"},   {true, {}, "SECONDARY1"},  {true, {150}, "SECONDARY2"},
             {true, {70, 60}, "SECONDARY3"},
         };
         for (const Page& p : pages)
             if (p.secondary == secondary && p.widths == widths) return p.script;
         return "unknown";
     }
-    PageView View() { return {PageScript(), Top().GetCheckedRadioId(), EditText("PLY"), EditText("MINUTES")}; }
+    PageView View() {
+        return {PageScript(), Top().GetCheckedRadioId(), EditText("PLY"), EditText("MINUTES")};
+    }
 };
 
 TEST_F(LimitDialogs, PagesShowTheStoredTextsAndOnlyOkTakesWhatWasTyped) {
@@ -203,12 +206,9 @@ TEST_F(LimitDialogs, PresetsGoIntoTheTextFormAtOnceAndTheDialogStaysOpen) {
         int page;
         const char* text1;
     } cases[] = {
-        {"GM", "SOK", 1, 2, "100"},
-        {"GM", "SCANCEL", 2, 2, "100"},  // the caller drops it with the rest
-        {"EASY", "SOK", 1, 0, "1"},
-        {"MID", "SOK", 1, 0, "3"},
-        {"HD", "SOK", 1, 1, "100"},
-        {"AICANCEL", "SOK", 1, 3, "40"},
+        {"GM", "SOK", 1, 2, "100"}, {"GM", "SCANCEL", 2, 2, "100"},  // the caller drops it with the rest
+        {"EASY", "SOK", 1, 0, "1"}, {"MID", "SOK", 1, 0, "3"},
+        {"HD", "SOK", 1, 1, "100"}, {"AICANCEL", "SOK", 1, 3, "40"},
     };
     for (const Case& c : cases) {
         SearchLimitText primary = TextOf({LIMIT_TOURNAMENT, 40, 120}, false);

@@ -28,10 +28,18 @@ class OptionDialogs : public DialogDriver {
 protected:
     void Close(Closer closer, const char* ok, const char* cancel) {
         switch (closer) {
-            case Closer::OkButton: ClickButton(ok); break;
-            case Closer::CancelButton: ClickButton(cancel); break;
-            case Closer::Enter: Key(plat::key::Return); break;
-            case Closer::Escape: Key(plat::key::Escape); break;
+            case Closer::OkButton:
+                ClickButton(ok);
+                break;
+            case Closer::CancelButton:
+                ClickButton(cancel);
+                break;
+            case Closer::Enter:
+                Key(plat::key::Return);
+                break;
+            case Closer::Escape:
+                Key(plat::key::Escape);
+                break;
         }
     }
 };
@@ -87,7 +95,8 @@ TEST_F(OptionDialogs, VisualEffectsAreStoredOnlyOnOk) {
         ASSERT_EQ(key.OpenFolder(folder.string()), 0) << key.LastError();
         key.WriteInt("visualfx/reflect", 0);
         key.WriteInt("visualfx/butfade", 7);  // any stored number but 0 shows ticked
-        for (const char* name : {"visualfx/shadow", "visualfx/stretch", "visualfx/compmove"}) key.WriteInt(name, 1);
+        for (const char* name : {"visualfx/shadow", "visualfx/stretch", "visualfx/compmove"})
+            key.WriteInt(name, 1);
         std::vector<int> shown;
         CVisualFxDlg dialog(&origin, top, &key);
         backend.Script([&] {
@@ -102,7 +111,8 @@ TEST_F(OptionDialogs, VisualEffectsAreStoredOnlyOnOk) {
         EXPECT_EQ(shown, (std::vector<int>{1, 0, 1, 1, 1})) << Name(closer);
         std::vector<int> stored;
         for (const char* name : CVisualFxDlg::kValues) stored.push_back(key.GetInt(name, -1));
-        EXPECT_EQ(stored, ok ? (std::vector<int>{0, 1, 1, 1, 1}) : (std::vector<int>{1, 0, 1, 1, 7})) << Name(closer);
+        EXPECT_EQ(stored, ok ? (std::vector<int>{0, 1, 1, 1, 1}) : (std::vector<int>{1, 0, 1, 1, 7}))
+            << Name(closer);
         EXPECT_TRUE(dialog.Saved());
         key.Close();
         fs::remove_all(folder);

@@ -35,7 +35,8 @@ TEST(SearchLimitText, FromLimitFillsThePageAndTexts) {
         SearchLimitText::SetText(text.text1, "old");
         SearchLimitText::SetText(text.text2, "old");
         EXPECT_TRUE(text.FromLimit(c.limit, c.secondary));
-        const std::string where = std::to_string(c.limit.GetType()) + (c.secondary ? " secondary" : " primary");
+        const std::string where =
+            std::to_string(c.limit.GetType()) + (c.secondary ? " secondary" : " primary");
         EXPECT_EQ(text.page, c.page) << where;
         EXPECT_EQ(std::string(text.text1), c.text1) << where;
         EXPECT_EQ(std::string(text.text2), c.text2) << where;
@@ -87,14 +88,14 @@ TEST(SearchLimitText, ToLimitBringsTextsIntoTheDialogBounds) {
         ASSERT_TRUE(SearchLimitText::SetText(text.text2, c.text2));
         SearchLimit limit = before;
         EXPECT_TRUE(text.ToLimit(&limit, c.secondary));
-        EXPECT_EQ(limit, c.expected) << "page " << c.page << (c.secondary ? " secondary " : " primary ") << c.text1
-                                     << " / " << c.text2;
+        EXPECT_EQ(limit, c.expected) << "page " << c.page << (c.secondary ? " secondary " : " primary ")
+                                     << c.text1 << " / " << c.text2;
     }
 }
 
 TEST(SearchLimitText, EveryShownLimitComesBackUnchanged) {
-    const SearchLimit primaries[] = {{LIMIT_PLIES, 20, 0}, {LIMIT_SECONDS, 1, 0}, {LIMIT_GAME, 0, 500},
-                                     {LIMIT_TOURNAMENT, 200, 1}};
+    const SearchLimit primaries[] = {
+        {LIMIT_PLIES, 20, 0}, {LIMIT_SECONDS, 1, 0}, {LIMIT_GAME, 0, 500}, {LIMIT_TOURNAMENT, 200, 1}};
     for (const SearchLimit& limit : primaries) {
         SearchLimitText text;
         text.FromLimit(limit, false);

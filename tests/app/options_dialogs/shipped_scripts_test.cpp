@@ -29,7 +29,8 @@ std::vector<std::string> Controls(const LayoutScript& script) {
     std::vector<std::string> out;
     for (const ScriptEntry& entry : script.entries) {
         if (auto* b = std::get_if<ButtonSpec>(&entry.control))
-            out.push_back((b->style.empty() ? "push" : b->style) + " " + b->name + " " + std::to_string(b->id));
+            out.push_back((b->style.empty() ? "push" : b->style) + " " + b->name + " " +
+                          std::to_string(b->id));
         else if (auto* e = std::get_if<EditSpec>(&entry.control))
             out.push_back("edit " + e->name);
         else if (auto* i = std::get_if<ImageSpec>(&entry.control))
@@ -49,10 +50,12 @@ std::vector<std::string> Sorted(std::vector<std::string> v) {
 TEST(ShippedScripts, HoldEveryControlOfTheOptionDialogs) {
     using V = std::vector<std::string>;
     const V prefButtons = {"push PREF_OK 2008", "push PREF_CANCEL 2009"};
-    const V searchCommon = {"radio RADIO_BUTT_1 2000", "radio RADIO_BUTT_2 2001", "radio RADIO_BUTT_3 2002",
-                            "edit PLY", "push SOK 2005", "push SCANCEL 2006", "push PRESETS 2010"};
-    const V secondaryCommon = {"radio RADIO_BUTT2_1 2000", "radio RADIO_BUTT2_2 2001", "radio RADIO_BUTT2_3 2002",
-                               "push SECONDARY_OK 2003", "push SECONDARY_CANCEL 2004"};
+    const V searchCommon = {
+        "radio RADIO_BUTT_1 2000", "radio RADIO_BUTT_2 2001", "radio RADIO_BUTT_3 2002", "edit PLY",
+        "push SOK 2005",           "push SCANCEL 2006",       "push PRESETS 2010"};
+    const V secondaryCommon = {"radio RADIO_BUTT2_1 2000", "radio RADIO_BUTT2_2 2001",
+                               "radio RADIO_BUTT2_3 2002", "push SECONDARY_OK 2003",
+                               "push SECONDARY_CANCEL 2004"};
     auto join = [](V a, const V& b) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
@@ -63,19 +66,20 @@ TEST(ShippedScripts, HoldEveryControlOfTheOptionDialogs) {
         V controls;
     } cases[] = {
         {"preferences", "PREFDLG",
-         join({"check CHECK_BOX_1 2007", "check CHECK_BOX_2 2003", "check CHECK_BOX_3 2004", "check CHECK_BOX_4 2005",
-               "check CHECK_BOX_5 2006"},
+         join({"check CHECK_BOX_1 2007", "check CHECK_BOX_2 2003", "check CHECK_BOX_3 2004",
+               "check CHECK_BOX_4 2005", "check CHECK_BOX_5 2006"},
               prefButtons)},
         {"soundfx", "SOUNDDLG",
          join({"check CHECK_PIECE 2007", "check CHECK_SPEECH 2003", "check CHECK_MUSIC 2004", "edit FOLDER",
                "push PATH 2005"},
               prefButtons)},
         {"visualfx", "VISUALDLG",
-         join({"check CHECK_BOX_1 2001", "check CHECK_BOX_2 2002", "check CHECK_BOX_3 2003", "check CHECK_BOX_4 2004",
-               "check CHECK_BOX_5 2005"},
+         join({"check CHECK_BOX_1 2001", "check CHECK_BOX_2 2002", "check CHECK_BOX_3 2003",
+               "check CHECK_BOX_4 2004", "check CHECK_BOX_5 2005"},
               prefButtons)},
         {"highlight", "HILIGHTDLG",
-         join({"check CHECK_BOX_1 2001", "check CHECK_BOX_2 2002", "check CHECK_BOX_3 2004", "check CHECK_BOX_4 2005"},
+         join({"check CHECK_BOX_1 2001", "check CHECK_BOX_2 2002", "check CHECK_BOX_3 2004",
+               "check CHECK_BOX_4 2005"},
               prefButtons)},
         {"SEARCH1", "SEARCHDLG", join(searchCommon, {"image ply"})},
         {"SEARCH2", "SEARCHDLG", join(searchCommon, {"image secpermov"})},
@@ -87,7 +91,8 @@ TEST(ShippedScripts, HoldEveryControlOfTheOptionDialogs) {
         {"SECONDARY2", "SECONDDLG", join(secondaryCommon, {"edit PLY", "image MINPERGAME2"})},
         {"SECONDARY3", "SECONDDLG",
          join(secondaryCommon, {"edit PLY", "edit MINUTES", "image moves2", "image minutes2"})},
-        {"aipresets", "PRESETDLG",
+        {"aipresets",
+         "PRESETDLG",
          {"push EASY 2000", "push MID 2001", "push HD 2002", "push GM 2003", "push AICANCEL 2004"}},
     };
     for (const Case& c : cases) {

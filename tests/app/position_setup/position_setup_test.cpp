@@ -38,11 +38,12 @@ protected:
     int Run(const Board& board, std::vector<Step> steps, bool endsItself = false, Display* view = nullptr) {
         CGamePositionDlg dialog(&board, view, chess.get(), &origin, main);
         for (Step& step : steps) backend.Script([&dialog, step] { step(dialog); });
-        if (!endsItself) backend.Script([&] {
-            // POSITION_SHOT=file.png keeps a picture of the dialog as the steps left it.
-            if (const char* shot = std::getenv("POSITION_SHOT")) desktop.SaveScreenshot(shot);
-            if (dialog.IsLive()) Press(plat::key::Escape);
-        });
+        if (!endsItself)
+            backend.Script([&] {
+                // POSITION_SHOT=file.png keeps a picture of the dialog as the steps left it.
+                if (const char* shot = std::getenv("POSITION_SHOT")) desktop.SaveScreenshot(shot);
+                if (dialog.IsLive()) Press(plat::key::Escape);
+            });
         const int result = dialog.DoModal();
         EXPECT_EQ(backend.ScriptLeft(), 0u);
         last = dialog.GetBoard();
@@ -67,7 +68,9 @@ protected:
         desktop.InjectInput(plat::InputEvent::Mouse(plat::EventType::MouseDown, p, plat::MouseButton::Left));
         desktop.InjectInput(plat::InputEvent::Mouse(plat::EventType::MouseUp, p, plat::MouseButton::Left));
     }
-    static bool Disabled(CGamePositionDlg& dialog, int id) { return dialog.FindButton(nullptr, id)->IsDisabledLook(); }
+    static bool Disabled(CGamePositionDlg& dialog, int id) {
+        return dialog.FindButton(nullptr, id)->IsDisabledLook();
+    }
     static Board FromFen(const char* fen) {
         Board board;
         EXPECT_TRUE(SetFen(board, fen)) << fen;
@@ -138,9 +141,9 @@ TEST_F(PositionSetupTest, MiniBoardDrawsThePiecesOfTheCopy) {
     };
     int e1 = 0, e8 = 0, d4 = 0;
     Run(board, {[&](CGamePositionDlg& d) {
-                    e1 = changed(d, 4, 7), e8 = changed(d, 4, 0), d4 = changed(d, 3, 4);
-                    ClickButton(d, CGamePositionDlg::ID_INITPOS);
-                }},
+            e1 = changed(d, 4, 7), e8 = changed(d, 4, 0), d4 = changed(d, 3, 4);
+            ClickButton(d, CGamePositionDlg::ID_INITPOS);
+        }},
         false, &display);
     EXPECT_GT(e1, 100);
     EXPECT_GT(e8, 100);
@@ -151,9 +154,9 @@ TEST_F(PositionSetupTest, SecondKingEarlierInTheOrderReplacesTheFirst) {
     Board start;
     start.SetInitial();
     Run(start, {[&](CGamePositionDlg& d) {
-        d.SetPiece(kWhiteKing, ParseSquare("c6"));
-        d.UpdatePalette();
-    }});
+            d.SetPiece(kWhiteKing, ParseSquare("c6"));
+            d.UpdatePalette();
+        }});
     EXPECT_EQ(At(last, "c6"), kWhiteKing);
     EXPECT_TRUE(At(last, "e1").IsEmpty());
     EXPECT_EQ(At(last, "e8"), kBlackKing);
@@ -203,7 +206,8 @@ TEST_F(PositionSetupTest, StartRefusesPositionsTheGameCannotPlay) {
         main->messages.clear();
         bool open = false;
         Run(FromFen(c.fen), {[&](CGamePositionDlg& d) {
-                                 if (c.extraPawn) d.SetPiece(Piece::Make(PAWN, WHITE), ParseSquare(c.extraPawn));
+                                 if (c.extraPawn)
+                                     d.SetPiece(Piece::Make(PAWN, WHITE), ParseSquare(c.extraPawn));
                                  if (c.black) ClickButton(d, CGamePositionDlg::ID_BW);
                              },
                              [&](CGamePositionDlg& d) { ClickButton(d, CGamePositionDlg::ID_START); },
@@ -216,15 +220,16 @@ TEST_F(PositionSetupTest, StartRefusesPositionsTheGameCannotPlay) {
 TEST_F(PositionSetupTest, StartEndsWithTheEditedPositionAndTheSideBox) {
     Board empty;
     empty.Clear();
-    const int result = Run(empty, {[&](CGamePositionDlg& d) {
-                                       ClickButton(d, CGamePositionDlg::ID_INITPOS);
-                                       ClickButton(d, ID_SETUP_ERASER);
-                                   },
-                                   [&](CGamePositionDlg& d) { ClickSquare(d, 3, 6); },  // d2
-                                   [&](CGamePositionDlg& d) {
-                                       ClickButton(d, CGamePositionDlg::ID_BW);
-                                       ClickButton(d, CGamePositionDlg::ID_START);
-                                   }},
+    const int result = Run(empty,
+                           {[&](CGamePositionDlg& d) {
+                                ClickButton(d, CGamePositionDlg::ID_INITPOS);
+                                ClickButton(d, ID_SETUP_ERASER);
+                            },
+                            [&](CGamePositionDlg& d) { ClickSquare(d, 3, 6); },  // d2
+                            [&](CGamePositionDlg& d) {
+                                ClickButton(d, CGamePositionDlg::ID_BW);
+                                ClickButton(d, CGamePositionDlg::ID_START);
+                            }},
                            true);
     EXPECT_EQ(result, ID_SETUP_START);
     EXPECT_TRUE(blackToMove);
@@ -240,8 +245,8 @@ TEST(SetupBoardView, RightAndBottomEdgesHitNoSquare) {
         bool hit;
         int file, row;
     } cases[] = {
-        {{0, 0}, true, 0, 0},       {{271, 275}, true, 7, 7}, {{272, 10}, false, 0, 0},
-        {{10, 276}, false, 0, 0},   {{-1, 10}, false, 0, 0},  {{34, 35}, true, 1, 1},
+        {{0, 0}, true, 0, 0},     {{271, 275}, true, 7, 7}, {{272, 10}, false, 0, 0},
+        {{10, 276}, false, 0, 0}, {{-1, 10}, false, 0, 0},  {{34, 35}, true, 1, 1},
     };
     for (const auto& c : cases) {
         int file = -1, row = -1;
@@ -261,7 +266,8 @@ TEST(SetupRules, PaletteIdsAndLimits) {
     EXPECT_TRUE(PaletteButtonPiece(2037).IsMarker());
     EXPECT_TRUE(PaletteButtonPiece(2016).IsMarker());
     for (int type = PAWN; type <= KING; ++type)
-        for (int colour : {BLACK, WHITE}) EXPECT_EQ(PaletteButtonPiece(PaletteButtonId(colour, type)), Piece::Make(type, colour));
+        for (int colour : {BLACK, WHITE})
+            EXPECT_EQ(PaletteButtonPiece(PaletteButtonId(colour, type)), Piece::Make(type, colour));
     // Nine White pawns: the ninth in the order a8 to h1 goes.
     Board board;
     ASSERT_TRUE(SetFen(board, "4k3/8/8/8/8/P7/PPPPPPPP/4K3 w - - 0 1"));

@@ -24,8 +24,8 @@ TEST_P(SlotCommandDuringSearch, RunsAfterTheSearch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SlotCommandDuringSearch,
-                         ::testing::Values(ID_LOAD_BOARD, ID_SAVE_BOARD, ID_POSITION_CENTRE, ID_LOAD_GAME_RECORD,
-                                           ID_SAVE_GAME_RECORD, ID_PROBLEMS),
+                         ::testing::Values(ID_LOAD_BOARD, ID_SAVE_BOARD, ID_POSITION_CENTRE,
+                                           ID_LOAD_GAME_RECORD, ID_SAVE_GAME_RECORD, ID_PROBLEMS),
                          [](const auto& info) { return std::to_string(info.param); });
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "net/net_socket.h"
-#include "support/loopback_peer.h"
 #include "slots_fixture.h"
+#include "support/loopback_peer.h"
 
 namespace slots_test {
 namespace {
@@ -50,9 +50,9 @@ TEST_F(SlotsTest, BadOrRefusedPositionGivesStartPositionAndMessage) {
     settings.WriteInt("positioncentr", 1);
     const char* const bad[] = {
         "c\nnot a position\n",
-        "c\nK3k3/8/8/8/8/8/8/4K3 w - - 0 1\n",      // two White kings
-        "c\n4k3/8/8/8/8/8/8/P3K3 w - - 0 1\n",      // a pawn on the first rank
-        "c\n4k3/8/8/8/8/8/8/4R1K1 w - - 0 1\n",    // Black, not to move, in check
+        "c\nK3k3/8/8/8/8/8/8/4K3 w - - 0 1\n",   // two White kings
+        "c\n4k3/8/8/8/8/8/8/P3K3 w - - 0 1\n",   // a pawn on the first rank
+        "c\n4k3/8/8/8/8/8/8/4R1K1 w - - 0 1\n",  // Black, not to move, in check
         "no line end at all",
     };
     for (const char* text : bad) {
@@ -203,9 +203,9 @@ TEST_F(SlotsTest, ConnectedDocumentAsksBeforeLoading) {
 
 TEST_F(SlotsTest, GameSlotCarriesTagsDateAndMovesAndReplays) {
     // Thirty plies of a real game.
-    Play({"e4",  "e5",  "Nf3", "Nc6", "Bb5", "a6",  "Ba4", "Nf6", "O-O",  "Be7",
-          "Re1", "b5",  "Bb3", "d6",  "c3",  "O-O", "h3",  "Nb8", "d4",   "Nbd7",
-          "c4",  "c6",  "cxb5", "axb5", "Nc3", "Bb7", "Bg5", "b4",  "Nb1", "h6"});
+    Play({"e4",  "e5", "Nf3",  "Nc6",  "Bb5", "a6",  "Ba4", "Nf6", "O-O", "Be7",
+          "Re1", "b5", "Bb3",  "d6",   "c3",  "O-O", "h3",  "Nb8", "d4",  "Nbd7",
+          "c4",  "c6", "cxb5", "axb5", "Nc3", "Bb7", "Bg5", "b4",  "Nb1", "h6"});
     const std::string before = GetFen(chess->GetBoard());
     chess->SetEngineColour(WHITE);
     AnswerSlot(2001, "Spanish game");
@@ -216,10 +216,10 @@ TEST_F(SlotsTest, GameSlotCarriesTagsDateAndMovesAndReplays) {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     ASSERT_GE(lines.size(), 10u);
     const std::vector<std::string> head(lines.begin(), lines.begin() + 9);
-    EXPECT_EQ(head, (std::vector<std::string>{"Spanish game", "[Event \"?\"]", "[Site \"?\"]",
-                                               "[Date \"2026.12.26\"]", "[Round \"nil\"]",
-                                               "[White \"Quarlon 1.2a\"]", "[Black \"?\"]",
-                                               "[Result \"*\"]", ""}));
+    EXPECT_EQ(head,
+              (std::vector<std::string>{"Spanish game", "[Event \"?\"]", "[Site \"?\"]",
+                                        "[Date \"2026.12.26\"]", "[Round \"nil\"]",
+                                        "[White \"Quarlon 1.2a\"]", "[Black \"?\"]", "[Result \"*\"]", ""}));
     EXPECT_EQ(lines[9].substr(0, 12), "1. e4 e5 2. ");
     EXPECT_NE(text.find("15. Nb1 h6\n"), std::string::npos);
     for (std::size_t i = 9; i < lines.size(); ++i) EXPECT_LT(lines[i].size(), 70u);

@@ -28,8 +28,12 @@ protected:
         settings.Close();
         std::filesystem::remove_all(folder);
     }
-    void Store(const char* name, const std::string& text) { settings.WriteBinary(name, text.data(), int(text.size())); }
-    std::string Stored(const char* name) { return chess->ReadSlot(name[0] == 'b' ? "board" : "game", name[std::strlen(name) - 1] - '0'); }
+    void Store(const char* name, const std::string& text) {
+        settings.WriteBinary(name, text.data(), int(text.size()));
+    }
+    std::string Stored(const char* name) {
+        return chess->ReadSlot(name[0] == 'b' ? "board" : "game", name[std::strlen(name) - 1] - '0');
+    }
     CSkinEdit* Edit(CSlotDlg& d, int id) {
         for (const auto& e : d.Edits())
             if (e->Id() == id) return e.get();

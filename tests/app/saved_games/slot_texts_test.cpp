@@ -32,7 +32,8 @@ TEST(SlotTexts, FirstWordOfTheCaption) {
         {"Opening\nrnbqkbnr/8 w - - 0 1\n", "Opening"},
         {"Two words\nfen\n", "Two"},
         {"  padded caption\n", "padded"},
-        {"\nrnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\n", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR"},
+        {"\nrnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\n",
+         "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR"},
         {longWord + "\n", std::string(99, 'x')},
         {"", ""},
     };

@@ -3,10 +3,10 @@
 // the set-up dialog, the file dialogs and the message boxes as each test scripts them.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "app/chess.h"

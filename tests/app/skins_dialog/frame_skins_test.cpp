@@ -71,8 +71,8 @@ TEST_F(FrameSkinsTest, SkinsChooseAndOkReloadsTheBoardView) {
     EXPECT_EQ(display.PackName(0), "OAK.ZIP");
     EXPECT_EQ(display.PackName(1), "SKIN01.ZIP");
     desktop.RunPending();
-    EXPECT_TRUE(Near(desktop.Screen().At(corner.x, corner.y), 200, 120, 40, 10)) << std::hex
-                                                                               << desktop.Screen().At(corner.x, corner.y);
+    EXPECT_TRUE(Near(desktop.Screen().At(corner.x, corner.y), 200, 120, 40, 10))
+        << std::hex << desktop.Screen().At(corner.x, corner.y);
     frame.Destroy();
 }
 

@@ -15,11 +15,16 @@ using skinstest::Near;
 constexpr int kW = 357, kH = 129;
 const char* const kWords[6] = {"PESHKA", "HORSE", "SLON", "LADYA", "FERS", "KOROL"};
 
-plat::Pixel At(const CSkinImage& image, int x, int y) { return image.GetSurface().At(x, y); }
-bool IsBackground(const CSkinImage& image, int x, int y) { return Near(At(image, x, y), 45, 72, 149, 2); }
+plat::Pixel At(const CSkinImage& image, int x, int y) {
+    return image.GetSurface().At(x, y);
+}
+bool IsBackground(const CSkinImage& image, int x, int y) {
+    return Near(At(image, x, y), 45, 72, 149, 2);
+}
 
 // Pieces of one size per kind: White pure red, Black pure green, fully opaque masks.
-plat::ResourceModule PiecePack(const char* b, const char* w, const char* m, int pw, int ph, bool withPawn = true) {
+plat::ResourceModule PiecePack(const char* b, const char* w, const char* m, int pw, int ph,
+                               bool withPawn = true) {
     plat::ResourceModule pack;
     for (const char* word : kWords) {
         if (!withPawn && word == kWords[0]) continue;
@@ -55,16 +60,37 @@ TEST(SkinPreview, PieceRowsStandInTheirCellsWithWhiteInFront) {
         std::vector<Probe> probes;
     } cases[] = {
         // Flat: cells 54 wide and 54 * 20 / 40 = 27 high from (14, 28), 54 apart; Black at (34, 23).
-        {"flat", 1, 40, 20,
-         {{15, 29, 'W'}, {67, 54, 'W'}, {16, 57, '.'}, {13, 40, '.'}, {86, 24, 'B'}, {35, 23, 'B'},
+        {"flat",
+         1,
+         40,
+         20,
+         {{15, 29, 'W'},
+          {67, 54, 'W'},
+          {16, 57, '.'},
+          {13, 40, '.'},
+          {86, 24, 'B'},
+          {35, 23, 'B'},
           {40, 40, 'W'},  // where the rows overlap White is in front
-          {14 + 5 * 54 + 1, 29, 'W'}, {34 + 5 * 54 + 2, 24, 'B'},  // the kings, the last clipped at the edge
-          {kW - 1, kH - 1, '.'}, {5, 5, '.'}}},
+          {14 + 5 * 54 + 1, 29, 'W'},
+          {34 + 5 * 54 + 2, 24, 'B'},  // the kings, the last clipped at the edge
+          {kW - 1, kH - 1, '.'},
+          {5, 5, '.'}}},
         // Perspective: 50 / 20 = 2 gives cells 2 * 22 + 44 = 88 high and 20 * 88 / 50 = 35 wide
         // from (10, 30), 50 apart; Black at (30, 10).
-        {"perspective", 2, 20, 50,
-         {{11, 31, 'W'}, {44, 117, 'W'}, {12, 120, '.'}, {46, 100, '.'}, {50, 15, 'B'}, {58, 97, 'B'},
-          {31, 40, 'W'}, {10 + 5 * 50 + 1, 31, 'W'}, {30 + 5 * 50 + 34, 11, 'B'}, {5, 5, '.'}}},
+        {"perspective",
+         2,
+         20,
+         50,
+         {{11, 31, 'W'},
+          {44, 117, 'W'},
+          {12, 120, '.'},
+          {46, 100, '.'},
+          {50, 15, 'B'},
+          {58, 97, 'B'},
+          {31, 40, 'W'},
+          {10 + 5 * 50 + 1, 31, 'W'},
+          {30 + 5 * 50 + 34, 11, 'B'},
+          {5, 5, '.'}}},
     };
     for (const Case& c : cases) {
         const plat::ResourceModule pack =
@@ -76,7 +102,8 @@ TEST(SkinPreview, PieceRowsStandInTheirCellsWithWhiteInFront) {
             const bool ok = p.what == 'W'   ? Near(got, 255, 0, 0, 12)
                             : p.what == 'B' ? Near(got, 0, 255, 0, 12)
                                             : IsBackground(preview, p.x, p.y);
-            EXPECT_TRUE(ok) << c.name << " " << p.x << "," << p.y << " '" << p.what << "' " << std::hex << got;
+            EXPECT_TRUE(ok) << c.name << " " << p.x << "," << p.y << " '" << p.what << "' " << std::hex
+                            << got;
         }
     }
 }

@@ -34,7 +34,8 @@ protected:
     // A full pack whose board preview is one colour.
     void BoardPack(const std::string& name, Colour c,
                    std::map<std::string, std::optional<std::string>> changes = {}) {
-        changes["jpeg/BOARDPREVIEW.jpg"] = SolidJpeg(357, 129, std::uint8_t(c.r), std::uint8_t(c.g), std::uint8_t(c.b));
+        changes["jpeg/BOARDPREVIEW.jpg"] =
+            SolidJpeg(357, 129, std::uint8_t(c.r), std::uint8_t(c.g), std::uint8_t(c.b));
         Pack(name, changes);
     }
     // Runs the dialog with steps, one per wait of its loop (each may click or press once).
@@ -72,9 +73,14 @@ TEST_F(SkinsDlgTest, OpensOnTheStoredPageWithThePreviewInItsPlace) {
     struct Case {
         std::optional<int> stored;
         int page;
-    } cases[] = {{std::nullopt, 2000}, {2001, 2001}, {2002, 2002}, {2000, 2000},
+    } cases[] = {{std::nullopt, 2000},
+                 {2001, 2001},
+                 {2002, 2002},
+                 {2000, 2000},
                  // Anything else opens the board page, and never ticks a push button.
-                 {2005, 2000}, {1999, 2000}, {-1, 2000}};
+                 {2005, 2000},
+                 {1999, 2000},
+                 {-1, 2000}};
     for (const Case& c : cases) {
         if (c.stored) {
             ASSERT_TRUE(settings.WriteInt("skindlg", *c.stored));
@@ -122,18 +128,34 @@ TEST_F(SkinsDlgTest, UpAndDownStepThroughTheKindAndWrapAround) {
         EXPECT_EQ(dialog.Packs()[2].selected, 2);  // other kinds stay
     };
     const int result = Run(dialog, {
-                                       [&] { record(); ClickButton(dialog, "DOWN"); },
-                                       [&] { record(); ClickButton(dialog, "DOWN"); },  // first -> last
-                                       [&] { record(); ClickButton(dialog, "UP"); },    // last -> first
-                                       [&] { record(); ClickButton(dialog, "UP"); },
-                                       [&] { record(); Press(plat::key::Escape); },
+                                       [&] {
+                                           record();
+                                           ClickButton(dialog, "DOWN");
+                                       },
+                                       [&] {
+                                           record();
+                                           ClickButton(dialog, "DOWN");
+                                       },  // first -> last
+                                       [&] {
+                                           record();
+                                           ClickButton(dialog, "UP");
+                                       },  // last -> first
+                                       [&] {
+                                           record();
+                                           ClickButton(dialog, "UP");
+                                       },
+                                       [&] {
+                                           record();
+                                           Press(plat::key::Escape);
+                                       },
                                    });
     EXPECT_EQ(result, 2);
     EXPECT_EQ(selected, (std::vector<int>{1, 0, 2, 0, 1}));
     const Colour expected[] = {kGreen, kRed, kBlue, kRed, kGreen};
     ASSERT_EQ(shown.size(), 5u);
     for (int i = 0; i < 5; ++i)
-        EXPECT_TRUE(Near(shown[i], expected[i].r, expected[i].g, expected[i].b, 8)) << i << " " << std::hex << shown[i];
+        EXPECT_TRUE(Near(shown[i], expected[i].r, expected[i].g, expected[i].b, 8))
+            << i << " " << std::hex << shown[i];
 }
 
 TEST_F(SkinsDlgTest, ARadioButtonShowsItsKindsSelectionUnchanged) {
@@ -142,31 +164,32 @@ TEST_F(SkinsDlgTest, ARadioButtonShowsItsKindsSelectionUnchanged) {
     BoardPack("c", kBlue);
     ASSERT_TRUE(settings.WriteString("skin\\volume", "B.ZIP"));
     CSkinsDlg dialog(&origin, main, &settings, folder);
-    const int result = Run(dialog, {
-        [&] { ClickButton(dialog, "UP"); },  // board: A -> B
-        [&] { ClickButton(dialog, "3DPIECES"); },
-        [&] {
-            EXPECT_EQ(dialog.GetCheck(2002), 1);
-            EXPECT_EQ(dialog.GetCheck(2000), 0);
-            EXPECT_EQ(dialog.Packs()[0].selected, 1);
-            EXPECT_EQ(dialog.Packs()[2].selected, 1);
-            EXPECT_TRUE(SameImage(dialog.PreviewView()->Image(), *dialog.Preview(2002)));
-            EXPECT_FALSE(Shows(dialog, kGreen));
-            ClickButton(dialog, "3DPIECES");  // again: still the same
-        },
-        [&] {
-            EXPECT_EQ(dialog.GetCheck(2002), 1);
-            EXPECT_EQ(dialog.Packs()[2].selected, 1);
-            ClickButton(dialog, "BOARD");
-        },
-        [&] {
-            EXPECT_EQ(dialog.GetCheck(2000), 1);
-            EXPECT_EQ(dialog.GetCheck(2002), 0);
-            EXPECT_EQ(dialog.Packs()[0].selected, 1);
-            EXPECT_TRUE(Shows(dialog, kGreen));
-            Press(plat::key::Escape);
-        },
-    });
+    const int result =
+        Run(dialog, {
+                        [&] { ClickButton(dialog, "UP"); },  // board: A -> B
+                        [&] { ClickButton(dialog, "3DPIECES"); },
+                        [&] {
+                            EXPECT_EQ(dialog.GetCheck(2002), 1);
+                            EXPECT_EQ(dialog.GetCheck(2000), 0);
+                            EXPECT_EQ(dialog.Packs()[0].selected, 1);
+                            EXPECT_EQ(dialog.Packs()[2].selected, 1);
+                            EXPECT_TRUE(SameImage(dialog.PreviewView()->Image(), *dialog.Preview(2002)));
+                            EXPECT_FALSE(Shows(dialog, kGreen));
+                            ClickButton(dialog, "3DPIECES");  // again: still the same
+                        },
+                        [&] {
+                            EXPECT_EQ(dialog.GetCheck(2002), 1);
+                            EXPECT_EQ(dialog.Packs()[2].selected, 1);
+                            ClickButton(dialog, "BOARD");
+                        },
+                        [&] {
+                            EXPECT_EQ(dialog.GetCheck(2000), 1);
+                            EXPECT_EQ(dialog.GetCheck(2002), 0);
+                            EXPECT_EQ(dialog.Packs()[0].selected, 1);
+                            EXPECT_TRUE(Shows(dialog, kGreen));
+                            Press(plat::key::Escape);
+                        },
+                    });
     EXPECT_EQ(result, 2);
 }
 
@@ -187,20 +210,22 @@ TEST_F(SkinsDlgTest, OkAndEnterStoreThePageAndTheChoicesCancelAndEscapeNothing) 
     };
     for (const Case& c : cases) {
         CRegistryKey key;
-        const std::string where = (root / ("settings_" + std::to_string(c.result) + (c.closer ? "b" : "k"))).string();
+        const std::string where =
+            (root / ("settings_" + std::to_string(c.result) + (c.closer ? "b" : "k"))).string();
         ASSERT_EQ(key.OpenFolder(where), 0);
         CSkinsDlg dialog(&origin, main, &key, folder);
-        const int result = Run(dialog, {
-            [&] { ClickButton(dialog, "UP"); },        // board: A -> B
-            [&] { ClickButton(dialog, "2DPIECES"); },  // plain: A, B, SUB//FLAT
-            [&] { ClickButton(dialog, "DOWN"); },      // -> SUB//FLAT
-            [&] {
-                if (c.closer)
-                    ClickButton(dialog, c.closer);
-                else
-                    Press(c.key);
-            },
-        });
+        const int result =
+            Run(dialog, {
+                            [&] { ClickButton(dialog, "UP"); },        // board: A -> B
+                            [&] { ClickButton(dialog, "2DPIECES"); },  // plain: A, B, SUB//FLAT
+                            [&] { ClickButton(dialog, "DOWN"); },      // -> SUB//FLAT
+                            [&] {
+                                if (c.closer)
+                                    ClickButton(dialog, c.closer);
+                                else
+                                    Press(c.key);
+                            },
+                        });
         EXPECT_EQ(result, c.result) << (c.closer ? c.closer : "key");
         const SkinChoice chosen = dialog.Chosen();
         EXPECT_EQ(chosen.board, "B.ZIP");
@@ -226,20 +251,20 @@ TEST_F(SkinsDlgTest, AKindWithoutPacksStaysUsableAndKeepsItsStoredChoice) {
     ASSERT_TRUE(settings.WriteString("skin\\plain", "mine.dll"));
     CSkinsDlg dialog(&origin, main, &settings, folder);
     const int result = Run(dialog, {
-        [&] { ClickButton(dialog, "2DPIECES"); },
-        [&] { ClickButton(dialog, "UP"); },
-        [&] {
-            ClickButton(dialog, "DOWN");
-            EXPECT_TRUE(Shows(dialog, {45, 72, 149}));
-        },
-        [&] { ClickButton(dialog, "3DPIECES"); },
-        [&] {
-            EXPECT_TRUE(Shows(dialog, {45, 72, 149}));
-            ClickButton(dialog, "BOARD");
-        },
-        [&] { ClickButton(dialog, "UP"); },
-        [&] { ClickButton(dialog, "SKINOK"); },
-    });
+                                       [&] { ClickButton(dialog, "2DPIECES"); },
+                                       [&] { ClickButton(dialog, "UP"); },
+                                       [&] {
+                                           ClickButton(dialog, "DOWN");
+                                           EXPECT_TRUE(Shows(dialog, {45, 72, 149}));
+                                       },
+                                       [&] { ClickButton(dialog, "3DPIECES"); },
+                                       [&] {
+                                           EXPECT_TRUE(Shows(dialog, {45, 72, 149}));
+                                           ClickButton(dialog, "BOARD");
+                                       },
+                                       [&] { ClickButton(dialog, "UP"); },
+                                       [&] { ClickButton(dialog, "SKINOK"); },
+                                   });
     EXPECT_EQ(result, 1);
     EXPECT_EQ(dialog.Packs()[1].packs.size(), 0u);
     EXPECT_EQ(settings.GetString("skin\\board", "none"), "B.ZIP");

@@ -29,9 +29,15 @@ inline std::string SolidJpeg(int w, int h, std::uint8_t r, std::uint8_t g, std::
     return {bytes.begin(), bytes.end()};
 }
 
-inline int Red(plat::Pixel p) { return int((p >> 16) & 0xFF); }
-inline int Green(plat::Pixel p) { return int((p >> 8) & 0xFF); }
-inline int Blue(plat::Pixel p) { return int(p & 0xFF); }
+inline int Red(plat::Pixel p) {
+    return int((p >> 16) & 0xFF);
+}
+inline int Green(plat::Pixel p) {
+    return int((p >> 8) & 0xFF);
+}
+inline int Blue(plat::Pixel p) {
+    return int(p & 0xFF);
+}
 inline bool Near(plat::Pixel p, int r, int g, int b, int tolerance = 6) {
     return std::abs(Red(p) - r) <= tolerance && std::abs(Green(p) - g) <= tolerance &&
            std::abs(Blue(p) - b) <= tolerance;
@@ -43,9 +49,9 @@ protected:
     plat::ManualTimeSource clock{1'000'000};
     plat::HeadlessBackend backend{{Width, Height}, clock};
     plat::Desktop desktop{backend, clock};
-    fs::path root = fs::path(testing::TempDir()) /
-                    ("skins_" + std::to_string(::getpid()) + "_" +
-                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path root =
+        fs::path(testing::TempDir()) / ("skins_" + std::to_string(::getpid()) + "_" +
+                                        testing::UnitTest::GetInstance()->current_test_info()->name());
     std::string folder = (root / "skin").string();
     CRegistryKey settings;
 
@@ -64,7 +70,8 @@ protected:
     static void IgnoreMissing(const std::string&) {}
 
     // folder/relative.zip: the default pack with entries replaced (nullopt: left out).
-    void Pack(const std::string& relative, const std::map<std::string, std::optional<std::string>>& changes = {}) {
+    void Pack(const std::string& relative,
+              const std::map<std::string, std::optional<std::string>>& changes = {}) {
         const fs::path at = fs::path(folder) / relative;
         testpacks::WritePack(at.parent_path().string(), at.filename().string(), changes);
     }
@@ -84,7 +91,8 @@ protected:
         Click(w.ToDesktop({w.ClientRect().Width() / 2, w.ClientRect().Height() / 2}));
     }
     void Press(int key) {
-        desktop.InjectInput(plat::InputEvent::Key(plat::EventType::KeyDown, key, 0, plat::ControlText(key, 0)));
+        desktop.InjectInput(
+            plat::InputEvent::Key(plat::EventType::KeyDown, key, 0, plat::ControlText(key, 0)));
         desktop.InjectInput(plat::InputEvent::Key(plat::EventType::KeyUp, key, 0));
     }
 };

@@ -68,12 +68,9 @@ TEST(Board, UpdateHashMatchesARecomputeForEveryKind) {
         const char* fen;
         const char* move;
     } cases[] = {
-        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "e1g1"},
-        {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", "e8c8"},
-        {"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", "e5d6"},
-        {"1r2k3/P7/8/8/8/8/8/4K3 w - - 0 1", "a7b8n"},
-        {"4k3/8/8/3p4/4N3/8/8/4K3 w - - 0 1", "e4d6"},
-        {"4k3/8/8/3p4/4N3/8/8/4K3 w - - 0 1", "e4d5"},
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "e1g1"}, {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", "e8c8"},
+        {"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", "e5d6"},    {"1r2k3/P7/8/8/8/8/8/4K3 w - - 0 1", "a7b8n"},
+        {"4k3/8/8/3p4/4N3/8/8/4K3 w - - 0 1", "e4d6"},    {"4k3/8/8/3p4/4N3/8/8/4K3 w - - 0 1", "e4d5"},
     };
     for (const auto& c : cases) {
         Board board = FromFen(c.fen);

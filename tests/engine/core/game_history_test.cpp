@@ -36,10 +36,8 @@ TEST(GameHistory, IrreversibleMovesHideEarlierOccurrences) {
         const char* fen;
         const char* move;
     } irreversible[] = {
-        {"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", "e2e3"},
-        {"4k3/8/3p4/8/4N3/8/8/4K3 w - - 0 1", "e4d6"},
-        {"4k3/8/8/8/8/8/8/4K2R w K - 0 1", "e1g1"},
-        {"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", "e5d6"},
+        {"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", "e2e3"}, {"4k3/8/3p4/8/4N3/8/8/4K3 w - - 0 1", "e4d6"},
+        {"4k3/8/8/8/8/8/8/4K2R w K - 0 1", "e1g1"},  {"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", "e5d6"},
         {"k7/4P3/8/8/8/8/8/4K3 w - - 0 1", "e7e8q"},
     };
     for (const auto& c : irreversible) {

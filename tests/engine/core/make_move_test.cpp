@@ -187,12 +187,14 @@ TEST(MakeMove, RandomGamesKeepEveryFieldInStep) {
             const Move move = legal[static_cast<int>(random() % legal.size())];
             line.emplace_back(board, move);
             board.MakeMove(line.back());
-            ASSERT_EQ(CompareWithRebuild(board), "") << "after " << line.back().ToText() << " in game " << game;
+            ASSERT_EQ(CompareWithRebuild(board), "")
+                << "after " << line.back().ToText() << " in game " << game;
             ++checked;
         }
         while (!line.empty()) {
             board.UnmakeMove(line.back());
-            ASSERT_EQ(CompareWithRebuild(board), "") << "taking back " << line.back().ToText() << " in game " << game;
+            ASSERT_EQ(CompareWithRebuild(board), "")
+                << "taking back " << line.back().ToText() << " in game " << game;
             line.pop_back();
         }
         EXPECT_TRUE(SamePosition(board, start)) << "game " << game;

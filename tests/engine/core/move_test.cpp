@@ -18,12 +18,14 @@ TEST(DetailedMove, ClassifiesFromTheBoard) {
     } cases[] = {
         {"k7/4P3/8/8/8/8/8/4K3 w - - 0 1", "e7e8", KIND_PROMOTION, 0, "e7-e8"},
         {"k7/4P3/8/8/8/8/8/4K3 w - - 0 1", "e7e8q", KIND_PROMOTION, 0, "e7-e8=Q"},
-        {"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", "e5d6", KIND_EN_PASSANT, Piece::Make(PAWN, BLACK).Code(), "e5xd6"},
+        {"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", "e5d6", KIND_EN_PASSANT, Piece::Make(PAWN, BLACK).Code(),
+         "e5xd6"},
         {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "e1g1", KIND_CASTLE_KING, 0, "o-o"},
         {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", "e8c8", KIND_CASTLE_QUEEN, 0, "o-o-o"},
         {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "e1f1", KIND_NORMAL, 0, "e1-f1"},
         {"4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1", "e4d5", KIND_NORMAL, Piece::Make(PAWN, BLACK).Code(), "e4xd5"},
-        {"1r2k3/P7/8/8/8/8/8/4K3 w - - 0 1", "a7b8n", KIND_PROMOTION, Piece::Make(ROOK, BLACK).Code(), "a7xb8=N"},
+        {"1r2k3/P7/8/8/8/8/8/4K3 w - - 0 1", "a7b8n", KIND_PROMOTION, Piece::Make(ROOK, BLACK).Code(),
+         "a7xb8=N"},
     };
     for (const auto& c : cases) {
         const Board board = FromFen(c.fen);

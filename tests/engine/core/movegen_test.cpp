@@ -26,11 +26,10 @@ bool Contains(const std::vector<std::string>& list, const std::string& text) {
     return std::find(list.begin(), list.end(), text) != list.end();
 }
 
-
 TEST(MoveGenerator, StartPositionOrder) {
-    const std::vector<std::string> expected = {
-        "a2-a3", "a2-a4", "b2-b3", "b2-b4", "c2-c3", "c2-c4", "d2-d3", "d2-d4", "e2-e3", "e2-e4",
-        "f2-f3", "f2-f4", "g2-g3", "g2-g4", "h2-h3", "h2-h4", "b1-c3", "b1-a3", "g1-h3", "g1-f3"};
+    const std::vector<std::string> expected = {"a2-a3", "a2-a4", "b2-b3", "b2-b4", "c2-c3", "c2-c4", "d2-d3",
+                                               "d2-d4", "e2-e3", "e2-e4", "f2-f3", "f2-f4", "g2-g3", "g2-g4",
+                                               "h2-h3", "h2-h4", "b1-c3", "b1-a3", "g1-h3", "g1-f3"};
     EXPECT_EQ(Texts(Board()), expected);
 }
 
@@ -78,15 +77,15 @@ TEST(MoveGenerator, CastlingNeedsFreeUnattackedSquares) {
         bool queenSide;
     } cases[] = {
         {"4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", true, true},
-        {"4k3/8/8/8/8/8/8/RN2K2R w KQ - 0 1", true, false},    // b1 occupied blocks O-O-O
-        {"4k3/8/8/8/8/8/8/R3KB1R w KQ - 0 1", false, true},    // f1 occupied
-        {"4k3/8/8/8/8/8/5r2/R3K2R w KQ - 0 1", false, true},   // the king would cross the attacked f1
-        {"4k3/8/8/8/8/8/3r4/R3K2R w KQ - 0 1", true, false},   // ... or the attacked d1
-        {"4k3/8/8/8/8/8/8/R3K2R w K - 0 1", true, false},      // status allows king side only
+        {"4k3/8/8/8/8/8/8/RN2K2R w KQ - 0 1", true, false},   // b1 occupied blocks O-O-O
+        {"4k3/8/8/8/8/8/8/R3KB1R w KQ - 0 1", false, true},   // f1 occupied
+        {"4k3/8/8/8/8/8/5r2/R3K2R w KQ - 0 1", false, true},  // the king would cross the attacked f1
+        {"4k3/8/8/8/8/8/3r4/R3K2R w KQ - 0 1", true, false},  // ... or the attacked d1
+        {"4k3/8/8/8/8/8/8/R3K2R w K - 0 1", true, false},     // status allows king side only
         {"4k3/8/8/8/8/8/8/R3K2R w - - 0 1", false, false},
         {"4k3/8/8/8/8/8/8/R3K2R w Q - 0 1", false, true},
-        {"1r2k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", true, true},    // b1 attacked, king does not cross it
-        {"4k3/8/8/8/8/8/8/R3K1r1 w Q - 0 1", false, false},    // king in check
+        {"1r2k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", true, true},  // b1 attacked, king does not cross it
+        {"4k3/8/8/8/8/8/8/R3K1r1 w Q - 0 1", false, false},  // king in check
     };
     for (const auto& c : cases) {
         const std::vector<std::string> moves = Texts(FromFen(c.fen));
@@ -98,8 +97,7 @@ TEST(MoveGenerator, CastlingNeedsFreeUnattackedSquares) {
 TEST(MoveGenerator, EvasionsOfKnightAndDoubleCheck) {
     // Knight check: capture the knight or move the king, never interpose.
     const Board knight = FromFen("4k3/8/8/8/8/3n4/8/R3K2R w KQ - 0 1");
-    for (const std::string& m : Texts(knight))
-        EXPECT_TRUE(m.rfind("e1", 0) == 0 || m.substr(3) == "d3") << m;
+    for (const std::string& m : Texts(knight)) EXPECT_TRUE(m.rfind("e1", 0) == 0 || m.substr(3) == "d3") << m;
     // Double check by rook and knight: king moves only.
     const Board twice = FromFen("4r1k1/8/8/8/8/3n4/8/R3K2R w KQ - 0 1");
     for (const std::string& m : Texts(twice)) EXPECT_EQ(m.substr(0, 2), "e1") << m;
@@ -147,7 +145,8 @@ TEST(MoveGenerator, PerftMatchesThePublishedCounts) {
     for (const auto& c : PerftSuite()) {
         Board board = FromFen(c.fen);
         for (size_t depth = 1; depth <= c.counts.size(); ++depth)
-            EXPECT_EQ(Perft(board, static_cast<int>(depth)), c.counts[depth - 1]) << c.name << " depth " << depth;
+            EXPECT_EQ(Perft(board, static_cast<int>(depth)), c.counts[depth - 1])
+                << c.name << " depth " << depth;
         EXPECT_TRUE(SamePosition(board, FromFen(c.fen))) << c.name;
     }
 }
@@ -178,7 +177,8 @@ TEST(MoveGenerator, EvasionsEqualABruteForceFilter) {
                             Board scratch = board;
                             const Move m(from, targets[i], promotion);
                             scratch.MakeMove(DetailedMove(board, m));
-                            if (!scratch.KingAttacked(side)) expected.insert({from.Index(), targets[i].Index(), promotion});
+                            if (!scratch.KingAttacked(side))
+                                expected.insert({from.Index(), targets[i].Index(), promotion});
                         }
                     }
                 }
@@ -188,8 +188,9 @@ TEST(MoveGenerator, EvasionsEqualABruteForceFilter) {
                     Board scratch = board;
                     scratch.MakeMove(DetailedMove(board, evasions[i]));
                     EXPECT_FALSE(scratch.KingAttacked(side)) << GetFen(board) << " " << evasions[i].ToText();
-                    EXPECT_TRUE(actual.insert({evasions[i].From().Index(), evasions[i].To().Index(),
-                                               evasions[i].Promotion()})
+                    EXPECT_TRUE(actual
+                                    .insert({evasions[i].From().Index(), evasions[i].To().Index(),
+                                             evasions[i].Promotion()})
                                     .second)
                         << "listed twice: " << evasions[i].ToText();
                 }

@@ -104,7 +104,8 @@ TEST(Fen, BadInputFailsAndChangesNothing) {
         {"4k3/8/8/8/8/8/8/p3K3 w - - 0 1", PositionError::PawnOnEdgeRank},
         {"4k3/8/8/8/8/8/8/4K2R w - - 0 1", PositionError::None},  // valid: black is not in check
         {"4k2R/8/8/8/8/8/8/4K3 w - - 0 1", PositionError::OpponentInCheck},
-        {"4k3/8/8/8/8/8/8/4K3 w - - 0 1 " "                                                              "
+        {"4k3/8/8/8/8/8/8/4K3 w - - 0 1 "
+         "                                                              "
          "                                                              ",
          PositionError::None},
     };
@@ -175,7 +176,7 @@ TEST(San, ReadsOnlyWholeLegalMoves) {
         {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "O-O", "e1g1"},
         {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", "o-o-o", "e8c8"},
         {"r3k2r/8/8/8/8/8/8/R3K2R w - - 0 1", "O-O", ""},  // no right to castle
-        {"4k3/8/8/8/8/8/3r4/4K3 w - - 0 1", "Ke2", ""},   // into check
+        {"4k3/8/8/8/8/8/3r4/4K3 w - - 0 1", "Ke2", ""},    // into check
         {"4k3/8/8/8/8/8/8/4K1N1 w - - 0 1", "Nf3", "g1f3"},
         {"4k3/8/8/8/8/8/8/4K1N1 w - - 0 1", "Nf3+", "g1f3"},
         {"4k3/8/8/8/8/8/8/4K1N1 w - - 0 1", "  Nf3 ", "g1f3"},
@@ -207,10 +208,11 @@ TEST(CoordinateMove, ParsesTheLongForms) {
         int colour;
         const char* move;
     } cases[] = {
-        {"e2e4", WHITE, "e2e4"}, {"e2-e4", WHITE, "e2e4"}, {"e2xe4", WHITE, "e2e4"}, {"e7e8=Q", WHITE, "e7e8q"},
-        {"O-O", WHITE, "e1g1"},  {"O-O-O", BLACK, "e8c8"}, {"O-O", BLACK, "e8g8"},  {"e2x", WHITE, ""},
-        {"e2xi9", WHITE, ""},    {"z9e4", WHITE, ""},      {"e7e8=K", WHITE, ""},   {"e7e8=", WHITE, ""},
-        {"e2e4e5", WHITE, ""},   {"o-o", WHITE, ""},
+        {"e2e4", WHITE, "e2e4"},    {"e2-e4", WHITE, "e2e4"}, {"e2xe4", WHITE, "e2e4"},
+        {"e7e8=Q", WHITE, "e7e8q"}, {"O-O", WHITE, "e1g1"},   {"O-O-O", BLACK, "e8c8"},
+        {"O-O", BLACK, "e8g8"},     {"e2x", WHITE, ""},       {"e2xi9", WHITE, ""},
+        {"z9e4", WHITE, ""},        {"e7e8=K", WHITE, ""},    {"e7e8=", WHITE, ""},
+        {"e2e4e5", WHITE, ""},      {"o-o", WHITE, ""},
     };
     for (const auto& c : cases) {
         const Move expected = *c.move ? Mv(c.move) : NullMove;

@@ -15,10 +15,10 @@ TEST(ValidatePosition, RebuildsAValidSetUpAndReconcilesItsState) {
     board.At(Sq("e8")) = Piece::Make(KING, BLACK);
     board.At(Sq("d5")) = Piece::Make(PAWN, BLACK);
     board.At(Sq("e5")) = Piece::Make(PAWN, WHITE);
-    board.SetCastleStatus(WHITE, CASTLE_BOTH);   // no rook on a1
-    board.SetCastleStatus(BLACK, CASTLE_BOTH);   // no rooks at all
-    board.SetEnPassantSquare(BLACK, Sq("d5"));   // the pawn stands there, d6 and d7 are empty
-    board.SetEnPassantSquare(WHITE, Sq("e5"));   // White is to move: its own entry means nothing
+    board.SetCastleStatus(WHITE, CASTLE_BOTH);  // no rook on a1
+    board.SetCastleStatus(BLACK, CASTLE_BOTH);  // no rooks at all
+    board.SetEnPassantSquare(BLACK, Sq("d5"));  // the pawn stands there, d6 and d7 are empty
+    board.SetEnPassantSquare(WHITE, Sq("e5"));  // White is to move: its own entry means nothing
     ASSERT_EQ(ValidatePosition(board), PositionError::None);
     EXPECT_EQ(board.CastleStatus(WHITE), CASTLE_KING_SIDE);
     EXPECT_EQ(board.CastleStatus(BLACK), CASTLE_NONE);
@@ -39,7 +39,8 @@ TEST(ValidatePosition, RefusesWithoutTouchingTheBoard) {
         {"second white king", "d4", Piece::Make(KING, WHITE), PositionError::KingCount},
         {"no black king", "e8", EmptyPiece, PositionError::KingCount},
         {"pawn on the last rank", "a8", Piece::Make(PAWN, WHITE), PositionError::PawnOnEdgeRank},
-        {"black king in check, white to move", "e4", Piece::Make(ROOK, WHITE), PositionError::OpponentInCheck},
+        {"black king in check, white to move", "e4", Piece::Make(ROOK, WHITE),
+         PositionError::OpponentInCheck},
         {"marker piece", "d4", OffBoardPiece, PositionError::BadPiece},
     };
     for (const auto& c : cases) {

@@ -24,7 +24,7 @@ TEST(Square, ParseSquareAcceptsLowerCaseBoardSquaresOnly) {
     struct Case {
         const char* text;
         int expected;
-    } cases[] = {{"a1", 56}, {"h8", 7}, {"e4", 36}, {"a8", 0}, {"h1", 63}, {"i1", 127},
+    } cases[] = {{"a1", 56},  {"h8", 7},   {"e4", 36},  {"a8", 0}, {"h1", 63}, {"i1", 127},
                  {"a9", 127}, {"A1", 127}, {"a0", 127}, {"", 127}, {"e", 127}};
     for (const auto& c : cases) EXPECT_EQ(ParseSquare(c.text).Index(), c.expected) << c.text;
 }
@@ -104,7 +104,8 @@ TEST(Geometry, TargetListsKeepTheirOrder) {
               Squares({"e7", "c3", "c7", "e3", "f6", "b4", "f4", "b6"}));
     EXPECT_EQ(ListOf(KingTargetList(Sq("a8").Index())), Squares({"b7", "a7", "b8"}));
     EXPECT_EQ(ListOf(DiagonalRay(Sq("c1").Index(), 0)), Squares({"d2", "e3", "f4", "g5", "h6"}));
-    EXPECT_EQ(ListOf(OrthogonalRay(Sq("h4").Index(), 3)), Squares({"g4", "f4", "e4", "d4", "c4", "b4", "a4"}));
+    EXPECT_EQ(ListOf(OrthogonalRay(Sq("h4").Index(), 3)),
+              Squares({"g4", "f4", "e4", "d4", "c4", "b4", "a4"}));
 }
 
 TEST(Geometry, TableTotalsMatchTheBoard) {

@@ -18,7 +18,9 @@ inline Board FromFen(const std::string& fen) {
     return board;
 }
 
-inline Square Sq(const char* text) { return ParseSquare(text); }
+inline Square Sq(const char* text) {
+    return ParseSquare(text);
+}
 
 // "e2e4" or "e7e8q".
 inline Move Mv(const std::string& text) {
@@ -92,7 +94,9 @@ inline const std::vector<PerftCase>& PerftSuite() {
         {"position3", "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - -", {14, 191, 2812, 43238}},
         {"position4", "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1", {6, 264, 9467}},
         {"position5", "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8", {44, 1486, 62379}},
-        {"position6", "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10", {46, 2079, 89890}},
+        {"position6",
+         "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10",
+         {46, 2079, 89890}},
     };
     return suite;
 }

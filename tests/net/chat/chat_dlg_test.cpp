@@ -39,7 +39,9 @@ std::vector<std::string>& Notices() {
     static std::vector<std::string> notices;
     return notices;
 }
-void Record(const std::string& text) { Notices().push_back(text); }
+void Record(const std::string& text) {
+    Notices().push_back(text);
+}
 
 class ChatDlgTest : public NetDialogTest {
 protected:
@@ -101,8 +103,8 @@ protected:
     std::vector<std::string> Sent() {
         std::vector<std::string> out;
         for (const CMessage& m : doc.sent)
-            out.push_back(std::to_string(m.m_nType) + " " + m.m_strFrom + ">" + m.m_strTo + " " + m.Text() + " #" +
-                          std::to_string(m.m_nLen));
+            out.push_back(std::to_string(m.m_nType) + " " + m.m_strFrom + ">" + m.m_strTo + " " + m.Text() +
+                          " #" + std::to_string(m.m_nLen));
         return out;
     }
 };
@@ -138,8 +140,9 @@ TEST_F(ChatDlgTest, BuildsItsControlsFromTheScript) {
     EXPECT_EQ(chat->Edits()[0]->Id(), CChatDlg::ID_CHAT_MESSAGE);
     EXPECT_TRUE(chat->ScriptErrors().empty());
     EXPECT_EQ(Notices(), std::vector<std::string>{});
-    const std::pair<const char*, int> buttons[] = {{"TOP20", 2000}, {"STATISTIC", 2001}, {"NEWS", 2002}, {"CHAT", 2003},
-                                                   {"NAME", 2004},  {"RATING", 2005},    {"ONE", 2006}};
+    const std::pair<const char*, int> buttons[] = {{"TOP20", 2000}, {"STATISTIC", 2001}, {"NEWS", 2002},
+                                                   {"CHAT", 2003},  {"NAME", 2004},      {"RATING", 2005},
+                                                   {"ONE", 2006}};
     ASSERT_EQ(chat->Buttons().size(), std::size(buttons));
     for (const auto& [name, id] : buttons) {
         ASSERT_NE(chat->FindButton(name, 0), nullptr) << name;

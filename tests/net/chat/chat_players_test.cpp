@@ -19,14 +19,14 @@ struct LineCase {
 TEST(ChatPlayerInfo, FieldsFromAPlayerLine) {
     const LineCase cases[] = {
         {"alice(34)1", "alice", 34, 1},
-        {"bob(12)0", "bob", 12, 0},             // busy
-        {"carl(5)x", "carl", 5, 0},             // a status that is no digit reads as busy
+        {"bob(12)0", "bob", 12, 0},  // busy
+        {"carl(5)x", "carl", 5, 0},  // a status that is no digit reads as busy
         {"dora(7)7", "dora", 7, 7},
-        {"no bracket 1", "", 0, 1},             // without "(": no name, no rating
-        {"a(b)c(-4)1", "a(b)c", -4, 1},         // only the last "(" ends the name
-        {"eve()1", "eve", 0, 1},                // nothing between the brackets
-        {"fay(12abc)1", "fay", 12, 1},          // the number at the start counts
-        {"gus)(3", "gus)", 0, 3},               // ")" before the last "(": nothing enclosed
+        {"no bracket 1", "", 0, 1},      // without "(": no name, no rating
+        {"a(b)c(-4)1", "a(b)c", -4, 1},  // only the last "(" ends the name
+        {"eve()1", "eve", 0, 1},         // nothing between the brackets
+        {"fay(12abc)1", "fay", 12, 1},   // the number at the start counts
+        {"gus)(3", "gus)", 0, 3},        // ")" before the last "(": nothing enclosed
         {"hal(99999999999)1", "hal", 2147483647, 1},
         {"Жанна(15)1", "Жанна", 15, 1},
         {"", "", 0, 0},
@@ -89,11 +89,11 @@ TEST(ChatPlayerColumns, RowsUnderAClick) {
         int count;
         int row;
     } cases[] = {
-        {0, 0, 16, 3, 0},     {15, 0, 16, 3, 0},   {16, 0, 16, 3, 1},  {47, 0, 16, 3, 2},
-        {48, 0, 16, 3, -1},   // below the last row
-        {5, 20.5, 16, 3, 1},  // scrolled by pixels
-        {10, 0, 0, 3, -1},    // before any painting there is no line height
-        {0, 0, 16, 0, -1},    // an empty list
+        {0, 0, 16, 3, 0},    {15, 0, 16, 3, 0},  {16, 0, 16, 3, 1},
+        {47, 0, 16, 3, 2},   {48, 0, 16, 3, -1},  // below the last row
+        {5, 20.5, 16, 3, 1},                      // scrolled by pixels
+        {10, 0, 0, 3, -1},                        // before any painting there is no line height
+        {0, 0, 16, 0, -1},                        // an empty list
         {-1, 0, 16, 3, -1},
     };
     for (const auto& c : cases)

@@ -57,12 +57,14 @@ TEST(Cp1251, ConvertsTexts) {
         {"Шах", "\xD8\xE0\xF5", true},
         {"Ёжик ёж", "\xA8\xE6\xE8\xEA \xB8\xE6", true},
         {"Ґ€№", "\xA5\x88\xB9", true},
-        {"a日本b", "a??b", false},                   // outside the code page
-        {"x\xF0\x9F\x98\x80y", "x?y", false},        // a four-byte character
-        {"a\xFF" "b", "a?b", false},                 // not UTF-8 at all
-        {"a\xD0", "a?", false},                      // cut off in the middle
-        {"\xC0\x80", "??", false},                   // an overlong zero
-        {"\xED\xA0\x80z", "???z", false},            // an encoded surrogate
+        {"a日本b", "a??b", false},             // outside the code page
+        {"x\xF0\x9F\x98\x80y", "x?y", false},  // a four-byte character
+        {"a\xFF"
+         "b",
+         "a?b", false},                    // not UTF-8 at all
+        {"a\xD0", "a?", false},            // cut off in the middle
+        {"\xC0\x80", "??", false},         // an overlong zero
+        {"\xED\xA0\x80z", "???z", false},  // an encoded surrogate
     };
     for (const Case& c : cases) {
         bool exact = !c.exact;
@@ -82,11 +84,11 @@ TEST(Cp1251, ConvertsUtf16) {
     const std::vector<Case> cases = {
         {{0x41, 0x00, 0x42, 0x00}, "AB"},
         {{0x28, 0x04, 0x30, 0x04, 0x45, 0x04}, "\xD8\xE0\xF5"},
-        {{0x2D, 0x4E}, "?"},                               // a CJK character
-        {{0x3D, 0xD8, 0x00, 0xDE, 0x21, 0x00}, "?!"},      // a surrogate pair is one character
-        {{0x00, 0xDC, 0x21, 0x00}, "?!"},                  // a lone low surrogate
-        {{0x3D, 0xD8}, "?"},                               // a lone high surrogate at the end
-        {{0x41, 0x00, 0x42}, "A"},                         // an odd byte left over
+        {{0x2D, 0x4E}, "?"},                           // a CJK character
+        {{0x3D, 0xD8, 0x00, 0xDE, 0x21, 0x00}, "?!"},  // a surrogate pair is one character
+        {{0x00, 0xDC, 0x21, 0x00}, "?!"},              // a lone low surrogate
+        {{0x3D, 0xD8}, "?"},                           // a lone high surrogate at the end
+        {{0x41, 0x00, 0x42}, "A"},                     // an odd byte left over
     };
     for (const Case& c : cases) EXPECT_EQ(plat::Utf16LeToCp1251(c.le), c.bytes);
 }

@@ -16,10 +16,12 @@ using plat::WireMessage;
 constexpr plat::WireLimits kRoomy{std::size_t(1) << 20, std::size_t(1) << 20};
 
 DecodeStatus DecodeAll(const std::vector<std::uint8_t>& bytes, WireMessage& out,
-                       const plat::WireLimits& limits = plat::kClientWireLimits, std::string* error = nullptr) {
+                       const plat::WireLimits& limits = plat::kClientWireLimits,
+                       std::string* error = nullptr) {
     std::size_t used = 0;
     DecodeStatus s = plat::DecodeMessage(bytes, limits, out, &used, error);
-    if (s == DecodeStatus::Message && used != bytes.size()) ADD_FAILURE() << "used " << used << " of " << bytes.size();
+    if (s == DecodeStatus::Message && used != bytes.size())
+        ADD_FAILURE() << "used " << used << " of " << bytes.size();
     return s;
 }
 
@@ -57,7 +59,8 @@ TEST(WireCodec, CountedStringPrefixesAtTheBoundaries) {
         std::vector<std::uint8_t> out;
         plat::AppendCountedString(out, text);
         ASSERT_EQ(out.size(), c.prefix.size() + c.length) << c.length;
-        EXPECT_EQ(std::vector<std::uint8_t>(out.begin(), out.begin() + std::ptrdiff_t(c.prefix.size())), c.prefix)
+        EXPECT_EQ(std::vector<std::uint8_t>(out.begin(), out.begin() + std::ptrdiff_t(c.prefix.size())),
+                  c.prefix)
             << c.length;
 
         // As the sender's name of a message, it comes back whole.
@@ -103,8 +106,13 @@ TEST(WireCodec, ReaderAcceptsLongAndWidePrefixes) {
 TEST(WireCodec, MalformedOrOversizeInputIsRefused) {
     const std::size_t maxName = plat::kClientWireLimits.maxName;
     const auto u32 = [](std::uint32_t v) {
-        return std::vector<std::uint8_t>{0xFF, 0xFF, 0xFF, std::uint8_t(v), std::uint8_t(v >> 8),
-                                         std::uint8_t(v >> 16), std::uint8_t(v >> 24)};
+        return std::vector<std::uint8_t>{0xFF,
+                                         0xFF,
+                                         0xFF,
+                                         std::uint8_t(v),
+                                         std::uint8_t(v >> 8),
+                                         std::uint8_t(v >> 16),
+                                         std::uint8_t(v >> 24)};
     };
     struct Case {
         const char* what;
@@ -115,8 +123,8 @@ TEST(WireCodec, MalformedOrOversizeInputIsRefused) {
         {"name length 0xFFFFFFFF", WithFromBytes(u32(0xFFFFFFFFu))},
         {"name one over the limit", WithFromBytes(u32(std::uint32_t(maxName + 1)))},
         {"UTF-16 name one over the limit",
-         WithFromBytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, std::uint8_t(maxName + 1), std::uint8_t((maxName + 1) >> 8),
-                        0, 0})},
+         WithFromBytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, std::uint8_t(maxName + 1),
+                        std::uint8_t((maxName + 1) >> 8), 0, 0})},
         {"count 0x7FFFFFFF", {0, 0, 0, 0, 0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F}},
         {"count one over the limit", {0, 0, 0, 0, 0xFF, 0, 0, 0x01, 0x00, 0x10, 0x00}},
     };
@@ -136,7 +144,8 @@ TEST(WireCodec, MalformedOrOversizeInputIsRefused) {
     EXPECT_EQ(back, atLimit);
 
     // The server reads with tighter limits.
-    WireMessage big = MakeWire(14, "A", "", std::vector<std::uint8_t>(plat::kServerWireLimits.maxData + 1, 'd'));
+    WireMessage big =
+        MakeWire(14, "A", "", std::vector<std::uint8_t>(plat::kServerWireLimits.maxData + 1, 'd'));
     EXPECT_EQ(DecodeAll(plat::EncodeMessage(big), back, plat::kServerWireLimits), DecodeStatus::Error);
     WireMessage longName = MakeWire(14, std::string(plat::kServerWireLimits.maxName + 1, 'n'), "");
     EXPECT_EQ(DecodeAll(plat::EncodeMessage(longName), back, plat::kServerWireLimits), DecodeStatus::Error);
@@ -145,8 +154,19 @@ TEST(WireCodec, MalformedOrOversizeInputIsRefused) {
 TEST(WireCodec, CountsWithoutDataCarryNone) {
     for (std::int32_t count : {0, -1, -5, std::int32_t(0x80000000u)}) {
         const std::uint32_t raw = std::uint32_t(count);
-        const std::vector<std::uint8_t> bytes = {15, 0, 0, 0, 0x07, 1, 'A', 1, 'B', std::uint8_t(raw),
-                                                 std::uint8_t(raw >> 8), std::uint8_t(raw >> 16), std::uint8_t(raw >> 24)};
+        const std::vector<std::uint8_t> bytes = {15,
+                                                 0,
+                                                 0,
+                                                 0,
+                                                 0x07,
+                                                 1,
+                                                 'A',
+                                                 1,
+                                                 'B',
+                                                 std::uint8_t(raw),
+                                                 std::uint8_t(raw >> 8),
+                                                 std::uint8_t(raw >> 16),
+                                                 std::uint8_t(raw >> 24)};
         WireMessage m;
         ASSERT_EQ(DecodeAll(bytes, m), DecodeStatus::Message) << count;
         EXPECT_EQ(m.count, count);

@@ -20,8 +20,8 @@ std::vector<std::uint8_t> AllFixtureBytes() {
 }
 
 // Feeds the stream in the given chunk sizes (cycled), taking messages after each chunk.
-std::vector<WireMessage> Replay(const std::vector<std::uint8_t>& stream, const std::vector<std::size_t>& chunks,
-                                plat::WireDecoder& decoder) {
+std::vector<WireMessage> Replay(const std::vector<std::uint8_t>& stream,
+                                const std::vector<std::size_t>& chunks, plat::WireDecoder& decoder) {
     std::vector<WireMessage> out;
     std::size_t pos = 0;
     for (std::size_t i = 0; pos < stream.size(); ++i) {
@@ -121,10 +121,18 @@ TEST(WireStream, DamagedStreamsAreHandledCleanly) {
         for (int d = 0; d < damage; ++d) {
             const std::size_t at = rng() % stream.size();
             switch (rng() % 4) {
-                case 0: stream[at] = std::uint8_t(rng()); break;
-                case 1: stream[at] = 0xFF; break;
-                case 2: stream.erase(stream.begin() + std::ptrdiff_t(at)); break;
-                default: stream.insert(stream.begin() + std::ptrdiff_t(at), std::uint8_t(rng())); break;
+                case 0:
+                    stream[at] = std::uint8_t(rng());
+                    break;
+                case 1:
+                    stream[at] = 0xFF;
+                    break;
+                case 2:
+                    stream.erase(stream.begin() + std::ptrdiff_t(at));
+                    break;
+                default:
+                    stream.insert(stream.begin() + std::ptrdiff_t(at), std::uint8_t(rng()));
+                    break;
             }
         }
         if (round % 5 == 0) {

@@ -31,7 +31,8 @@ protected:
         Type(*dialog, "NAME", name);
     }
     // The account dialog, when it runs now: fills it in and presses its OK.
-    void AnswerAccount(const std::u32string& name, const std::u32string& password, std::string* preset = nullptr) {
+    void AnswerAccount(const std::u32string& name, const std::u32string& password,
+                       std::string* preset = nullptr) {
         backend.Script([=, this] {
             CAccountDlg* account = Modal<CAccountDlg>();
             ASSERT_NE(account, nullptr);
@@ -195,7 +196,9 @@ TEST_F(ConnectTest, ASecondConnectClosesTheFirstConnection) {
         ClickButton(*dialog, "CONNECT");
         const auto start = std::chrono::steady_clock::now();
         EXPECT_TRUE(peer.ReadBytes(1, 2000).empty());
-        closedWithinMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+        closedWithinMs =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                .count();
         ASSERT_TRUE(peer.Accept());
         for (const std::string& s : PeerReads(1)) logins.push_back(s);
         EXPECT_NE(holder.get(), nullptr);

@@ -35,8 +35,8 @@ protected:
         desktop.SetMainWindow(main);
         backend.SetIdleTimeLimit(2000);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() /
-                 ("korv-netdlg-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+        folder = std::filesystem::temp_directory_path() / ("korv-netdlg-" + std::to_string(::getpid()) + "-" +
+                                                           info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(folder);
         ASSERT_EQ(settings.OpenFolder(folder.string()), 0) << settings.LastError();
         desktop.RunPending();

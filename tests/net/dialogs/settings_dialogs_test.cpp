@@ -21,10 +21,8 @@ TEST_F(AccountDlgTest, EndsOnlyWhenBothPasswordsAgreeAndAreNotEmpty) {
         std::u32string pass1, pass2;
         bool accepted;
     } cases[] = {
-        {"equal", U"s3cret", U"s3cret", true},
-        {"different", U"s3cret", U"s3creT", false},
-        {"both empty", U"", U"", false},
-        {"second empty", U"abc", U"", false},
+        {"equal", U"s3cret", U"s3cret", true},    {"different", U"s3cret", U"s3creT", false},
+        {"both empty", U"", U"", false},          {"second empty", U"abc", U"", false},
         {"Cyrillic", U"пароль", U"пароль", true},
     };
     for (const Case& c : cases) {
@@ -74,7 +72,8 @@ TEST_F(AccountDlgTest, PasswordsAreShownMasked) {
                 const plat::Rect r = e->GetRect();
                 const plat::Point at = dialog.ToDesktop({r.left, r.top});
                 for (int y = 0; y < r.Height(); ++y)
-                    for (int x = 0; x < r.Width(); ++x) shots[i].push_back(backend.ScreenSurface().At(at.x + x, at.y + y));
+                    for (int x = 0; x < r.Width(); ++x)
+                        shots[i].push_back(backend.ScreenSurface().At(at.x + x, at.y + y));
             }
             Press(plat::key::Escape);
         });
@@ -167,7 +166,11 @@ TEST_F(NetOptionsDlgTest, ShowsTheStoredModeNameAndRating) {
     struct Case {
         const char* stored;  // null: nothing stored
         int checked;
-    } cases[] = {{nullptr, 2002}, {"RADIO_RAND", 2000}, {"RADIO_WAIT", 2001}, {"RADIO_SELECT", 2002}, {"radio_rand", 2002}};
+    } cases[] = {{nullptr, 2002},
+                 {"RADIO_RAND", 2000},
+                 {"RADIO_WAIT", 2001},
+                 {"RADIO_SELECT", 2002},
+                 {"radio_rand", 2002}};
     for (const Case& c : cases) {
         if (c.stored) settings.WriteString("netmode", c.stored);
         CNetOptionsDlg dialog(settings, &origin, main);
@@ -229,7 +232,13 @@ TEST_F(NetOptionsDlgTest, WritesOnlyOnOk) {
 
 TEST(NetOptions, LeadingIntegerReadsAsACProgramWould) {
     const std::pair<const char*, int> cases[] = {
-        {"42", 42}, {"  -7x", -7}, {"+3", 3}, {"", 0}, {"abc", 0}, {"-", 0}, {"99999999999", 2147483647},
+        {"42", 42},
+        {"  -7x", -7},
+        {"+3", 3},
+        {"", 0},
+        {"abc", 0},
+        {"-", 0},
+        {"99999999999", 2147483647},
         {"-99999999999", -2147483647 - 1},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(LeadingInteger(text), value) << text;

@@ -32,10 +32,8 @@ TEST(Message, SetCountsTheTrailingZero) {
     };
     const char src[] = "abcd";
     const std::vector<Case> cases = {
-        {"a text", 2, 3, {'a', 'b', 0}},
-        {"a raw block", 4, 5, {'a', 'b', 'c', 'd', 0}},
-        {"an empty text", 0, 1, {0}},
-        {"no data", -1, 0, {}},
+        {"a text", 2, 3, {'a', 'b', 0}},        {"a raw block", 4, 5, {'a', 'b', 'c', 'd', 0}},
+        {"an empty text", 0, 1, {0}},           {"no data", -1, 0, {}},
         {"below -1 is no data too", -7, 0, {}},
     };
     for (const Case& c : cases) {
@@ -49,7 +47,8 @@ TEST(Message, SetCountsTheTrailingZero) {
     // A chat line "ab" on the wire.
     CMessage chat;
     chat.Set(MSG_CHAT, "A", "", "ab", 2);
-    EXPECT_EQ(Wire(chat), (std::vector<std::uint8_t>{0x0E, 0, 0, 0, 0xFF, 1, 'A', 0, 3, 0, 0, 0, 'a', 'b', 0}));
+    EXPECT_EQ(Wire(chat),
+              (std::vector<std::uint8_t>{0x0E, 0, 0, 0, 0xFF, 1, 'A', 0, 3, 0, 0, 0, 'a', 'b', 0}));
     // Setting again replaces the old block.
     chat.Set(MSG_REMIND, nullptr, "B", nullptr, -1, 7);
     EXPECT_FALSE(chat.HasData());

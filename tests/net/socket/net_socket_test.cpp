@@ -47,7 +47,9 @@ public:
     NetSocketOptions Options(std::uint16_t port) {
         NetSocketOptions o;
         o.port = port;
-        o.showNotice = [this](const std::string& text) { log.push_back(std::string("notice ").append(text)); };
+        o.showNotice = [this](const std::string& text) {
+            log.push_back(std::string("notice ").append(text));
+        };
         return o;
     }
     void Connect() {
@@ -57,7 +59,11 @@ public:
         EXPECT_TRUE(socket->IsConnected());
     }
     bool PumpUntilLogged(std::size_t entries) {
-        return PumpUntil([this] { if (socket) socket->Service(); }, [&] { return log.size() >= entries; });
+        return PumpUntil(
+            [this] {
+                if (socket) socket->Service();
+            },
+            [&] { return log.size() >= entries; });
     }
     // A few more passes, for what must not happen.
     void PumpAWhile() {
@@ -73,7 +79,8 @@ TEST_F(NetSocketTest, SendsEachMessageAtOnce) {
     CMessage chat;
     chat.Set(MSG_CHAT, "A", "", "ab", 2);
     EXPECT_TRUE(socket->Send(&chat));
-    EXPECT_EQ(peer.ReadBytes(15), (std::vector<std::uint8_t>{0x0E, 0, 0, 0, 0xFF, 1, 'A', 0, 3, 0, 0, 0, 'a', 'b', 0}));
+    EXPECT_EQ(peer.ReadBytes(15),
+              (std::vector<std::uint8_t>{0x0E, 0, 0, 0, 0xFF, 1, 'A', 0, 3, 0, 0, 0, 'a', 'b', 0}));
     CMessage login;
     login.SetText(MSG_LOGIN, "Вася", "", "pw");
     CMessage offer;
@@ -87,11 +94,12 @@ TEST_F(NetSocketTest, DialogThenDocumentForEveryMessageOfOnePass) {
     Connect();
     socket->m_pDialog = &dialog;
     socket->m_pDoc = &doc;
-    peer.SendBytes(Join({Wire(MSG_CHAT, "B", "", "ab"), Wire(MSG_REMIND, "B", "A"), Wire(MSG_SERVER_TEST, "", "A")}));
+    peer.SendBytes(
+        Join({Wire(MSG_CHAT, "B", "", "ab"), Wire(MSG_REMIND, "B", "A"), Wire(MSG_SERVER_TEST, "", "A")}));
     LetArrive();
     socket->Service();
-    EXPECT_THAT(log, ElementsAre("dialog 14 ab", "doc 14 ab", "dialog 15", "doc 15", "notice Server test", "dialog 7",
-                                 "doc 7"));
+    EXPECT_THAT(log, ElementsAre("dialog 14 ab", "doc 14 ab", "dialog 15", "doc 15", "notice Server test",
+                                 "dialog 7", "doc 7"));
 }
 
 TEST_F(NetSocketTest, ServerTestIsShownWhateverIsBound) {
@@ -237,7 +245,11 @@ TEST_F(NetSocketTest, HandlerMayDeleteTheSocket) {
                              Wire(MSG_CHAT, "B", "", "three")}));
         c.arm(*this);
         LetArrive();
-        PumpUntil([this] { if (socket) socket->Service(); }, [this] { return !socket; });
+        PumpUntil(
+            [this] {
+                if (socket) socket->Service();
+            },
+            [this] { return !socket; });
         EXPECT_FALSE(socket) << c.what;
         EXPECT_EQ(log, c.expected) << c.what;
         peer.CloseClient();
@@ -254,7 +266,11 @@ TEST_F(NetSocketTest, NestedPassesFromAHandlersLoop) {
         if (m.m_nType != MSG_SERVER_RESPOND) return;
         peer.SendMessage(Wire(MSG_CHAT, "B", "", "inside"));
         peer.CloseClient();
-        PumpUntil([&] { if (socket) socket->Service(); }, [&] { return !socket; });
+        PumpUntil(
+            [&] {
+                if (socket) socket->Service();
+            },
+            [&] { return !socket; });
         innerDone = true;
         EXPECT_EQ(m.m_nType, MSG_SERVER_RESPOND) << "the message outlives the socket";
     };

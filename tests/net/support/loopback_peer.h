@@ -23,7 +23,8 @@ public:
     // receiveBuffer > 0 keeps the accepted connection's window small.
     explicit LoopbackPeer(int receiveBuffer = 0) {
         m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (receiveBuffer > 0) ::setsockopt(m_listen, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        if (receiveBuffer > 0)
+            ::setsockopt(m_listen, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -118,7 +119,8 @@ private:
 };
 
 // Calls step until done() holds or the (real) time runs out; whether it held.
-inline bool PumpUntil(const std::function<void()>& step, const std::function<bool()>& done, int timeoutMs = 3000) {
+inline bool PumpUntil(const std::function<void()>& step, const std::function<bool()>& done,
+                      int timeoutMs = 3000) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!done()) {
         if (std::chrono::steady_clock::now() >= deadline) return false;

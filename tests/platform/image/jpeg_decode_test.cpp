@@ -13,7 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool Near(int a, int b, int tolerance = 2) { return std::abs(a - b) <= tolerance; }
+bool Near(int a, int b, int tolerance = 2) {
+    return std::abs(a - b) <= tolerance;
+}
 
 std::vector<std::uint8_t> Gradient(int w, int h) {
     return testjpeg::Encode(w, h, 3, [](int x, int y, std::uint8_t* p) {
@@ -25,7 +27,8 @@ std::vector<std::uint8_t> Gradient(int w, int h) {
 
 fs::path WriteTemp(const std::string& name, const std::vector<std::uint8_t>& bytes) {
     const fs::path path = fs::path(::testing::TempDir()) / name;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     return path;
 }
 
@@ -100,7 +103,8 @@ TEST(JpegDecode, DamagedInputFailsCleanly) {
 }
 
 TEST(JpegDecode, RefusesFourChannelJpeg) {
-    const auto bytes = testjpeg::Encode(4, 4, 4, [](int, int, std::uint8_t* p) { p[0] = p[1] = p[2] = p[3] = 0; }, 90);
+    const auto bytes = testjpeg::Encode(
+        4, 4, 4, [](int, int, std::uint8_t* p) { p[0] = p[1] = p[2] = p[3] = 0; }, 90);
     PixelImage img;
     std::string error;
     EXPECT_FALSE(DecodeJpeg(bytes, img, &error));

@@ -43,7 +43,8 @@ TEST(PixelImage, AllocateRefusesBadShapesAndPadsRows) {
 
 TEST(PixelOps, Mul255RoundsExactly) {
     for (int a = 0; a < 256; ++a)
-        for (int b = 0; b < 256; ++b) ASSERT_EQ(Mul255(a, b), int(std::lround(a * b / 255.0))) << a << "*" << b;
+        for (int b = 0; b < 256; ++b)
+            ASSERT_EQ(Mul255(a, b), int(std::lround(a * b / 255.0))) << a << "*" << b;
 }
 
 TEST(PixelOps, CompositeOverTable) {
@@ -53,9 +54,9 @@ TEST(PixelOps, CompositeOverTable) {
         std::vector<std::uint8_t> want;
     };
     const Case cases[] = {
-        {{100, 10, 5, 128}, {200, 200, 200}, {200, 110, 105}},  // 100 + 200*127/255 = 200
-        {{0, 0, 0, 0}, {12, 34, 56}, {12, 34, 56}},              // transparent source
-        {{255, 255, 255, 255}, {1, 2, 3}, {255, 255, 255}},      // opaque source
+        {{100, 10, 5, 128}, {200, 200, 200}, {200, 110, 105}},            // 100 + 200*127/255 = 200
+        {{0, 0, 0, 0}, {12, 34, 56}, {12, 34, 56}},                       // transparent source
+        {{255, 255, 255, 255}, {1, 2, 3}, {255, 255, 255}},               // opaque source
         {{64, 64, 64, 128}, {200, 200, 200, 100}, {164, 164, 164, 178}},  // alpha = 128 + 100*127/255
     };
     for (const Case& c : cases) {
@@ -86,14 +87,14 @@ TEST(PixelOps, MismatchedOrOutsideInputFailsAndChangesNothing) {
     PixelImage bgr = Flat(2, 2, {7, 7, 7});
     PixelImage empty;
     const Rect all{0, 0, 2, 2};
-    EXPECT_FALSE(CompositeOver(rgba, all, bgr, {0, 0, 1, 2}));   // sizes differ
-    EXPECT_FALSE(CompositeOver(rgba, all, bgr, {1, 1, 3, 3}));   // past the target
-    EXPECT_FALSE(CompositeOver(bgr, all, bgr, all));             // source without alpha
+    EXPECT_FALSE(CompositeOver(rgba, all, bgr, {0, 0, 1, 2}));  // sizes differ
+    EXPECT_FALSE(CompositeOver(rgba, all, bgr, {1, 1, 3, 3}));  // past the target
+    EXPECT_FALSE(CompositeOver(bgr, all, bgr, all));            // source without alpha
     EXPECT_FALSE(CompositeOver(rgba, all, empty, all));
-    EXPECT_FALSE(BlendConstant(rgba, all, bgr, all, 100));       // channel counts differ
+    EXPECT_FALSE(BlendConstant(rgba, all, bgr, all, 100));  // channel counts differ
     EXPECT_FALSE(BlendConstant(bgr, all, bgr, all, 300));
     EXPECT_FALSE(CopyBlock(rgba, {0, 0, 3, 1}, 1, bgr, {0, 0}, 1));
-    EXPECT_FALSE(CopyBlock(rgba, all, 0, bgr, {0, 0}, 0));       // all channels, 4 into 3
+    EXPECT_FALSE(CopyBlock(rgba, all, 0, bgr, {0, 0}, 0));  // all channels, 4 into 3
     EXPECT_FALSE(CopyBlock(rgba, all, 5, bgr, {0, 0}, 1));
     EXPECT_FALSE(FillChannel(bgr, {0, 0, 3, 3}, 1, 0));
     EXPECT_FALSE(PremultiplyAlpha(bgr));
@@ -132,7 +133,8 @@ TEST(PixelOps, ResampleKeepsFlatImagesFlatInEveryDirection) {
             EXPECT_EQ(out.RowAlign(), 4);
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x)
-                    ASSERT_EQ(PixelAt(out, x, y), (std::vector<std::uint8_t>{40, 150, 250})) << mode << " " << w << "x" << h;
+                    ASSERT_EQ(PixelAt(out, x, y), (std::vector<std::uint8_t>{40, 150, 250}))
+                        << mode << " " << w << "x" << h;
         }
     }
 }

@@ -32,7 +32,8 @@ inline std::vector<std::uint8_t> Encode(int width, int height, int channels,
     jpeg_set_quality(&info, quality, TRUE);
     if (quality >= 100) {
         // No chroma subsampling, so flat colours come back within a step or two.
-        for (int c = 0; c < info.num_components; ++c) info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
+        for (int c = 0; c < info.num_components; ++c)
+            info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
     }
     jpeg_start_compress(&info, TRUE);
     std::vector<std::uint8_t> row(std::size_t(width) * std::size_t(channels));
@@ -48,7 +49,8 @@ inline std::vector<std::uint8_t> Encode(int width, int height, int channels,
     return out;
 }
 
-inline std::vector<std::uint8_t> Solid(int width, int height, std::uint8_t b, std::uint8_t g, std::uint8_t r) {
+inline std::vector<std::uint8_t> Solid(int width, int height, std::uint8_t b, std::uint8_t g,
+                                       std::uint8_t r) {
     return Encode(width, height, 3, [=](int, int, std::uint8_t* p) {
         p[0] = b;
         p[1] = g;

@@ -24,8 +24,8 @@ TEST(FilePickerRules, FilterPatternAndChosenPath) {
         bool save;
         const char* path;
     } cases[] = {
-        {"study", true, "/d/study.kvd"},        {"study", false, "/d/study"},
-        {"study.pos", true, "/d/study.pos"},    {"/tmp/x", true, "/tmp/x.kvd"},
+        {"study", true, "/d/study.kvd"},         {"study", false, "/d/study"},
+        {"study.pos", true, "/d/study.pos"},     {"/tmp/x", true, "/tmp/x.kvd"},
         {"sub.dir/x", true, "/d/sub.dir/x.kvd"}, {"two words", true, "/d/two words.kvd"},
     };
     for (const auto& c : cases) EXPECT_EQ(ChosenPath("/d", c.name, c.save, "kvd"), c.path) << c.name;
@@ -36,17 +36,20 @@ public:
     void SetUp() override {
         desktop.SetMainWindow(&Top("main"));
         Settle();
-        root = MakeTree({"Music/", "Music/inside.kvd", "game.kvd", "Second.KVD", "readme.txt", ".hidden.kvd"});
+        root =
+            MakeTree({"Music/", "Music/inside.kvd", "game.kvd", "Second.KVD", "readme.txt", ".hidden.kvd"});
     }
     FilePicker& Shown() { return *dynamic_cast<FilePicker*>(desktop.ModalWindow()); }
     using Step = std::function<void(FilePick&)>;
-    std::optional<std::string> Run(bool save, std::vector<Step> steps, std::function<bool(const std::string&)> ask = {}) {
+    std::optional<std::string> Run(bool save, std::vector<Step> steps,
+                                   std::function<bool(const std::string&)> ask = {}) {
         for (Step& step : steps) backend.Script([this, step] { step(*this); });
-        FilePicker picker{save ? "Save As" : "Open", root.string(),
-                          {save, "Board file (*.kvd)|*.kvd||", "*.kvd", "kvd"}};
+        FilePicker picker{
+            save ? "Save As" : "Open", root.string(), {save, "Board file (*.kvd)|*.kvd||", "*.kvd", "kvd"}};
         if (ask) picker.SetReplaceQuestion(ask);
         std::optional<std::string> result;
-        if (picker.DoModal(desktop, FilePicker::Placement(desktop.ScreenSize())) == kIdOk) result = picker.Chosen();
+        if (picker.DoModal(desktop, FilePicker::Placement(desktop.ScreenSize())) == kIdOk)
+            result = picker.Chosen();
         EXPECT_EQ(backend.ScriptLeft(), 0u);
         return result;
     }
@@ -110,8 +113,9 @@ TEST_F(FilePick, SavingAddsTheExtensionAndAsksBeforeReplacing) {
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(asked, std::vector<std::string>{At("game.kvd")});
     // The real question: Enter answers its first button, Yes.
-    EXPECT_EQ(Run(true, {[](FilePick& t) { t.Type("Second.KVD"); }, [](FilePick& t) { t.Press(key::Return); }}),
-              At("Second.KVD"));
+    EXPECT_EQ(
+        Run(true, {[](FilePick& t) { t.Type("Second.KVD"); }, [](FilePick& t) { t.Press(key::Return); }}),
+        At("Second.KVD"));
 }
 
 }  // namespace

@@ -26,9 +26,9 @@ TEST(ResourceKey, FromPackedPath) {
         {"wave/800.wav", ResourceKey{"wave", "#800"}},
         {"wave/0997.wav", ResourceKey{"wave", "#997"}},
         {"jpeg/b-1.jpeg", ResourceKey{"jpeg", "b-1"}},
-        {"BOARD.txt", std::nullopt},           // no type folder
-        {"txt/sub/BOARD.txt", std::nullopt},   // nested
-        {"txt/BOARD", std::nullopt},           // no extension
+        {"BOARD.txt", std::nullopt},          // no type folder
+        {"txt/sub/BOARD.txt", std::nullopt},  // nested
+        {"txt/BOARD", std::nullopt},          // no extension
         {"txt/.txt", std::nullopt},
         {"../txt/BOARD.txt", std::nullopt},
         {"txt/BO ARD.txt", std::nullopt},

@@ -121,10 +121,16 @@ TEST(SkinPack, FindResolvesStoredNamesInsideTheFolder) {
         const char* want;  // relative to dir, or null for refused
     };
     const Case cases[] = {
-        {"skin01", "skin01.zip"},     {"SKIN01.DLL", "skin01.zip"}, {"skin01.zip", "skin01.zip"},
-        {"OLD//SKIN02.DLL", "old/Skin02.zip"}, {"old\\skin02", "old/Skin02.zip"},
-        {"../outside/evil", nullptr}, {"/etc/passwd", nullptr},      {"link/evil", nullptr},
-        {"skin03", nullptr},          {"", nullptr},
+        {"skin01", "skin01.zip"},
+        {"SKIN01.DLL", "skin01.zip"},
+        {"skin01.zip", "skin01.zip"},
+        {"OLD//SKIN02.DLL", "old/Skin02.zip"},
+        {"old\\skin02", "old/Skin02.zip"},
+        {"../outside/evil", nullptr},
+        {"/etc/passwd", nullptr},
+        {"link/evil", nullptr},
+        {"skin03", nullptr},
+        {"", nullptr},
     };
     for (const Case& c : cases) {
         const std::optional<std::string> found = FindSkinPack(dir.string(), c.name);

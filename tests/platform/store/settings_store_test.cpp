@@ -132,7 +132,8 @@ TEST(SettingsStore, AKilledWriterLosesNoCommittedValue) {
         SettingsStore s;
         if (!s.Open(db)) ::_exit(1);
         for (int i = 0;; ++i) {
-            if (!s.Write(Name("k", i), kSettingsString, Bytes(Name("value ", i, std::size_t(i % 97))))) ::_exit(2);
+            if (!s.Write(Name("k", i), kSettingsString, Bytes(Name("value ", i, std::size_t(i % 97)))))
+                ::_exit(2);
             // Only a returned write counts as committed.
             if (::write(done[1], &i, sizeof i) != sizeof i) ::_exit(3);
         }

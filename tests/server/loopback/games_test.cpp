@@ -14,9 +14,10 @@ protected:
         StartGame(*w, "w", *b, "b");
     }
     // One move from the mover to the other, which must receive it.
-    void Move(TestClient& mover, const char* moverName, TestClient& other, const char* otherName, const char* from,
-              const char* to) {
-        const plat::WireMessage move = Message(MSG_MOVE, moverName, otherName, MoveRecord(SquareOf(from), SquareOf(to)));
+    void Move(TestClient& mover, const char* moverName, TestClient& other, const char* otherName,
+              const char* from, const char* to) {
+        const plat::WireMessage move =
+            Message(MSG_MOVE, moverName, otherName, MoveRecord(SquareOf(from), SquareOf(to)));
         mover.Send(move);
         const auto got = other.ReceiveType(MSG_MOVE);
         ASSERT_TRUE(got) << from << to;

@@ -116,7 +116,8 @@ TEST_F(LimitedLogIn, RefusalsCloseTheConnectionAndThenBlockTheAddress) {
 
 TEST_F(LogIn, AByteAtATimeWriterLogsIn) {
     auto client = Connect();
-    for (std::uint8_t byte : plat::EncodeMessage(TextMessage(MSG_LOGIN, "slow", "", "pw"))) client->SendBytes({byte});
+    for (std::uint8_t byte : plat::EncodeMessage(TextMessage(MSG_LOGIN, "slow", "", "pw")))
+        client->SendBytes({byte});
     const auto answer = client->Receive();
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->type, MSG_LOGIN);

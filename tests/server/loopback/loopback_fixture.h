@@ -38,7 +38,9 @@ inline PlayersMap ParsePlayers(const std::string& text) {
     return players;
 }
 
-inline std::string Text(const plat::WireMessage& m) { return plat::WireDataToText(m.data); }
+inline std::string Text(const plat::WireMessage& m) {
+    return plat::WireDataToText(m.data);
+}
 
 class LoopbackTest : public ::testing::Test {
 protected:
@@ -82,7 +84,8 @@ protected:
         for (const auto& m : *seen) EXPECT_NE(m.type, type) << ownName;
     }
     // Offer and accept: white is the offerer.
-    void StartGame(TestClient& white, const std::string& whiteName, TestClient& black, const std::string& blackName) {
+    void StartGame(TestClient& white, const std::string& whiteName, TestClient& black,
+                   const std::string& blackName) {
         white.Send(Message(MSG_OFFER, whiteName, blackName));
         ASSERT_TRUE(black.ReceiveType(MSG_OFFER));
         black.Send(Message(MSG_ACCEPT, blackName, whiteName));

@@ -5,7 +5,8 @@
 namespace server_test {
 
 std::filesystem::path MakeTempFolder(const char* tag) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (std::string("korv-") + tag + "-XXXXXX")).string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / (std::string("korv-") + tag + "-XXXXXX")).string();
     if (!::mkdtemp(pattern.data())) return {};
     return pattern;
 }

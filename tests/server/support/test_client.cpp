@@ -26,7 +26,8 @@ void PrintTo(const WireMessage& m, std::ostream* out) {
 
 namespace server_test {
 
-plat::WireMessage Message(int type, const std::string& from, const std::string& to, std::vector<std::uint8_t> data) {
+plat::WireMessage Message(int type, const std::string& from, const std::string& to,
+                          std::vector<std::uint8_t> data) {
     plat::WireMessage m;
     m.type = type;
     m.from = from;
@@ -36,7 +37,8 @@ plat::WireMessage Message(int type, const std::string& from, const std::string& 
     return m;
 }
 
-plat::WireMessage TextMessage(int type, const std::string& from, const std::string& to, const std::string& text) {
+plat::WireMessage TextMessage(int type, const std::string& from, const std::string& to,
+                              const std::string& text) {
     return Message(type, from, to, plat::TextToWireData(text));
 }
 
@@ -44,11 +46,14 @@ std::vector<std::uint8_t> MoveRecord(int from, int to, int promotion) {
     std::vector<std::uint8_t> r(17, 0);
     r[4] = static_cast<std::uint8_t>(from);
     r[5] = static_cast<std::uint8_t>(to);
-    for (int i = 0; i < 4; ++i) r[8 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(promotion >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        r[8 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(promotion >> (8 * i));
     return r;
 }
 
-int SquareOf(const char* name) { return (name[0] - 'a') + 8 * ('8' - name[1]); }
+int SquareOf(const char* name) {
+    return (name[0] - 'a') + 8 * ('8' - name[1]);
+}
 
 TestClient::~TestClient() {
     if (m_fd >= 0) ::close(m_fd);
@@ -75,7 +80,9 @@ void TestClient::SendBytes(const std::vector<std::uint8_t>& bytes) {
     }
 }
 
-void TestClient::Send(const plat::WireMessage& message) { SendBytes(plat::EncodeMessage(message)); }
+void TestClient::Send(const plat::WireMessage& message) {
+    SendBytes(plat::EncodeMessage(message));
+}
 
 std::optional<plat::WireMessage> TestClient::Receive(int timeoutMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -88,7 +95,8 @@ std::optional<plat::WireMessage> TestClient::Receive(int timeoutMs) {
         }
         if (status == plat::DecodeStatus::Error) return std::nullopt;
         const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+                .count();
         if (left <= 0) return std::nullopt;
         pollfd p{m_fd, POLLIN, 0};
         if (::poll(&p, 1, static_cast<int>(left)) <= 0) continue;
@@ -110,7 +118,8 @@ bool TestClient::WaitClosed(int timeoutMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
         const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+                .count();
         if (left <= 0) return false;
         pollfd p{m_fd, POLLIN, 0};
         if (::poll(&p, 1, static_cast<int>(left)) <= 0) continue;

@@ -20,7 +20,8 @@ namespace server_test {
 
 plat::WireMessage Message(int type, const std::string& from, const std::string& to,
                           std::vector<std::uint8_t> data = {});
-plat::WireMessage TextMessage(int type, const std::string& from, const std::string& to, const std::string& text);
+plat::WireMessage TextMessage(int type, const std::string& from, const std::string& to,
+                              const std::string& text);
 // The 17-byte move record: only the squares and the promotion matter to receivers.
 std::vector<std::uint8_t> MoveRecord(int from, int to, int promotion = 7);
 int SquareOf(const char* name);  // "e2" -> 52 (a8 is 0, h1 is 63)
@@ -40,7 +41,8 @@ public:
     std::optional<plat::WireMessage> Receive(int timeoutMs = 10000);
     // The next message of the type, skipping others; nothing on time-out.
     std::optional<plat::WireMessage> ReceiveType(int type, int timeoutMs = 10000);
-    // True when the server closed the connection within the time (messages before the close are read and dropped).
+    // True when the server closed the connection within the time (messages before the close are read and
+    // dropped).
     bool WaitClosed(int timeoutMs = 10000);
     // Resets the connection at once, as a crashed client would.
     void Abort();

@@ -33,7 +33,8 @@ TEST(GameJudge, RefusedMovesLeaveThePositionAlone) {
     GameJudge judge;
     EXPECT_EQ(judge.Play(SquareOf("e7"), SquareOf("e5"), 7), MoveVerdict::kIllegal);  // not Black's turn
     EXPECT_EQ(judge.Play(SquareOf("e2"), SquareOf("e5"), 7), MoveVerdict::kIllegal);
-    EXPECT_EQ(judge.Play(SquareOf("e2"), SquareOf("e4"), 5), MoveVerdict::kIllegal);  // a promotion type off the last rank
+    EXPECT_EQ(judge.Play(SquareOf("e2"), SquareOf("e4"), 5),
+              MoveVerdict::kIllegal);  // a promotion type off the last rank
     EXPECT_EQ(judge.Play(64, 0, 7), MoveVerdict::kIllegal);
     EXPECT_EQ(judge.Play(-1, 200, 7), MoveVerdict::kIllegal);
     EXPECT_EQ(judge.SideToMove(), WHITE);
@@ -50,7 +51,8 @@ TEST(GameJudge, APawnReachingTheLastRankNeedsAPromotionPiece) {
         {"h6", "h7", 7, MoveVerdict::kPlayed}, {"a6", "a5", 7, MoveVerdict::kPlayed}};
     for (int promotion : {2, 3, 4, 5}) {
         GameJudge judge;
-        for (const Step& s : opening) ASSERT_EQ(judge.Play(SquareOf(s.from), SquareOf(s.to), s.promotion), s.verdict);
+        for (const Step& s : opening)
+            ASSERT_EQ(judge.Play(SquareOf(s.from), SquareOf(s.to), s.promotion), s.verdict);
         EXPECT_EQ(judge.Play(SquareOf("h7"), SquareOf("g8"), 7), MoveVerdict::kIllegal);
         EXPECT_EQ(judge.Play(SquareOf("h7"), SquareOf("g8"), 6), MoveVerdict::kIllegal);
         EXPECT_EQ(judge.Play(SquareOf("h7"), SquareOf("g8"), promotion), MoveVerdict::kPlayed) << promotion;
@@ -59,15 +61,24 @@ TEST(GameJudge, APawnReachingTheLastRankNeedsAPromotionPiece) {
 
 TEST(GameJudge, StalemateEndsTheGameDrawn) {
     // The quickest known stalemate (Sam Loyd's ten moves).
-    Play({{"e2", "e3", 7, MoveVerdict::kPlayed}, {"a7", "a5", 7, MoveVerdict::kPlayed},
-          {"d1", "h5", 7, MoveVerdict::kPlayed}, {"a8", "a6", 7, MoveVerdict::kPlayed},
-          {"h5", "a5", 7, MoveVerdict::kPlayed}, {"h7", "h5", 7, MoveVerdict::kPlayed},
-          {"a5", "c7", 7, MoveVerdict::kPlayed}, {"a6", "h6", 7, MoveVerdict::kPlayed},
-          {"h2", "h4", 7, MoveVerdict::kPlayed}, {"f7", "f6", 7, MoveVerdict::kPlayed},
-          {"c7", "d7", 7, MoveVerdict::kPlayed}, {"e8", "f7", 7, MoveVerdict::kPlayed},
-          {"d7", "b7", 7, MoveVerdict::kPlayed}, {"d8", "d3", 7, MoveVerdict::kPlayed},
-          {"b7", "b8", 7, MoveVerdict::kPlayed}, {"d3", "h7", 7, MoveVerdict::kPlayed},
-          {"b8", "c8", 7, MoveVerdict::kPlayed}, {"f7", "g6", 7, MoveVerdict::kPlayed},
+    Play({{"e2", "e3", 7, MoveVerdict::kPlayed},
+          {"a7", "a5", 7, MoveVerdict::kPlayed},
+          {"d1", "h5", 7, MoveVerdict::kPlayed},
+          {"a8", "a6", 7, MoveVerdict::kPlayed},
+          {"h5", "a5", 7, MoveVerdict::kPlayed},
+          {"h7", "h5", 7, MoveVerdict::kPlayed},
+          {"a5", "c7", 7, MoveVerdict::kPlayed},
+          {"a6", "h6", 7, MoveVerdict::kPlayed},
+          {"h2", "h4", 7, MoveVerdict::kPlayed},
+          {"f7", "f6", 7, MoveVerdict::kPlayed},
+          {"c7", "d7", 7, MoveVerdict::kPlayed},
+          {"e8", "f7", 7, MoveVerdict::kPlayed},
+          {"d7", "b7", 7, MoveVerdict::kPlayed},
+          {"d8", "d3", 7, MoveVerdict::kPlayed},
+          {"b7", "b8", 7, MoveVerdict::kPlayed},
+          {"d3", "h7", 7, MoveVerdict::kPlayed},
+          {"b8", "c8", 7, MoveVerdict::kPlayed},
+          {"f7", "g6", 7, MoveVerdict::kPlayed},
           {"c8", "e6", 7, MoveVerdict::kStalemate}});
 }
 

@@ -22,7 +22,9 @@ struct Sent {
 
 class RecordingOutput : public LobbyOutput {
 public:
-    void Send(SessionId session, const plat::WireMessage& message) override { sent.push_back({session, message}); }
+    void Send(SessionId session, const plat::WireMessage& message) override {
+        sent.push_back({session, message});
+    }
     void Close(SessionId session) override { closed.push_back(session); }
     void Log(const std::string&) override {}
 
@@ -30,7 +32,8 @@ public:
     std::string LastList(SessionId session) const {
         std::string list;
         for (const Sent& s : sent)
-            if (s.session == session && s.message.type == MSG_LOGIN) list = plat::WireDataToText(s.message.data);
+            if (s.session == session && s.message.type == MSG_LOGIN)
+                list = plat::WireDataToText(s.message.data);
         return list;
     }
     std::vector<plat::WireMessage> Others(SessionId session) const {

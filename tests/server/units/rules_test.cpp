@@ -18,19 +18,19 @@ TEST(NameRules, AcceptsShortNamesWithoutSeparators) {
     const Case cases[] = {
         {"alice", true},
         {"Bob_2.x-y", true},
-        {"\xD8\xE0\xF5", true},           // "Шах" in the code page
-        {"\xA8\xB8", true},               // "Ёё"
+        {"\xD8\xE0\xF5", true},  // "Шах" in the code page
+        {"\xA8\xB8", true},      // "Ёё"
         {std::string(24, 'n'), true},
-        {std::string(25, 'n'), false},    // would not fit the clients' 49-character list line
+        {std::string(25, 'n'), false},  // would not fit the clients' 49-character list line
         {"", false},
-        {"Enter Youre Name", false},      // blanks split Top20 words
-        {"a=b", false},                   // the client's own forbidden character
-        {"a(1)", false},                  // ambiguous in "name(rating)status"
-        {"a:b", false},                   // ambiguous in the chat's "name:text"
+        {"Enter Youre Name", false},  // blanks split Top20 words
+        {"a=b", false},               // the client's own forbidden character
+        {"a(1)", false},              // ambiguous in "name(rating)status"
+        {"a:b", false},               // ambiguous in the chat's "name:text"
         {"tab\there", false},
         {std::string("nul\0x", 5), false},
         {"a/b", false},
-        {"\x98", false},                  // the one byte the code page leaves unassigned
+        {"\x98", false},  // the one byte the code page leaves unassigned
     };
     for (const Case& c : cases) EXPECT_EQ(IsValidPlayerName(c.name), c.valid) << c.name;
 }

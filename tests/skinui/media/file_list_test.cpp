@@ -28,7 +28,8 @@ fs::path Tree(const std::string& name, const std::vector<std::string>& files) {
 
 std::vector<std::pair<std::string, std::string>> Entries(const CFileList& list) {
     std::vector<std::pair<std::string, std::string>> out;
-    for (int i = 0; i < list.GetCount(); ++i) out.emplace_back(list.GetAt(i)->GetDirectory(), list.GetAt(i)->GetName());
+    for (int i = 0; i < list.GetCount(); ++i)
+        out.emplace_back(list.GetAt(i)->GetDirectory(), list.GetAt(i)->GetName());
     return out;
 }
 
@@ -37,7 +38,8 @@ TEST(FileList, SkinPacksOfAFolderAndItsSubfolders) {
     const fs::path cwd = fs::current_path();
     CFileList list;
     list.SetType("DLL", root.string());
-    ASSERT_EQ(Entries(list), (std::vector<std::pair<std::string, std::string>>{{"", "SKIN01.ZIP"}, {"OLD//", "SKIN02.ZIP"}}));
+    ASSERT_EQ(Entries(list), (std::vector<std::pair<std::string, std::string>>{{"", "SKIN01.ZIP"},
+                                                                               {"OLD//", "SKIN02.ZIP"}}));
     EXPECT_EQ(list.GetAt(1)->GetPath(), "OLD//SKIN02.ZIP");
     EXPECT_EQ(list.GetAt(2), nullptr);
     EXPECT_EQ(fs::current_path(), cwd);
@@ -68,7 +70,8 @@ TEST(FileList, MasksFoldersAndOrder) {
     EXPECT_EQ(Entries(list), want);
     for (int i = 0; i < list.GetCount(); ++i) {
         EXPECT_EQ(list.GetAt(i)->GetPath().rfind("MP3\\GUITAR\\", 0), 0u);
-        EXPECT_TRUE(plat::ResolvePath(list.GetAt(i)->GetPath(), root.string()).has_value()) << list.GetAt(i)->GetPath();
+        EXPECT_TRUE(plat::ResolvePath(list.GetAt(i)->GetPath(), root.string()).has_value())
+            << list.GetAt(i)->GetPath();
     }
     // Without its trailing separator the folder gets one; a missing folder lists nothing.
     list.SearchIn("mp3/guitar", "MP3", root.string());
@@ -96,7 +99,7 @@ TEST(FileEntry, DeriveType) {
     };
     const Case cases[] = {
         {"Face.jpg", "face", "JPEG"}, {"ICON.BMP", "icon", "BITMAP"}, {"song.mp3", "song", "MP3"},
-        {"a.b.txt", "a", "B.TXT"},   {"README", "", "README"},
+        {"a.b.txt", "a", "B.TXT"},    {"README", "", "README"},
     };
     for (const Case& c : cases) {
         CFileEntry e("dir//", c.name);

@@ -75,16 +75,16 @@ TEST_F(RegistryKeyTest, ReadsOfMissingValuesGiveDefaults) {
 
 TEST_F(RegistryKeyTest, ValuesReadAcrossTypes) {
     // Each value is read as whatever the reader asks for, byte for byte.
-    ASSERT_TRUE(m_key.WriteString("abc", "abc"));      // 4 bytes with its zero
-    ASSERT_TRUE(m_key.WriteString("abcd", "abcd"));    // 5 bytes: too long for an int
+    ASSERT_TRUE(m_key.WriteString("abc", "abc"));    // 4 bytes with its zero
+    ASSERT_TRUE(m_key.WriteString("abcd", "abcd"));  // 5 bytes: too long for an int
     ASSERT_TRUE(m_key.WriteInt("ABC as int", 0x00434241));
-    ASSERT_TRUE(m_key.WriteBinary("ab", "ab", 2));     // no terminating zero
+    ASSERT_TRUE(m_key.WriteBinary("ab", "ab", 2));  // no terminating zero
     ASSERT_TRUE(m_key.WriteBinary("zero", "", 0));
     EXPECT_EQ(m_key.GetInt("abc", -5), 0x00636261);
     EXPECT_EQ(m_key.GetInt("abcd", -5), -5);
     EXPECT_EQ(m_key.GetString("ABC AS INT", nullptr), "ABC");
     EXPECT_EQ(m_key.GetString("ab", nullptr), "ab");
-    EXPECT_EQ(m_key.GetInt("ab", -5), 0x6261);        // short values zero-extend
+    EXPECT_EQ(m_key.GetInt("ab", -5), 0x6261);  // short values zero-extend
     EXPECT_EQ(m_key.GetInt("zero", -5), -5);
     std::vector<std::uint8_t> data{9};
     int length = 99;
@@ -113,7 +113,8 @@ TEST_F(RegistryKeyTest, ProtectedValueIsNotStoredInTheClear) {
     EXPECT_EQ(back, secret);
     // The database, its journal files and the key are the user's alone.
     for (const auto& entry : fs::directory_iterator(m_dir))
-        EXPECT_EQ(entry.status().permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+        EXPECT_EQ(entry.status().permissions() & (fs::perms::group_all | fs::perms::others_all),
+                  fs::perms::none)
             << entry.path();
     m_key.Close();
     for (const auto& entry : fs::directory_iterator(m_dir)) {
@@ -154,8 +155,10 @@ TEST(RegistryKey, OpensInTheUserConfigFolder) {
         EXPECT_TRUE(fs::exists(home / "Brisquel" / "Korvendal 20" / "settings.db"));
         EXPECT_NE(key.Open("Software\\..\\..\\etc"), 0);
     }
-    if (old) ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-    else ::unsetenv("XDG_CONFIG_HOME");
+    if (old)
+        ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST(RegistryKey, WithoutAKeyReadsGiveDefaultsAndWritesFail) {

@@ -33,7 +33,9 @@ protected:
         broken.resize(broken.size() / 2);
         Put("BROKEN", broken);
     }
-    void Put(const char* name, std::vector<std::uint8_t> bytes) { ASSERT_TRUE(m_module.Add("jpeg", name, std::move(bytes))); }
+    void Put(const char* name, std::vector<std::uint8_t> bytes) {
+        ASSERT_TRUE(m_module.Add("jpeg", name, std::move(bytes)));
+    }
 
     static std::array<int, 4> Px(const CSkinImage& img, int x, int y) {
         const std::uint8_t* p = img.Pixels().At(x, y);
@@ -45,7 +47,8 @@ protected:
         return true;
     }
     static std::string Show(const std::array<int, 4>& p) {
-        return std::to_string(p[0]) + "," + std::to_string(p[1]) + "," + std::to_string(p[2]) + "," + std::to_string(p[3]);
+        return std::to_string(p[0]) + "," + std::to_string(p[1]) + "," + std::to_string(p[2]) + "," +
+               std::to_string(p[3]);
     }
 
     plat::ResourceModule m_module;
@@ -59,10 +62,8 @@ TEST_F(SkinImageTest, ComposedImagesFromColourAndMask) {
         std::array<int, 4> want;  // bytes red, green, blue, alpha; colour premultiplied
     };
     const Case cases[] = {
-        {"WHITE", "MASK255", 255, {255, 255, 255, 255}},
-        {"WHITE", "MASK0", 255, {0, 0, 0, 0}},
-        {"WHITE", "MASK255", 128, {128, 128, 128, 128}},
-        {"REDDISH", "MASK128", 255, {100, 10, 5, 128}},
+        {"WHITE", "MASK255", 255, {255, 255, 255, 255}}, {"WHITE", "MASK0", 255, {0, 0, 0, 0}},
+        {"WHITE", "MASK255", 128, {128, 128, 128, 128}}, {"REDDISH", "MASK128", 255, {100, 10, 5, 128}},
         {"reddish", "mask255", 255, {200, 20, 10, 255}},  // names in any case
     };
     for (const Case& c : cases) {
@@ -84,7 +85,8 @@ TEST_F(SkinImageTest, ShadowsAreBlackWithAlphaFromTheGreyLevel) {
         bool invert;
         int wantAlpha;
     };
-    for (const Case& c : {Case{255, true, 55}, Case{255, false, 200}, Case{110, false, 86}, Case{110, true, 24}}) {
+    for (const Case& c :
+         {Case{255, true, 55}, Case{255, false, 200}, Case{110, false, 86}, Case{110, true, 24}}) {
         CSkinImage img;
         ASSERT_TRUE(img.LoadShadow("GREY200", c.alpha, &m_module, c.invert));
         EXPECT_TRUE(Near(Px(img, 0, 0), {0, 0, 0, c.wantAlpha})) << Show(Px(img, 0, 0));
@@ -172,7 +174,8 @@ TEST_F(SkinImageTest, CopyResizedInEveryDirection) {
     ASSERT_TRUE(src.LoadWithMask("REDDISH", "MASK128", 255, &m_module));
     ASSERT_TRUE(copy.CopyResized(&src, -1, -1, 0));
     EXPECT_EQ(copy.Pixels().ByteSize(), src.Pixels().ByteSize());
-    EXPECT_TRUE(std::equal(copy.Pixels().Data(), copy.Pixels().Data() + copy.Pixels().ByteSize(), src.Pixels().Data()));
+    EXPECT_TRUE(std::equal(copy.Pixels().Data(), copy.Pixels().Data() + copy.Pixels().ByteSize(),
+                           src.Pixels().Data()));
     const std::pair<int, int> sizes[] = {{3, 2}, {12, 8}, {12, 2}, {2, 9}, {6, 7}};
     for (int mode = 0; mode <= 3; ++mode)
         for (auto [w, h] : sizes) {
@@ -203,7 +206,7 @@ TEST_F(SkinImageTest, BlendIntoTable) {
     // Target: solid blue, green, red = 100, 100, 100, 20 x 10. Source: white
     // under mask 128 (premultiplied 128 at alpha 128), or solid 200.
     const Case cases[] = {
-        {"over", {2, 2, 8, 6}, 0, true, {3, 3}, {178, 178, 178, -1}},     // 128 + 100 * 127 / 255
+        {"over", {2, 2, 8, 6}, 0, true, {3, 3}, {178, 178, 178, -1}},  // 128 + 100 * 127 / 255
         {"copy", {2, 2, 8, 6}, 255, false, {3, 3}, {200, 200, 200, -1}},
         {"mix", {2, 2, 8, 6}, 128, false, {3, 3}, {150, 150, 150, -1}},
         {"outside rect", {2, 2, 8, 6}, 255, false, {8, 3}, {100, 100, 100, -1}},
@@ -213,13 +216,17 @@ TEST_F(SkinImageTest, BlendIntoTable) {
     for (const Case& c : cases) {
         CSkinImage target, src;
         ASSERT_TRUE(target.CreateSolid(20, 10, 0x00646464));
-        if (c.fourChannel) ASSERT_TRUE(src.LoadWithMask("WHITE", "MASK128", 255, &m_module));
-        else ASSERT_TRUE(src.CreateSolid(6, 4, 0x00C8C8C8));
+        if (c.fourChannel)
+            ASSERT_TRUE(src.LoadWithMask("WHITE", "MASK128", 255, &m_module));
+        else
+            ASSERT_TRUE(src.CreateSolid(6, 4, 0x00C8C8C8));
         (void)target.GetSurface();  // a stale cached surface would hide the change
         ASSERT_TRUE(src.BlendInto(&target, c.rect, c.alpha)) << c.label;
-        EXPECT_TRUE(Near(Px(target, c.at[0], c.at[1]), c.want)) << c.label << " " << Show(Px(target, c.at[0], c.at[1]));
+        EXPECT_TRUE(Near(Px(target, c.at[0], c.at[1]), c.want))
+            << c.label << " " << Show(Px(target, c.at[0], c.at[1]));
         const auto px = Px(target, c.at[0], c.at[1]);
-        EXPECT_EQ(target.GetSurface().At(c.at[0], c.at[1]), plat::Rgb(std::uint8_t(px[2]), std::uint8_t(px[1]), std::uint8_t(px[0])))
+        EXPECT_EQ(target.GetSurface().At(c.at[0], c.at[1]),
+                  plat::Rgb(std::uint8_t(px[2]), std::uint8_t(px[1]), std::uint8_t(px[0])))
             << c.label;
     }
     CSkinImage target, empty;
@@ -251,7 +258,8 @@ TEST_F(SkinImageTest, AlphaDrawOntoACanvas) {
         int want;  // grey level at `at`, background 200
     };
     const Case cases[] = {
-        {"per pixel and constant", {0, 0, 6, 4}, {0, 0, 6, 4}, 128, false, {2, 2}, 214},  // 64.3 + 200 * (1 - .252)
+        {"per pixel and constant", {0, 0, 6, 4}, {0, 0, 6, 4}, 128, false, {2, 2}, 214},  // 64.3 + 200 * (1 -
+                                                                                          // .252)
         {"opaque constant", {0, 0, 6, 4}, {0, 0, 6, 4}, 255, false, {2, 2}, 228},
         {"stretched", {0, 0, 12, 8}, {0, 0, 6, 4}, 255, false, {11, 7}, 228},
         {"source outside the image", {0, 0, 6, 4}, {2, 0, 8, 4}, 255, false, {2, 2}, 200},
@@ -284,7 +292,9 @@ TEST_F(SkinImageTest, DrawRopMapsTheTopRowToTheTop) {
     // Rows 2..4 of columns 3..6, drawn at (10, 10).
     EXPECT_EQ(sheet.DrawRop(dc, {10, 10, 13, 12}, {3, 2, 6, 4}), 2);
     const auto at = [&](int x, int y) { return Px(sheet, x, y); };
-    const auto want = [&](int x, int y) { return plat::Rgb(std::uint8_t(at(x, y)[2]), std::uint8_t(at(x, y)[1]), std::uint8_t(at(x, y)[0])); };
+    const auto want = [&](int x, int y) {
+        return plat::Rgb(std::uint8_t(at(x, y)[2]), std::uint8_t(at(x, y)[1]), std::uint8_t(at(x, y)[0]));
+    };
     EXPECT_EQ(surface.At(10, 10), want(3, 2));
     EXPECT_EQ(surface.At(12, 11), want(5, 3));
     // DrawAt takes the image's top-left part of dest's size.
