@@ -17,6 +17,8 @@ constexpr int kRemindSound = 800;
 constexpr int kWinDelta = 2;
 constexpr int kLossDelta = -2;
 constexpr int kStalemateDelta = 1;
+// The other draws change nobody's rating, as on the server.
+constexpr int kDrawDelta = 0;
 constexpr const char* kNotInNetworkGame = "Недоступно в сетевой игре";
 }  // namespace
 
@@ -207,12 +209,9 @@ void Chess::ReceiveMove(const CMessage& message) {
     if (g_pOptions && m_pSound)
         m_move.Announce(g_pOptions->GetBeepAfterMove(), g_pOptions->GetSpeech(),
                         [this](int code) { m_pSound->Post(code); });
-    if (m_pFrame) {
-        m_pFrame->SetPlayerIndicator(GetSideToMove(), PLAYER_LOCAL);
-        m_pFrame->SetBlink(false);
-    }
-    ShowMoveCount();
+    if (m_pFrame) m_pFrame->SetBlink(false);
     SetTurnFlag(true);
+    ShowTurn();
     ReportGameEnd(kLossDelta);
 }
 
@@ -234,14 +233,21 @@ void Chess::ReportGameEnd(int mateDelta) {
         case END_STALEMATE:
             ReportResult(kStalemateDelta);
             break;
+        case END_DRAW:
+            ReportResult(kDrawDelta);
+            break;
         default:
             break;
     }
 }
 
+// Every end of a network game comes here, on both clients: the clocks, the blinking view and
+// the turn stop, and the opponent is forgotten.
 void Chess::ReportResult(int delta) {
+    StopGame();
+    m_bNetGame = false;
     m_strOpponent.clear();
-    SetTurnFlag(false);
+    ShowTurn();
     if (m_pSettings) {
         const std::string name = "rating_" + m_strNetName;
         m_pSettings->WriteInt(name, m_pSettings->GetInt(name, 0) + delta);
@@ -255,15 +261,24 @@ int Chess::GetRating() const {
 }
 
 void Chess::StartNetworkGame(bool white) {
+    // The offer may have been taken while a search ran below (thinking against the engine
+    // online): that search gives way, and the game starts here with its colours. Through the
+    // busy guard the new game would come back later, after this, and set the colours afresh.
+    if (IsThinking()) m_pEngine->Abort();
     if (m_pView) m_pView->SetTurned(!white);
-    OnNewGame();
+    StartNewGame();
     m_nEngineColour = white ? BLACK : WHITE;
+    m_bNetGame = true;
+    ResetTimeControls();
+    if (m_pClock) {
+        m_pClock->Reset();
+        m_pClock->SwitchTo(WHITE);
+    }
     SetTurnFlag(white);
     ShowMessage(white ? "You play White" : "You play Black");
-    if (!white && m_pFrame) {
-        m_pFrame->SetPlayerIndicator(GetSideToMove(), PLAYER_NETWORK);
-        m_pFrame->SetBlink(true);
-    }
+    // The blinking view is on while the opponent is to move, whatever a search left it at.
+    if (m_pFrame) m_pFrame->SetBlink(!white);
+    if (!white && m_pFrame) m_pFrame->SetPlayerIndicator(GetSideToMove(), PLAYER_NETWORK);
 }
 
 void Chess::StartAgreedGame(int result, bool weOffered) {
@@ -304,6 +319,10 @@ void Chess::OfferGame(const std::string& name) {
 
 void Chess::OnResign() {
     if (!IsConnected() || !m_pFrame || !m_pFrame->AskOkCancel("Give up?")) return;
+    ResignNetworkGame();
+}
+
+void Chess::ResignNetworkGame() {
     SendNet(MSG_RESIGN, m_strOpponent);
     ReportResult(kLossDelta);
 }

@@ -75,8 +75,7 @@ void Chess::OnHumanMove() {
             if (m_pFrame && !m_bGameOver) m_pFrame->SetBlink(true);
             break;
     }
-    if (m_pFrame) m_pFrame->SetPlayerIndicator(GetSideToMove(), m_nGameMode);
-    ShowMoveCount();
+    ShowTurn();
 }
 
 void Chess::ApplyMove(const Move& move, const SearchResult* result, bool log) {

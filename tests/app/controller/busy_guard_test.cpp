@@ -78,5 +78,49 @@ TEST_F(Harness, TwoGuardedCommandsInOneSearchEachRunOnceAfterIt) {
     EXPECT_TRUE(chess->IsHumanToMove());
 }
 
+// An offer taken inside a search (the engine thinks, online): the network game starts there
+// and then with its colours, and nothing of the search, nor a new game coming back after it,
+// changes them.
+TEST_F(Harness, ANetworkGameStartedInsideASearchKeepsItsColours) {
+    struct Case {
+        const char* what;
+        bool white;
+        bool ponder;  // during thinking on the user's time rather than the engine's move
+    };
+    const Case cases[] = {
+        {"as Black during the engine's move", false, false},
+        {"as White during the engine's move", true, false},
+        {"as Black while thinking on the user's time", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartFrom("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", MODE_VS_COMPUTER);
+        SetLimit(LIMIT_PLIES, c.ponder ? 2 : 4, 0);
+        SetFlags(c.ponder, false);
+        bool started = false;
+        onPump = [&](int) {
+            const bool inTheRightSearch = c.ponder ? chess->IsHumanToMove() : !chess->IsHumanToMove();
+            if (started || !chess->IsThinking() || !inTheRightSearch) return;
+            started = true;
+            chess->SetGameMode(MODE_NETWORK);
+            chess->StartNetworkGame(c.white);
+        };
+        DropAndRun("e2e4");
+        ASSERT_TRUE(started);
+        onPump = nullptr;
+        EXPECT_EQ(chess->GetGameMode(), MODE_NETWORK);
+        EXPECT_TRUE(chess->IsNetworkGameOn());
+        EXPECT_EQ(chess->GetLog().GetCursor(), 0);
+        EXPECT_EQ(GetFen(chess->GetBoard()), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+        EXPECT_EQ(chess->GetEngineColour(), c.white ? BLACK : WHITE);
+        EXPECT_EQ(chess->IsHumanToMove(), c.white);
+        EXPECT_EQ(frame.blink, !c.white);
+        EXPECT_EQ(Count(ID_NEW_GAME), 0);
+        // Only the user's own pieces move, and only on the user's turn.
+        DropAndRun("e2e4");
+        EXPECT_EQ(chess->GetLog().GetCursor(), c.white ? 1 : 0);
+    }
+}
+
 }  // namespace
 }  // namespace controller_test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/net_records.h"
+#include "engine/movegen.h"
 #include "engine/notation.h"
 #include "net/net_dialog.h"
 #include "network_fixture.h"
@@ -242,6 +243,159 @@ TEST_F(NetDispatchTest, MateAndStalemateEndTheGameWithEachSidesOwnResult) {
         EXPECT_EQ(report[0].to, "");
         const auto bytes = RatingDelta::Encode(c.delta);
         EXPECT_EQ(report[0].data, std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    }
+}
+
+// Every end of a game, either side's doing: the clocks, the blinking view and the turn stop,
+// the opponent is forgotten, and one result goes to the server, the one the server settles on
+// (a draw other than stalemate changes nothing).
+struct StopCase {
+    const char* what;
+    bool white;
+    const char* fen;  // null: the start position
+    // "L" our step, "R" the opponent's: a move in coordinates, or "resign".
+    std::vector<const char*> steps;
+    int delta;
+    const char* shown;  // what the end shows, or null for nothing
+};
+
+const StopCase kStopCases[] = {
+    {"we resign while the opponent thinks", true, nullptr, {"Le2e4", "Lresign"}, -2, nullptr},
+    {"we resign on our own move", false, nullptr, {"Re2e4", "Lresign"}, -2, nullptr},
+    {"the opponent resigns", true, nullptr, {"Le2e4", "Rresign"}, 2, "Ваш оппонент сдался"},
+    {"our capture leaves too little material",
+     true,
+     "4k3/8/8/8/8/8/3p4/4K3 w - - 0 1",
+     {"Le1d2"},
+     0,
+     "Ничья!"},
+    {"the opponent's capture leaves too little material",
+     false,
+     "4k3/8/8/8/8/8/3p4/4K3 w - - 0 1",
+     {"Re1d2"},
+     0,
+     "Ничья!"},
+    // A position's third time, made by our move and by the opponent's.
+    {"the knights go out and back",
+     true,
+     nullptr,
+     {"Lg1f3", "Rg8f6", "Lf3g1", "Rf6g8", "Lg1f3", "Rg8f6", "Lf3g1", "Rf6g8", "Lg1f3"},
+     0,
+     "Ничья!"},
+    {"the opponent's knight repeats the position",
+     false,
+     nullptr,
+     {"Rg1f3", "Lg8f6", "Rf3g1", "Lf6g8", "Rg1f3", "Lg8f6", "Rf3g1", "Lf6g8", "Rg1f3"},
+     0,
+     "Ничья!"},
+};
+
+TEST_F(NetDispatchTest, EveryEndStopsTheClocksTheBlinkAndTheTurn) {
+    int rating = 0;
+    for (const StopCase& c : kStopCases) {
+        SCOPED_TRACE(c.what);
+        StartGame(c.white, c.fen);
+        int sent = 0;
+        for (const char* step : c.steps) {
+            SCOPED_TRACE(step);
+            ASSERT_FALSE(doc->IsGameOver());
+            doc.Wait(3);
+            const bool ours = step[0] == 'L';
+            const std::string what = step + 1;
+            if (what == "resign") {
+                if (ours) {
+                    doc->OnCommand({ID_RESIGN});
+                    ++sent;
+                } else {
+                    Deliver(Wire(MSG_RESIGN, "bob", "me"));
+                }
+                continue;
+            }
+            const std::string from = what.substr(0, 2), to = what.substr(2, 2);
+            if (ours) {
+                LocalMove(from.c_str(), to.c_str());
+                ++sent;
+            } else {
+                const auto record = Record(from.c_str(), to.c_str());
+                Deliver(Wire(MSG_MOVE, "bob", "me", record.data(), 16));
+            }
+        }
+        EXPECT_TRUE(doc->IsGameOver());
+        rating += c.delta;
+        EXPECT_EQ(doc.Rating(), rating);
+        const auto messages = Sent(sent + 1);
+        ASSERT_EQ(messages.size(), std::size_t(sent + 1));
+        ExpectNothingSent();
+        EXPECT_EQ(messages.back().type, MSG_RATING);
+        const auto bytes = RatingDelta::Encode(c.delta);
+        EXPECT_EQ(messages.back().data, std::vector<uint8_t>(bytes.begin(), bytes.end()));
+        if (c.shown)
+            EXPECT_NE(std::find(doc.frame.messages.begin(), doc.frame.messages.end(), c.shown),
+                      doc.frame.messages.end());
+        else
+            EXPECT_TRUE(doc.frame.messages.empty());
+        EXPECT_EQ(doc->GetOpponent(), "");
+        EXPECT_FALSE(doc->IsHumanToMove());
+        EXPECT_FALSE(doc.frame.blink);
+        // Nobody is to move: the user is shown, not the opponent who has gone.
+        EXPECT_EQ(doc.frame.indicator, std::make_pair(c.white ? int(WHITE) : int(BLACK), int(PLAYER_LOCAL)));
+        // Both times stand still.
+        EXPECT_FALSE(doc.clock.IsRunning());
+        const int64_t white = doc.clock.Shown(WHITE), black = doc.clock.Shown(BLACK);
+        doc.Wait(10);
+        EXPECT_EQ(doc.clock.Shown(WHITE), white);
+        EXPECT_EQ(doc.clock.Shown(BLACK), black);
+        // Neither side's pieces move any more.
+        const std::string fen = GetFen(doc->GetBoard());
+        const Board& board = doc->GetBoard();
+        MoveList list;
+        MoveGenerator(&board).Generate(list);
+        if (list.size() > 0) {
+            doc->SetMove(UndoMove(board, list[0]));
+            doc->OnHumanMove();
+        }
+        EXPECT_EQ(GetFen(doc->GetBoard()), fen);
+        ExpectNothingSent();
+    }
+}
+
+// Each client keeps only its own player's time: a fallen flag is that player's loss, given up
+// on the wire as a resignation, which the opponent and the server both record as such. The
+// opponent's time only counts up here, so no client ever judges the other's flag.
+TEST_F(NetDispatchTest, OurFlagFallGivesTheGameUpAndTheOpponentsTimeNeverFallsHere) {
+    doc.SetLimit(LIMIT_GAME, 0, 1);
+    int rating = 0;
+    for (const bool white : {true, false}) {
+        SCOPED_TRACE(white ? "White" : "Black");
+        StartGame(white);
+        const int own = white ? WHITE : BLACK, remote = white ? BLACK : WHITE;
+        EXPECT_TRUE(doc.clock.CountsDown(own));
+        EXPECT_FALSE(doc.clock.CountsDown(remote));
+        EXPECT_EQ(doc.clock.Shown(own), 60);
+        if (!white) {
+            // The opponent thinks for two minutes: its time counts up and ends nothing.
+            doc.Wait(120);
+            EXPECT_EQ(doc.clock.Shown(remote), 120);
+            EXPECT_FALSE(doc->IsGameOver());
+            const auto record = Record("e2", "e4");
+            Deliver(Wire(MSG_MOVE, "bob", "me", record.data(), 16));
+        }
+        doc.Wait(59);
+        EXPECT_EQ(doc.clock.Shown(own), 1);
+        EXPECT_FALSE(doc->IsGameOver());
+        ExpectNothingSent();
+        doc.Wait(1);
+        EXPECT_TRUE(doc->IsGameOver());
+        EXPECT_EQ(doc.frame.messages.back(), white ? "White loses on time!" : "Black loses on time!");
+        auto sent = Sent(2);
+        ASSERT_EQ(sent.size(), 2u);
+        EXPECT_EQ(sent[0], Wire(MSG_RESIGN, "me", "bob"));
+        EXPECT_EQ(sent[1].type, MSG_RATING);
+        rating -= 2;
+        EXPECT_EQ(doc.Rating(), rating);
+        EXPECT_EQ(doc->GetOpponent(), "");
+        EXPECT_FALSE(doc.frame.blink);
+        EXPECT_FALSE(doc.clock.IsRunning());
     }
 }
 

@@ -19,6 +19,7 @@
 #include "net/message.h"
 #include "net/net_socket.h"
 #include "skinui/registry_key.h"
+#include "tests/app/support/fake_clock.h"
 
 namespace nettest {
 
@@ -127,10 +128,6 @@ public:
     std::function<std::unique_ptr<ChatWindow>()> makeChat;
 };
 
-struct SilentSeconds : SecondsClock {
-    int64_t NowSeconds() override { return 1000; }
-};
-
 class RecordingSound final : public SoundSink {
 public:
     void Post(int code) override { codes.push_back(code); }
@@ -155,6 +152,9 @@ public:
         chess->SetView(&view);
         chess->SetFrame(&frame);
         chess->SetAnnouncer(&frame);
+        chess->SetClock(&clock);
+        // What the clock's window sends when a flag falls.
+        clock.onFlag = [this] { chess->OnCommand({ID_LOSS_ON_TIME}); };
         OptionFlags flags = g_pOptions->GetPreferences();
         flags.speech = 0;
         flags.beepAfterMove = 1;
@@ -190,10 +190,26 @@ public:
         if (CNetSocket* socket = chess->GetSocket()) socket->Service();
     }
     int Rating() const { return settings.GetInt("rating_" + chess->GetNetName(), 0); }
+    // Seconds pass on this document's clock, with a tick of its timer for each.
+    void Wait(int secondsToPass) {
+        Enter();
+        for (int i = 0; i < secondsToPass; ++i) {
+            ++seconds.now;
+            clock.Tick();
+        }
+    }
+    // The primary limit of this document's user (the secondary is none).
+    void SetLimit(int type, int value1, int value2) {
+        Enter();
+        g_pOptions->SetSearchLimit(SearchLimit(type, value1, value2), 0);
+        g_pOptions->SetSearchLimit(SearchLimit(LIMIT_NONE, 0, 0), 1);
+    }
 
     std::filesystem::path folder;
     CRegistryKey settings;
-    SilentSeconds seconds;
+    // Seconds move only when a test moves them (Wait).
+    apptest::ManualSeconds seconds;
+    apptest::FakeClock clock{seconds};
     RecordingSound sound;
     NetView view;
     NetFrame frame;
