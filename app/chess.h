@@ -19,6 +19,7 @@
 #include "engine/search.h"
 #include "engine/time_control.h"
 #include "net/net_sinks.h"
+#include "net/notice_queue.h"
 #include "platform/wnd/window.h"
 
 class COptions;
@@ -367,6 +368,8 @@ private:
     // An offer has been posted to the board view or its dialog is open: later offers are declined
     // instead of taking its place.
     bool m_bOfferPending = false;
+    // The server's notices to the document, one box at a time.
+    NoticeQueue m_serverNotices;
 };
 
 // ==== game commands and hints ===================================================================

@@ -20,6 +20,7 @@ constexpr int kStalemateDelta = 1;
 // The other draws change nobody's rating, as on the server.
 constexpr int kDrawDelta = 0;
 constexpr const char* kNotInNetworkGame = "Недоступно в сетевой игре";
+constexpr const char* kNoAddressee = "No opponent";
 }  // namespace
 
 bool Chess::OnNetCommand(int id) {
@@ -127,7 +128,11 @@ void Chess::OnNetMessage(CMessage& message) {
     static constexpr Entry kTable[] = {
         {MSG_SERVER_RESPOND,
          [](Chess& c, const CMessage&) {
-             if (c.m_pFrame) c.m_pFrame->ShowMessageBox("Server respond", "Korvendal");
+             if (!c.m_pFrame) return;
+             // The box's loop takes further messages: a burst of these shows one box.
+             c.m_serverNotices.Post("Server respond", [&c](const std::string& text) {
+                 if (c.m_pFrame) c.m_pFrame->ShowMessageBox(text, "Korvendal");
+             });
          }},
         {MSG_RESIGN,
          [](Chess& c, const CMessage& m) {
@@ -334,6 +339,11 @@ void Chess::OnRemind() {
 void Chess::SendPrivateMessage(const std::string& name) {
     if (!IsConnected() || !m_pFrame) return;
     const std::string to = name.empty() ? m_strOpponent : name;
+    // To "" the server would pass a private line to everyone.
+    if (to.empty()) {
+        ShowMessage(kNoAddressee);
+        return;
+    }
     std::string text;
     const int result = m_pFrame->RunSendMessageDialog(m_strNetName, m_pSocket, text);
     // The connection may have broken while the dialog was open.

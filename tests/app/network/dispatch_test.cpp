@@ -399,6 +399,20 @@ TEST_F(NetDispatchTest, OurFlagFallGivesTheGameUpAndTheOpponentsTimeNeverFallsHe
     }
 }
 
+// Online a hint is refused whichever way it is asked for, the keys included.
+TEST_F(NetDispatchTest, HintKeysAreRefusedOnline) {
+    StartGame(true);
+    ASSERT_TRUE(doc->IsHumanToMove());
+    doc->OnCommand({ID_GIVE_HINT});
+    EXPECT_EQ(doc.frame.messages, std::vector<std::string>{"Недоступно в сетевой игре"});
+    EXPECT_FALSE(doc->HasHint());
+    doc->OnCommand({ID_ANOTHER_HINT});
+    doc->OnCommand({ID_ACCEPT_HINT});
+    EXPECT_FALSE(doc->HasHint());
+    EXPECT_EQ(doc->GetLog().GetCursor(), 0);
+    ExpectNothingSent();
+}
+
 // ---- resignation, reminders, chat, the players list ---------------------------------------
 
 TEST_F(NetDispatchTest, ResignationsEitherWay) {
@@ -461,6 +475,17 @@ TEST_F(NetDispatchTest, RemindersChatInfoAndServerNotices) {
               doc.frame.chat.info.end());
     Deliver(Wire(MSG_SERVER_RESPOND, "", "me"));
     EXPECT_EQ(doc.frame.boxes, std::vector<std::string>{"Server respond"});
+    // A burst while the box is open (its loop takes them) shows no second box.
+    doc.frame.onMessageBox = [this] {
+        doc.frame.onMessageBox = nullptr;
+        for (int i = 0; i < 20; ++i) peer.SendMessage(Wire(MSG_SERVER_RESPOND, "", "me"));
+        peer.SendMessage(TextWire(MSG_CHAT, "bob", "me", "still here"));
+        EXPECT_TRUE(
+            PumpUntil([this] { doc.Service(); }, [this] { return doc.frame.chat.lines.size() == 4; }));
+    };
+    Deliver(Wire(MSG_SERVER_RESPOND, "", "me"));
+    EXPECT_EQ(doc.frame.boxes, std::vector<std::string>(2, "Server respond"));
+    EXPECT_EQ(doc.frame.chat.lines.back(), "bob:still here");
     // Types the document has no use for change nothing.
     for (int type : {int(MSG_ACCEPT), int(MSG_DECLINE), int(MSG_WITHDRAW), int(MSG_WRONG_NAME), 11, 12, 99})
         Deliver(Wire(type, "bob", "me"));
@@ -621,16 +646,19 @@ TEST_F(NetDispatchTest, PrivateMessagesGoToTheNamedPlayerOrTheOpponent) {
         text = "привет";
         return int(ID_SEND_MESSAGE);
     };
-    doc->OnCommand({ID_PRIVATE_MESSAGE});  // no opponent: to ""
+    // No opponent: nobody to write to, and nothing goes to everyone instead.
+    doc->OnCommand({ID_PRIVATE_MESSAGE});
+    EXPECT_EQ(doc.frame.messages, std::vector<std::string>{"No opponent"});
+    EXPECT_TRUE(doc.frame.dialogs.empty());
+    ExpectNothingSent();
     doc->SendPrivateMessage("carol");
     StartGame(true);
     doc->OnCommand({ID_PRIVATE_MESSAGE});
-    auto sent = Sent(3);
-    ASSERT_EQ(sent.size(), 3u);
-    EXPECT_EQ(sent[0], TextWire(MSG_CHAT, "me", "", "привет"));
-    EXPECT_EQ(sent[1], TextWire(MSG_CHAT, "me", "carol", "привет"));
-    EXPECT_EQ(sent[2], TextWire(MSG_CHAT, "me", "bob", "привет"));
-    EXPECT_EQ(sent[2].count, 7);  // six letters in the code page and the terminator
+    auto sent = Sent(2);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], TextWire(MSG_CHAT, "me", "carol", "привет"));
+    EXPECT_EQ(sent[1], TextWire(MSG_CHAT, "me", "bob", "привет"));
+    EXPECT_EQ(sent[1].count, 7);  // six letters in the code page and the terminator
 
     doc.frame.onSendMessage = [](NetSocketHolder&, std::string& text) {
         text = "never";

@@ -87,7 +87,11 @@ public:
         questions.emplace_back(text);
         return answer;
     }
-    void ShowMessageBox(std::string_view text, std::string_view) override { boxes.emplace_back(text); }
+    void ShowMessageBox(std::string_view text, std::string_view) override {
+        boxes.emplace_back(text);
+        // What arrives while the box is open, its loop takes.
+        if (onMessageBox) onMessageBox();
+    }
 
     int RunConnectDialog(NetSocketHolder& socket, std::vector<std::string>& players,
                          std::string& name) override {
@@ -124,6 +128,7 @@ public:
     std::function<int(const std::string&, NetSocketHolder&, std::vector<std::string>&)> onNewOffer;
     std::function<int(std::string&, NetSocketHolder&, std::vector<std::string>&)> onOffer;
     std::function<int(NetSocketHolder&, std::string&)> onSendMessage;
+    std::function<void()> onMessageBox;
     // The chat window a connection gets; null: one that records what it is given.
     std::function<std::unique_ptr<ChatWindow>()> makeChat;
 };
