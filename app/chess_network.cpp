@@ -57,11 +57,16 @@ void Chess::Disconnect() {
 
 void Chess::OnConnect() {
     if (PassGuard(ID_CONNECT)) return;
+    // Nothing was connected: a game against the engine goes on, the engine's search this command
+    // may have stopped included.
+    const auto goOn = [this] {
+        if (m_nGameMode != MODE_NETWORK) EnsureSomeoneToMove();
+    };
     if (m_pSocket) {
-        if (!m_pFrame || !m_pFrame->AskYesNo("Interrupt Connection?")) return;
+        if (!m_pFrame || !m_pFrame->AskYesNo("Interrupt Connection?")) return goOn();
         Disconnect();
     }
-    if (!m_pFrame) return;
+    if (!m_pFrame) return goOn();
     std::vector<std::string> players;
     std::string name;
     const int result = m_pFrame->RunConnectDialog(m_pSocket, players, name);
@@ -69,7 +74,7 @@ void Chess::OnConnect() {
     // (an Escape that reached its window, say) may leave a socket that is not logged in.
     if (result != 1 || !IsConnected()) {
         m_pSocket.reset();
-        return;
+        return goOn();
     }
     NetSocketHolder socket = std::move(m_pSocket);
     AdoptConnection(std::move(socket), name, players);

@@ -53,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{1024, true, 2}, GuardCase{1025, true, 2}, GuardCase{1026, true, 2},
         GuardCase{1027, true, 2}, GuardCase{1053, true, 2}, GuardCase{2000, true, 2},
         GuardCase{2046, true, 2}, GuardCase{2047, true, 2}, GuardCase{2010, true, 2},
+        GuardCase{ID_CONNECT, true, 2},
         // Unguarded: hints, pause, preferences, skins, 2D/3D, rotate, resume clock, game moves, file save.
         GuardCase{1032, false, 2}, GuardCase{2041, false, 2}, GuardCase{2052, false, 2},
         GuardCase{2051, false, 2}, GuardCase{2054, false, 2}, GuardCase{2050, false, 2},

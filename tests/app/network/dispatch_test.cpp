@@ -179,10 +179,13 @@ TEST_F(NetDispatchTest, LocalMovesGoToTheOpponentAndWaitForTheAnswer) {
     bytes[12] = 9;
     EXPECT_EQ(sent[0].data, bytes);
 
-    // A move while the opponent is to move is not taken.
+    // A move while the opponent is to move is not taken: not one of ours, nor a legal one of
+    // the opponent's that reached the document from the queue.
     const std::string before = GetFen(doc->GetBoard());
     LocalMove("d2", "d4");
+    LocalMove("e7", "e5");
     EXPECT_EQ(GetFen(doc->GetBoard()), before);
+    EXPECT_EQ(doc->GetLog().GetCursor(), 1);
     ExpectNothingSent();
 }
 
