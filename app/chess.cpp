@@ -146,6 +146,12 @@ void Chess::ResetTimeControls() {
             state.SetLimit(CurrentLimits().primary);
         }
     }
+    if (m_bNetGame) {
+        // The remote player's time is kept by the remote client under its own limit, which never
+        // reaches us: here it only counts up, so its flag can fall on one client alone, its own.
+        m_timeControl[m_nEngineColour].SetLimit(SearchLimit(LIMIT_NONE, 0, 0));
+        if (m_pClock) m_pClock->CountUp(m_nEngineColour);
+    }
 }
 
 void Chess::AdvanceTimeControl() {
@@ -196,6 +202,7 @@ void Chess::ResetGame() {
     m_bHumanToMove = 1;
     m_nLastCommand = ID_NO_COMMAND;
     m_bGameOver = false;
+    m_bNetGame = false;
     ResetTimeControls();
     if (m_pClock) m_pClock->Reset();
     m_nEngineColour = m_board.Opponent();
@@ -206,6 +213,11 @@ void Chess::ResetGame() {
 
 void Chess::OnNewGame() {
     if (PassGuard(ID_NEW_GAME)) return;
+    StartNewGame();
+    EnsureSomeoneToMove();
+}
+
+void Chess::StartNewGame() {
     m_board.SetInitial();
     if (m_pView) m_pView->ClearHighlights();
     if (m_pView) m_pView->UpdateAllViews();
@@ -213,7 +225,6 @@ void Chess::OnNewGame() {
     m_bBookAllowed = 1;
     if (m_pClock) m_pClock->SwitchTo(WHITE);
     if (m_pFrame) m_pFrame->SetPlayerIndicator(GetSideToMove(), PLAYER_LOCAL);
-    EnsureSomeoneToMove();
 }
 
 // The engine takes the side to move; in a game of two players it only notes the colour, since

@@ -19,6 +19,7 @@
 #include "engine/search.h"
 #include "engine/time_control.h"
 #include "net/net_sinks.h"
+#include "net/notice_queue.h"
 #include "platform/wnd/window.h"
 
 class COptions;
@@ -90,7 +91,8 @@ public:
     // Plays the move (the null move only shows the result) with its log entry, history, redraw
     // and time control; the result, when given, may end the game.
     void ApplyMove(const Move& move, const SearchResult* result, bool log);
-    // Shows the text of a mate, stalemate or draw on the board; "Check!" otherwise when in check.
+    // Shows the text of a mate, stalemate or draw on the board and gives which (a GameEnd);
+    // "Check!" otherwise when in check.
     int CheckGameEnd();
     void ShowMessage(std::string_view text);
     void ShowMoveCount();
@@ -148,10 +150,17 @@ private:
     void PostToView(int id);
     // The end of the game: its announcement, the clock stopped, no side to move.
     void EndGame(std::string_view text);
+    // What every end does before it is announced: the clock and the blinking view stopped, and
+    // neither side to move.
+    void StopGame();
+    // The steps of a new game from the start position, with no busy guard.
+    void StartNewGame();
     // The game-end test on the board as it stands (a one-ply search that dispatches nothing).
     int JudgePosition(SearchResult& result);
     // After the engine's move: a mate, stalemate or draw the engine's result did not report.
     void AnnounceEndAfterEngineMove();
+    // The position on the board and its place in the game: what a search was started on.
+    uint64_t PositionStamp() const;
     // The piece the promotion dialog chose (queen when none).
     int AskPromotionPiece();
     void SetTurnFlag(bool humanToMove) { m_bHumanToMove = humanToMove ? 1 : 0; }
@@ -183,6 +192,7 @@ private:
     std::unique_ptr<OpeningBook> m_pBook;
     bool m_bGameOver = false;
     bool m_bGoPending = false;  // an ID_GO is queued
+    bool m_bNetGame = false;    // a game against a remote player is being played
 
     // ==== game commands and hints (chess_commands.cpp, chess_hints.cpp) =======================
 public:
@@ -308,9 +318,11 @@ public:
     void StartNetworkGame(bool white);
     // Ends a network game for this side: the opponent forgotten, the rating changed and sent.
     void ReportResult(int delta);
-    // After a move either way: a mate or a stalemate on the board reports its result (mateDelta
-    // for the mate, from this side's view).
+    // After a move either way: a mate, a stalemate or a draw on the board reports its result
+    // (mateDelta for the mate, from this side's view).
     void ReportGameEnd(int mateDelta);
+    // A game against a remote player is being played (agreed and not ended yet).
+    bool IsNetworkGameOn() const { return m_bNetGame; }
     // "" means the opponent.
     void SendPrivateMessage(const std::string& name);
     void OnResign();
@@ -343,6 +355,10 @@ private:
     void SendLocalMove();
     // The offer a dialog answered with result: the game starts, or the opponent is forgotten.
     void StartAgreedGame(int result, bool weOffered);
+    // Gives the game up: the opponent is told and this side takes the loss.
+    void ResignNetworkGame();
+    // The colour the local player has in a network game.
+    int OwnColour() const { return m_nEngineColour == WHITE ? BLACK : WHITE; }
 
     std::unique_ptr<ChatWindow> m_pChatDlg;
     std::vector<std::string> m_players;
@@ -352,6 +368,8 @@ private:
     // An offer has been posted to the board view or its dialog is open: later offers are declined
     // instead of taking its place.
     bool m_bOfferPending = false;
+    // The server's notices to the document, one box at a time.
+    NoticeQueue m_serverNotices;
 };
 
 // ==== game commands and hints ===================================================================

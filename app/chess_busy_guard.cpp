@@ -11,9 +11,10 @@ namespace {
 // clang-format off
 constexpr std::array kGuarded = {
     ID_GO, ID_PONDER, ID_LOSS_ON_TIME, ID_NEW_GAME, ID_COMPUTER_PLAYS_WHITE,
-    1030, 1031, 2040, 2042, 2048, 1039,  // take back, redo, accept hint, limits, side, clock reset
-    1024, 1025, 1026, 1027, 1053,        // positions and games
-    2000, 2046, 2047, 2010, 2080,        // the main window's exit, undo, redo, new game, problems
+    ID_TAKE_BACK, ID_FORWARD, ID_ACCEPT_HINT, ID_SEARCH_LIMITS, ID_CHANGE_SIDE, ID_RESET_CLOCK,
+    ID_LOAD_BOARD, ID_SAVE_BOARD, ID_LOAD_GAME_RECORD, ID_SAVE_GAME_RECORD, ID_POSITION_CENTRE, ID_PROBLEMS,
+    ID_CONNECT,
+    2000, 2046, 2047, 2010,  // the main window's exit, undo, redo and new game
 };
 // clang-format on
 }  // namespace
@@ -41,7 +42,10 @@ bool Chess::StopThinking() {
     return true;
 }
 
+// The table above is the one place that says which commands wait for a search: a handler that
+// passes the guard with an id the table does not list runs at once, nested in the search.
 bool Chess::PassGuard(int id) {
+    if (!IsGuardedCommand(id)) return false;
     m_nLastCommand = id;
     return StopThinking();
 }

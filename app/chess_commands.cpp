@@ -58,7 +58,11 @@ void Chess::ShowTurn() {
         const int kind = IsUserSide(side)              ? PLAYER_LOCAL
                          : m_nGameMode == MODE_NETWORK ? PLAYER_NETWORK
                                                        : PLAYER_COMPUTER;
-        m_pFrame->SetPlayerIndicator(side, kind);
+        // A network game that has ended has no opponent left to wait for: the user is shown.
+        if (m_nGameMode == MODE_NETWORK && m_bGameOver)
+            m_pFrame->SetPlayerIndicator(OwnColour(), PLAYER_LOCAL);
+        else
+            m_pFrame->SetPlayerIndicator(side, kind);
     }
     ShowMoveCount();
 }

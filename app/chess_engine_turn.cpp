@@ -12,6 +12,9 @@ constexpr int kPonderPlies = 20;
 void Chess::Think(const Board& board, const TimeControlState& state, bool ponder, SearchResult& result,
                   Move& outMove) {
     ++m_bThinking;
+    // Handlers run inside the search; one of them may put another game on the board (an offer
+    // taken meanwhile). What was found for the position before belongs to no position now.
+    const uint64_t stamp = PositionStamp();
     Move move;
     if (g_pOptions && g_pOptions->GetUseBook() && m_bBookAllowed && m_pBook) move = m_pBook->Probe(board);
     if (!move.IsNull()) {
@@ -32,6 +35,11 @@ void Chess::Think(const Board& board, const TimeControlState& state, bool ponder
         move = m_pEngine->Think(board, *g_pGameHistory, state.Limit(), ponder, result, m_ponderMove, reuse);
         if (m_pClock) m_pClock->StartTicking();
     }
+    if (PositionStamp() != stamp) {
+        outMove = Move();
+        --m_bThinking;
+        return;
+    }
     // Whatever the search or the book gave, only a legal move leaves here.
     if (!move.IsNull() && !IsLegal(board, move)) move = Move();
     outMove = move;
@@ -47,6 +55,10 @@ void Chess::Think(const Board& board, const TimeControlState& state, bool ponder
     --m_bThinking;
 }
 
+uint64_t Chess::PositionStamp() const {
+    return uint64_t(g_pGameHistory->GetCount()) << 32 | m_board.Hash();
+}
+
 void Chess::OnGo() {
     m_bGoPending = false;
     if (PassGuard(ID_GO)) return;
@@ -59,7 +71,13 @@ void Chess::OnGo() {
     SetTurnFlag(false);
     if (m_pFrame) m_pFrame->SetBlink(true);
     Move move;
+    const uint64_t stamp = PositionStamp();
     Think(m_board, m_timeControl[GetSideToMove()], false, m_result, move);
+    if (PositionStamp() != stamp || m_nGameMode != MODE_VS_COMPUTER) {
+        // Another game was started meanwhile (a network game whose offer was taken inside the
+        // search): it has set its own turn, and nothing of this search belongs to it.
+        return;
+    }
     if (m_result.code == RESULT_STOPPED && m_nLastCommand != ID_GO) {
         // Another command took over; it runs once this search has unwound.
         if (m_pFrame) m_pFrame->SetBlink(false);
@@ -88,8 +106,9 @@ void Chess::OnGo() {
     }
     if (m_pView && !m_bGameOver) m_pView->ShowHint();
     if (m_bHumanToMove && !m_bGameOver && g_pOptions && g_pOptions->GetThinkWhenIdle()) PostToView(ID_PONDER);
-    if (m_pFrame) m_pFrame->SetPlayerIndicator(GetSideToMove(), PLAYER_LOCAL);
-    ShowMoveCount();
+    // Whoever is to move now, with who plays that side: after a mate or a stalemate that may
+    // still be the engine.
+    ShowTurn();
     if (m_pFrame) m_pFrame->SetBlink(false);
 }
 

@@ -40,7 +40,8 @@ std::unique_ptr<HintList> Chess::MakeHintList() {
 }
 
 void Chess::OnGiveHint() {
-    if (!MayComputeHint()) return;
+    // Refused online as the hint button is, whichever key or button asked.
+    if (RefuseInNetworkGame() || !MayComputeHint()) return;
     if (m_pHintList) CancelHint();
     std::unique_ptr<HintList> list = MakeHintList();
     if (!list) return;

@@ -17,7 +17,10 @@ constexpr int kRemindSound = 800;
 constexpr int kWinDelta = 2;
 constexpr int kLossDelta = -2;
 constexpr int kStalemateDelta = 1;
+// The other draws change nobody's rating, as on the server.
+constexpr int kDrawDelta = 0;
 constexpr const char* kNotInNetworkGame = "Недоступно в сетевой игре";
+constexpr const char* kNoAddressee = "No opponent";
 }  // namespace
 
 bool Chess::OnNetCommand(int id) {
@@ -54,11 +57,16 @@ void Chess::Disconnect() {
 
 void Chess::OnConnect() {
     if (PassGuard(ID_CONNECT)) return;
+    // Nothing was connected: a game against the engine goes on, the engine's search this command
+    // may have stopped included.
+    const auto goOn = [this] {
+        if (m_nGameMode != MODE_NETWORK) EnsureSomeoneToMove();
+    };
     if (m_pSocket) {
-        if (!m_pFrame || !m_pFrame->AskYesNo("Interrupt Connection?")) return;
+        if (!m_pFrame || !m_pFrame->AskYesNo("Interrupt Connection?")) return goOn();
         Disconnect();
     }
-    if (!m_pFrame) return;
+    if (!m_pFrame) return goOn();
     std::vector<std::string> players;
     std::string name;
     const int result = m_pFrame->RunConnectDialog(m_pSocket, players, name);
@@ -66,7 +74,7 @@ void Chess::OnConnect() {
     // (an Escape that reached its window, say) may leave a socket that is not logged in.
     if (result != 1 || !IsConnected()) {
         m_pSocket.reset();
-        return;
+        return goOn();
     }
     NetSocketHolder socket = std::move(m_pSocket);
     AdoptConnection(std::move(socket), name, players);
@@ -125,7 +133,11 @@ void Chess::OnNetMessage(CMessage& message) {
     static constexpr Entry kTable[] = {
         {MSG_SERVER_RESPOND,
          [](Chess& c, const CMessage&) {
-             if (c.m_pFrame) c.m_pFrame->ShowMessageBox("Server respond", "Korvendal");
+             if (!c.m_pFrame) return;
+             // The box's loop takes further messages: a burst of these shows one box.
+             c.m_serverNotices.Post("Server respond", [&c](const std::string& text) {
+                 if (c.m_pFrame) c.m_pFrame->ShowMessageBox(text, "Korvendal");
+             });
          }},
         {MSG_RESIGN,
          [](Chess& c, const CMessage& m) {
@@ -207,12 +219,9 @@ void Chess::ReceiveMove(const CMessage& message) {
     if (g_pOptions && m_pSound)
         m_move.Announce(g_pOptions->GetBeepAfterMove(), g_pOptions->GetSpeech(),
                         [this](int code) { m_pSound->Post(code); });
-    if (m_pFrame) {
-        m_pFrame->SetPlayerIndicator(GetSideToMove(), PLAYER_LOCAL);
-        m_pFrame->SetBlink(false);
-    }
-    ShowMoveCount();
+    if (m_pFrame) m_pFrame->SetBlink(false);
     SetTurnFlag(true);
+    ShowTurn();
     ReportGameEnd(kLossDelta);
 }
 
@@ -234,14 +243,21 @@ void Chess::ReportGameEnd(int mateDelta) {
         case END_STALEMATE:
             ReportResult(kStalemateDelta);
             break;
+        case END_DRAW:
+            ReportResult(kDrawDelta);
+            break;
         default:
             break;
     }
 }
 
+// Every end of a network game comes here, on both clients: the clocks, the blinking view and
+// the turn stop, and the opponent is forgotten.
 void Chess::ReportResult(int delta) {
+    StopGame();
+    m_bNetGame = false;
     m_strOpponent.clear();
-    SetTurnFlag(false);
+    ShowTurn();
     if (m_pSettings) {
         const std::string name = "rating_" + m_strNetName;
         m_pSettings->WriteInt(name, m_pSettings->GetInt(name, 0) + delta);
@@ -255,15 +271,24 @@ int Chess::GetRating() const {
 }
 
 void Chess::StartNetworkGame(bool white) {
+    // The offer may have been taken while a search ran below (thinking against the engine
+    // online): that search gives way, and the game starts here with its colours. Through the
+    // busy guard the new game would come back later, after this, and set the colours afresh.
+    if (IsThinking()) m_pEngine->Abort();
     if (m_pView) m_pView->SetTurned(!white);
-    OnNewGame();
+    StartNewGame();
     m_nEngineColour = white ? BLACK : WHITE;
+    m_bNetGame = true;
+    ResetTimeControls();
+    if (m_pClock) {
+        m_pClock->Reset();
+        m_pClock->SwitchTo(WHITE);
+    }
     SetTurnFlag(white);
     ShowMessage(white ? "You play White" : "You play Black");
-    if (!white && m_pFrame) {
-        m_pFrame->SetPlayerIndicator(GetSideToMove(), PLAYER_NETWORK);
-        m_pFrame->SetBlink(true);
-    }
+    // The blinking view is on while the opponent is to move, whatever a search left it at.
+    if (m_pFrame) m_pFrame->SetBlink(!white);
+    if (!white && m_pFrame) m_pFrame->SetPlayerIndicator(GetSideToMove(), PLAYER_NETWORK);
 }
 
 void Chess::StartAgreedGame(int result, bool weOffered) {
@@ -304,6 +329,10 @@ void Chess::OfferGame(const std::string& name) {
 
 void Chess::OnResign() {
     if (!IsConnected() || !m_pFrame || !m_pFrame->AskOkCancel("Give up?")) return;
+    ResignNetworkGame();
+}
+
+void Chess::ResignNetworkGame() {
     SendNet(MSG_RESIGN, m_strOpponent);
     ReportResult(kLossDelta);
 }
@@ -315,6 +344,11 @@ void Chess::OnRemind() {
 void Chess::SendPrivateMessage(const std::string& name) {
     if (!IsConnected() || !m_pFrame) return;
     const std::string to = name.empty() ? m_strOpponent : name;
+    // To "" the server would pass a private line to everyone.
+    if (to.empty()) {
+        ShowMessage(kNoAddressee);
+        return;
+    }
     std::string text;
     const int result = m_pFrame->RunSendMessageDialog(m_strNetName, m_pSocket, text);
     // The connection may have broken while the dialog was open.

@@ -164,6 +164,8 @@ class ChessClock : public TimeControlClock, public GameClock, public TimerServic
 public:
     // The seconds a colour has used, for the time controls and the engine alike.
     int GetUsed(int colour) const override = 0;
+    // That colour's time counts up and cannot run out, whatever limit the other side counts down.
+    virtual void CountUp(int colour) = 0;
     virtual void Reset() = 0;
     virtual void Stop() = 0;
     virtual bool IsRunning() const = 0;

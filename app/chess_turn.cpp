@@ -12,10 +12,6 @@ namespace {
 // The promotion dialog's radio buttons, from its first id on.
 constexpr int kFirstPromotionRadio = 2001;
 constexpr std::array kPromotionPieces = {QUEEN, ROOK, KNIGHT, BISHOP};
-// The main window's hint buttons.
-constexpr int kShowHintButton = 2004;
-constexpr int kAnotherHintButton = 2041;
-constexpr int kAcceptHintButton = 2040;
 }  // namespace
 
 int Chess::AskPromotionPiece() {
@@ -41,11 +37,7 @@ void Chess::OnHumanMove() {
     }
     m_pHintList.reset();
     if (m_pView) m_pView->ClearHighlights();
-    if (m_pFrame) {
-        m_pFrame->ShowButton(kShowHintButton, true);
-        m_pFrame->ShowButton(kAnotherHintButton, false);
-        m_pFrame->ShowButton(kAcceptHintButton, false);
-    }
+    ShowHintButtons(false);
     int promotion = kNoPromotion;
     if (m_board.At(from).Type() == PAWN && to.Rank(GetSideToMove()) == 8) promotion = AskPromotionPiece();
     const Move move(from, to, promotion);
@@ -75,8 +67,7 @@ void Chess::OnHumanMove() {
             if (m_pFrame && !m_bGameOver) m_pFrame->SetBlink(true);
             break;
     }
-    if (m_pFrame) m_pFrame->SetPlayerIndicator(GetSideToMove(), m_nGameMode);
-    ShowMoveCount();
+    ShowTurn();
 }
 
 void Chess::ApplyMove(const Move& move, const SearchResult* result, bool log) {

@@ -41,6 +41,10 @@ public:
     void Tick() override { m_model.Tick(); }
     void SetLimit(int seconds, int colour) { m_model.SetLimit(seconds, colour); }
     void DisableLimit() { m_model.DisableLimit(); }
+    void CountUp(int colour) {
+        m_model.CountUp(colour);
+        m_model.Show(colour);
+    }
     int GetLimit(int colour) const { return m_model.GetLimit(colour); }
     int GetUsed(int colour) const override { return m_model.GetUsed(colour); }
     int GetRemaining(int colour) const { return m_model.GetRemaining(colour); }

@@ -31,6 +31,9 @@ void ClockWindowAdapter::SetLimit(int seconds, int colour) {
 void ClockWindowAdapter::DisableLimit() {
     m_clock.DisableLimit();
 }
+void ClockWindowAdapter::CountUp(int colour) {
+    m_clock.CountUp(colour);
+}
 int ClockWindowAdapter::GetLimit(int colour) const {
     return m_clock.GetLimit(colour);
 }

@@ -53,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{1024, true, 2}, GuardCase{1025, true, 2}, GuardCase{1026, true, 2},
         GuardCase{1027, true, 2}, GuardCase{1053, true, 2}, GuardCase{2000, true, 2},
         GuardCase{2046, true, 2}, GuardCase{2047, true, 2}, GuardCase{2010, true, 2},
+        GuardCase{ID_CONNECT, true, 2},
         // Unguarded: hints, pause, preferences, skins, 2D/3D, rotate, resume clock, game moves, file save.
         GuardCase{1032, false, 2}, GuardCase{2041, false, 2}, GuardCase{2052, false, 2},
         GuardCase{2051, false, 2}, GuardCase{2054, false, 2}, GuardCase{2050, false, 2},
@@ -76,6 +77,50 @@ TEST_F(Harness, TwoGuardedCommandsInOneSearchEachRunOnceAfterIt) {
     // The take-back took back the user's move; the engine's was never made.
     EXPECT_EQ(chess->GetLog().GetCursor(), 0);
     EXPECT_TRUE(chess->IsHumanToMove());
+}
+
+// An offer taken inside a search (the engine thinks, online): the network game starts there
+// and then with its colours, and nothing of the search, nor a new game coming back after it,
+// changes them.
+TEST_F(Harness, ANetworkGameStartedInsideASearchKeepsItsColours) {
+    struct Case {
+        const char* what;
+        bool white;
+        bool ponder;  // during thinking on the user's time rather than the engine's move
+    };
+    const Case cases[] = {
+        {"as Black during the engine's move", false, false},
+        {"as White during the engine's move", true, false},
+        {"as Black while thinking on the user's time", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartFrom("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", MODE_VS_COMPUTER);
+        SetLimit(LIMIT_PLIES, c.ponder ? 2 : 4, 0);
+        SetFlags(c.ponder, false);
+        bool started = false;
+        onPump = [&](int) {
+            const bool inTheRightSearch = c.ponder ? chess->IsHumanToMove() : !chess->IsHumanToMove();
+            if (started || !chess->IsThinking() || !inTheRightSearch) return;
+            started = true;
+            chess->SetGameMode(MODE_NETWORK);
+            chess->StartNetworkGame(c.white);
+        };
+        DropAndRun("e2e4");
+        ASSERT_TRUE(started);
+        onPump = nullptr;
+        EXPECT_EQ(chess->GetGameMode(), MODE_NETWORK);
+        EXPECT_TRUE(chess->IsNetworkGameOn());
+        EXPECT_EQ(chess->GetLog().GetCursor(), 0);
+        EXPECT_EQ(GetFen(chess->GetBoard()), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+        EXPECT_EQ(chess->GetEngineColour(), c.white ? BLACK : WHITE);
+        EXPECT_EQ(chess->IsHumanToMove(), c.white);
+        EXPECT_EQ(frame.blink, !c.white);
+        EXPECT_EQ(Count(ID_NEW_GAME), 0);
+        // Only the user's own pieces move, and only on the user's turn.
+        DropAndRun("e2e4");
+        EXPECT_EQ(chess->GetLog().GetCursor(), c.white ? 1 : 0);
+    }
 }
 
 }  // namespace
