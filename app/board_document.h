@@ -1,9 +1,10 @@
 #pragma once
 // What the board view needs of the document that runs the game. The view moves pieces only
 // through this, so it runs against a fake in tests and against the real document in the game.
-// Commands the view posts to its own window (the user's move) go on to the document, which is
+// Commands the view posts to its own window (the user's move, ID_HUMAN_MOVE) go on to the document, which is
 // also a command target.
 
+#include "app/chess_command_ids.h"
 #include "engine/board.h"
 #include "engine/move.h"
 #include "platform/wnd/window.h"
@@ -12,9 +13,6 @@ class Display;
 
 class CBoardDocument : public plat::CommandTarget {
 public:
-    // The command the view posts when the user has dropped a legal move.
-    static constexpr int kHumanMove = 1043;
-
     // The board accepts a move of the user now.
     virtual bool IsHumanToMove() const = 0;
     virtual const Board& GetBoard() const = 0;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/chess_command_ids.h"
 #include "app/chess_services.h"
 #include "app/game_log.h"
 #include "app/saved_games.h"
@@ -26,18 +27,6 @@ class COptions;
 class CRegistryKey;
 class GameHistory;
 class OpeningBook;
-
-enum GameMode { MODE_VS_COMPUTER = 0, MODE_TWO_PLAYERS = 1, MODE_NETWORK = 2 };
-
-// Commands of the turn cycle.
-constexpr int ID_HUMAN_MOVE = 1043;
-constexpr int ID_GO = 2045;
-constexpr int ID_PONDER = 1044;
-constexpr int ID_LOSS_ON_TIME = 1047;
-constexpr int ID_NEW_GAME = 1036;
-constexpr int ID_COMPUTER_PLAYS_WHITE = 1042;
-// An id no handler has: what the busy guard would re-post before any guarded command ran.
-constexpr int ID_NO_COMMAND = 1046;
 
 // The result of the game-end test.
 enum GameEnd { END_NONE = 0, END_MATE = 1, END_STALEMATE = 2, END_DRAW = 3 };
@@ -371,44 +360,3 @@ private:
     // The server's notices to the document, one box at a time.
     NoticeQueue m_serverNotices;
 };
-
-// ==== game commands and hints ===================================================================
-constexpr int ID_TAKE_BACK = 1030;
-constexpr int ID_FORWARD = 1031;
-constexpr int ID_GIVE_HINT = 1032;
-constexpr int ID_ROTATE_BOARD = 1034;
-constexpr int ID_SHOW_GAME_MOVES = 1035;
-constexpr int ID_RESUME_CLOCK = 1038;
-constexpr int ID_RESET_CLOCK = 1039;
-constexpr int ID_ACCEPT_HINT = 2040;
-constexpr int ID_ANOTHER_HINT = 2041;
-constexpr int ID_SEARCH_LIMITS = 2042;
-constexpr int ID_CHANGE_SIDE = 2048;
-constexpr int ID_TOGGLE_3D = 2050;
-constexpr int ID_PREFERENCES = 2051;
-constexpr int ID_PAUSE_CLOCK = 2052;
-constexpr int ID_SKINS = 2054;
-// ==== saved positions and games ==================================================================
-constexpr int ID_LOAD_BOARD = 1024;
-constexpr int ID_SAVE_BOARD = 1025;
-constexpr int ID_LOAD_GAME_RECORD = 1026;
-constexpr int ID_SAVE_GAME_RECORD = 1027;
-constexpr int ID_SAVE_BOARD_FILE = 1049;
-constexpr int ID_POSITION_CENTRE = 1053;
-// The main window's command that loads a position file from the problems folder.
-constexpr int ID_PROBLEMS = 2080;
-// Results of the slot dialog besides a slot's edit id (2001 to 2006) and cancel (2).
-constexpr int ID_SLOT_GAME_POSITION = 2008;
-// Results of the position set-up dialog besides close, cancel and Escape.
-constexpr int ID_SETUP_START = 2004;
-constexpr int ID_SETUP_QUICK_LOAD = 2031;
-constexpr int ID_SETUP_QUICK_SAVE = 2032;
-// The main window's SHOW_HINT button; ANOTHER and ACCEPT carry their commands' ids.
-constexpr int ID_SHOW_HINT_BUTTON = 2004;
-// ==== network play ===============================================================================
-constexpr int ID_CONNECT = 2043;
-constexpr int ID_PRIVATE_MESSAGE = 1050;
-constexpr int ID_RESIGN = 1051;
-constexpr int ID_REMIND = 1052;
-// Results of the private-message dialog.
-constexpr int ID_SEND_MESSAGE = 2001;

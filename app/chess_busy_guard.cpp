@@ -1,26 +1,27 @@
 // The busy guard: a guarded command that arrives while a search runs stops it and runs again
 // from the main window's queue once the search has unwound.
 #include <algorithm>
-#include <array>
+#include <iterator>
 
 #include "app/chess.h"
+#include "app/main_window_ids.h"
 
 namespace {
 // The document's guarded commands, and the main window's that pass the guard as one (exit,
 // undo, redo and new game, which chain several document steps).
 // clang-format off
-constexpr std::array kGuarded = {
+constexpr int kGuarded[] = {
     ID_GO, ID_PONDER, ID_LOSS_ON_TIME, ID_NEW_GAME, ID_COMPUTER_PLAYS_WHITE,
     ID_TAKE_BACK, ID_FORWARD, ID_ACCEPT_HINT, ID_SEARCH_LIMITS, ID_CHANGE_SIDE, ID_RESET_CLOCK,
-    ID_LOAD_BOARD, ID_SAVE_BOARD, ID_LOAD_GAME_RECORD, ID_SAVE_GAME_RECORD, ID_POSITION_CENTRE, ID_PROBLEMS,
+    ID_LOAD_BOARD, ID_SAVE_BOARD, ID_LOAD_GAME_RECORD, ID_SAVE_GAME_RECORD, ID_POSITION_CENTRE, MainWindow::ID_PROBLEMS,
     ID_CONNECT,
-    2000, 2046, 2047, 2010,  // the main window's exit, undo, redo and new game
+    MainWindow::ID_EXIT, MainWindow::ID_UNDO_MOVE, MainWindow::ID_REDO_MOVE, MainWindow::ID_NEW_GAME,
 };
 // clang-format on
 }  // namespace
 
 bool Chess::IsGuardedCommand(int id) {
-    return std::find(kGuarded.begin(), kGuarded.end(), id) != kGuarded.end();
+    return std::find(std::begin(kGuarded), std::end(kGuarded), id) != std::end(kGuarded);
 }
 
 // Busy while any search is on the stack, not only this document's own: a hint search nested in

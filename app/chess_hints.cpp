@@ -1,11 +1,12 @@
 // Hints: moves the engine suggests to the user, shown on the board, cycled and played on request.
 #include "app/chess.h"
+#include "app/main_window_ids.h"
 #include "engine/game_history.h"
 #include "engine/movegen.h"
 
 void Chess::ShowHintButtons(bool hintShown) {
     if (!m_pFrame) return;
-    m_pFrame->ShowButton(ID_SHOW_HINT_BUTTON, !hintShown);
+    m_pFrame->ShowButton(MainWindow::ID_SHOW_HINT, !hintShown);
     m_pFrame->ShowButton(ID_ANOTHER_HINT, hintShown);
     m_pFrame->ShowButton(ID_ACCEPT_HINT, hintShown);
 }

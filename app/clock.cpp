@@ -67,5 +67,5 @@ void Clock::OnTimer(int id) {
 
 // Sent, not posted: the document's handler runs inside the tick.
 void Clock::FlagFell() {
-    SendCommand(kLossOnTimeCommand);
+    SendCommand(ID_LOSS_ON_TIME);
 }

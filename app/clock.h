@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/chess_command_ids.h"
 #include "app/clock_model.h"
 #include "engine/host.h"
 #include "platform/wnd/window.h"
@@ -18,7 +19,6 @@ public:
     static constexpr int kId = 101;
     static constexpr int kTimerId = 1;
     static constexpr unsigned kTickMs = 1000;
-    static constexpr int kLossOnTimeCommand = 1047;
 
     Clock();
     ~Clock() override;

@@ -195,7 +195,7 @@ void Display::OnMouseUp(const plat::InputEvent& event) {
     if (stillOurs && target.IsValid() && m_document->IsLegalMove(board, from, target)) {
         m_document->SetMove(UndoMove(board, from, target, kNoPromotion));
         m_dragged = NoneSquare;
-        PostCommand(CBoardDocument::kHumanMove);
+        PostCommand(ID_HUMAN_MOVE);
         return;
     }
     if (target.IsValid() && target != from) Beep();

@@ -12,11 +12,6 @@ class CMainFrame;
 
 class FrameDocument : public plat::CommandTarget {
 public:
-    // Game modes.
-    static constexpr int kVsComputer = 0;
-    static constexpr int kTwoPlayers = 1;
-    static constexpr int kNetwork = 2;
-
     virtual const Board& GetBoard() const = 0;
     // The frame has made its views (the clock and the move list among them) and is about to
     // start the clock.
@@ -45,7 +40,7 @@ public:
 
     // The new-game dialog's choices.
     virtual void SetHumanToMove(bool on) = 0;
-    virtual void SetGameMode(int mode) = 0;
+    virtual void SetGameMode(int mode) = 0;  // a GameMode
     virtual void OnNewGame() = 0;
     virtual void OnComputerPlaysWhite() = 0;
     virtual void OnConnect() = 0;

@@ -37,13 +37,12 @@ std::string Join(const std::string& base, std::string_view relative) {
 }  // namespace
 
 std::vector<plat::Accelerator> MainAccelerators() {
-    // Enter as a key gives a command nobody takes, so it never reaches the board as a character.
     return {
-        plat::Accelerator::Key(plat::key::Return, plat::kModNone, 40001),
-        plat::Accelerator::Char(8, 1032),   // Ctrl+H, Backspace: a hint
-        plat::Accelerator::Char(13, 1050),  // Ctrl+M: a message to the opponent
-        plat::Accelerator::Char(18, 1051),  // Ctrl+R: resign
-        plat::Accelerator::Char(19, 1052),  // Ctrl+S: a reminder
+        plat::Accelerator::Key(plat::key::Return, plat::kModNone, MainWindow::ID_ENTER_KEY),
+        plat::Accelerator::Char(8, ID_GIVE_HINT),         // Ctrl+H, Backspace
+        plat::Accelerator::Char(13, ID_PRIVATE_MESSAGE),  // Ctrl+M
+        plat::Accelerator::Char(18, ID_RESIGN),           // Ctrl+R
+        plat::Accelerator::Char(19, ID_REMIND),           // Ctrl+S
     };
 }
 
@@ -366,24 +365,24 @@ void CMainFrame::OnNewGame() {
     switch (result) {
         case NEW_BLACK:
             m_document.SetHumanToMove(true);
-            m_document.SetGameMode(FrameDocument::kVsComputer);
+            m_document.SetGameMode(MODE_VS_COMPUTER);
             if (m_boardView) m_boardView->SetTurned(true);
             m_document.OnNewGame();
             m_document.UpdateAllViews();
             m_document.OnComputerPlaysWhite();
             break;
         case NEW_WHITE:
-            m_document.SetGameMode(FrameDocument::kVsComputer);
+            m_document.SetGameMode(MODE_VS_COMPUTER);
             if (m_boardView) m_boardView->SetTurned(false);
             m_document.OnNewGame();
             m_document.UpdateAllViews();
             break;
         case NEW_NETWORK:
-            m_document.SetGameMode(FrameDocument::kNetwork);
+            m_document.SetGameMode(MODE_NETWORK);
             m_document.OnConnect();
             break;
         case NEW_TWO_PLAYERS:
-            m_document.SetGameMode(FrameDocument::kTwoPlayers);
+            m_document.SetGameMode(MODE_TWO_PLAYERS);
             m_document.OnNewGame();
             m_document.UpdateAllViews();
             break;

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 class FakeDocument : public CBoardDocument {
 public:
     bool OnCommand(const plat::Command& command) override {
-        if (command.id != kHumanMove) return false;
+        if (command.id != ID_HUMAN_MOVE) return false;
         ++humanMoves;
         return true;
     }

@@ -96,7 +96,7 @@ TEST_F(ClockViewTest, FlagFallReachesTheDocumentOnce) {
     Advance(3000);
     EXPECT_EQ(clock->WhiteText(), "00:00:02");
     Advance(5000);
-    EXPECT_EQ(document.commands, std::vector<int>{Clock::kLossOnTimeCommand});
+    EXPECT_EQ(document.commands, std::vector<int>{ID_LOSS_ON_TIME});
     EXPECT_EQ(clock->WhiteText(), "00:00:00");
     EXPECT_TRUE(clock->HasExpired());
     EXPECT_FALSE(clock->IsRunning());

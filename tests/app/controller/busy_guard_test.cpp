@@ -2,6 +2,7 @@
 // once it has unwound; unguarded ones run at once, nested, and the search goes on.
 #include <algorithm>
 
+#include "app/main_window_ids.h"
 #include "controller_fixture.h"
 
 namespace controller_test {
@@ -48,17 +49,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Guarded commands of the document and of the main window.
         GuardCase{ID_GO, true, 2}, GuardCase{ID_PONDER, true, 2}, GuardCase{ID_NEW_GAME, true, 0},
-        GuardCase{ID_COMPUTER_PLAYS_WHITE, true, 2}, GuardCase{1030, true, 0}, GuardCase{1031, true, 2},
-        GuardCase{2040, true, 2}, GuardCase{2042, true, 2}, GuardCase{1039, true, 2},
-        GuardCase{1024, true, 2}, GuardCase{1025, true, 2}, GuardCase{1026, true, 2},
-        GuardCase{1027, true, 2}, GuardCase{1053, true, 2}, GuardCase{2000, true, 2},
-        GuardCase{2046, true, 2}, GuardCase{2047, true, 2}, GuardCase{2010, true, 2},
-        GuardCase{ID_CONNECT, true, 2},
+        GuardCase{ID_COMPUTER_PLAYS_WHITE, true, 2}, GuardCase{ID_TAKE_BACK, true, 0},
+        GuardCase{ID_FORWARD, true, 2}, GuardCase{ID_ACCEPT_HINT, true, 2},
+        GuardCase{ID_SEARCH_LIMITS, true, 2}, GuardCase{ID_RESET_CLOCK, true, 2},
+        GuardCase{ID_LOAD_BOARD, true, 2}, GuardCase{ID_SAVE_BOARD, true, 2},
+        GuardCase{ID_LOAD_GAME_RECORD, true, 2}, GuardCase{ID_SAVE_GAME_RECORD, true, 2},
+        GuardCase{ID_POSITION_CENTRE, true, 2}, GuardCase{MainWindow::ID_EXIT, true, 2},
+        GuardCase{MainWindow::ID_UNDO_MOVE, true, 2}, GuardCase{MainWindow::ID_REDO_MOVE, true, 2},
+        GuardCase{MainWindow::ID_NEW_GAME, true, 2}, GuardCase{ID_CONNECT, true, 2},
         // Unguarded: hints, pause, preferences, skins, 2D/3D, rotate, resume clock, game moves, file save.
-        GuardCase{1032, false, 2}, GuardCase{2041, false, 2}, GuardCase{2052, false, 2},
-        GuardCase{2051, false, 2}, GuardCase{2054, false, 2}, GuardCase{2050, false, 2},
-        GuardCase{1034, false, 2}, GuardCase{1038, false, 2}, GuardCase{1035, false, 2},
-        GuardCase{1049, false, 2}),
+        GuardCase{ID_GIVE_HINT, false, 2}, GuardCase{ID_ANOTHER_HINT, false, 2},
+        GuardCase{ID_PAUSE_CLOCK, false, 2}, GuardCase{ID_PREFERENCES, false, 2},
+        GuardCase{ID_SKINS, false, 2}, GuardCase{ID_TOGGLE_3D, false, 2},
+        GuardCase{ID_ROTATE_BOARD, false, 2}, GuardCase{ID_RESUME_CLOCK, false, 2},
+        GuardCase{ID_SHOW_GAME_MOVES, false, 2}, GuardCase{ID_SAVE_BOARD_FILE, false, 2}),
     [](const auto& info) { return std::to_string(info.param.id); });
 
 // The guard stays up until the search has returned: two guarded commands dispatched in one
@@ -66,11 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Harness, TwoGuardedCommandsInOneSearchEachRunOnceAfterIt) {
     SetLimit(LIMIT_PLIES, 3, 0);
     onPump = [&](int n) {
-        if (n == 3) queue.push_back({2000, true});
-        if (n == 4) queue.push_back({1030, true});
+        if (n == 3) queue.push_back({MainWindow::ID_EXIT, true});
+        if (n == 4) queue.push_back({ID_TAKE_BACK, true});
     };
     DropAndRun("e2e4");
-    for (int id : {2000, 1030}) {
+    for (int id : {int(MainWindow::ID_EXIT), ID_TAKE_BACK}) {
         EXPECT_EQ(CountNested(id), 1) << id;
         EXPECT_EQ(Count(id), 2) << id;
     }
