@@ -1,4 +1,4 @@
-// The document's life, its command table and the game's start.
+// The document's life, where it posts its commands, and the game's start.
 #include "app/chess.h"
 
 #include <cstdio>
@@ -47,33 +47,7 @@ Chess::~Chess() {
     g_pGameHistory = nullptr;
 }
 
-// ---- commands --------------------------------------------------------------------------------
-
-bool Chess::OnCommand(const plat::Command& command) {
-    using Handler = void (Chess::*)();
-    struct Entry {
-        int id;
-        Handler handler;
-    };
-    static constexpr Entry kTable[] = {
-        {ID_HUMAN_MOVE, &Chess::OnHumanMove}, {ID_GO, &Chess::OnGo},
-        {ID_PONDER, &Chess::OnPonder},        {ID_LOSS_ON_TIME, &Chess::OnLossOnTime},
-        {ID_NEW_GAME, &Chess::OnNewGame},     {ID_COMPUTER_PLAYS_WHITE, &Chess::OnComputerPlaysWhite},
-    };
-    for (const Entry& entry : kTable) {
-        if (entry.id == command.id) {
-            (this->*entry.handler)();
-            return true;
-        }
-    }
-    if (OnGameCommand(command.id)) return true;
-    if (OnSlotCommand(command.id)) return true;
-    if (OnNetCommand(command.id)) return true;
-    // A guarded command of another handler (the main window's among them) still stops a search
-    // first: it goes on to that handler once the search has unwound.
-    if (IsGuardedCommand(command.id) && PassGuard(command.id)) return true;
-    return false;
-}
+// ---- posting commands --------------------------------------------------------------------------
 
 void Chess::PostToView(int id) {
     if (m_pView)

@@ -8,6 +8,7 @@
 // running nested (they stop it and run again once it has unwound).
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "app/chess_command_ids.h"
@@ -46,6 +47,19 @@ public:
     // Without a log of its own the document keeps one without a window.
     void SetLog(GameLog* log) { m_pLog = log ? log : &m_ownLog; }
 
+    // ---- the command table (chess_command_table.cpp) ----------------------------------------
+    // One row per command id the document takes: its handler, and whether it waits for a running
+    // search. A row without a handler is a command of the main window that passes the guard here
+    // and runs there.
+    struct CommandEntry {
+        int id;
+        void (*handler)(Chess&);
+        bool guarded;
+    };
+    static std::span<const CommandEntry> Commands();
+    static const CommandEntry* FindCommand(int id);
+    static bool IsGuardedCommand(int id);
+    // Runs the command's handler; false for an id the table does not list.
     bool OnCommand(const plat::Command& command) override;
 
     // ---- commands of the turn cycle --------------------------------------------------------
@@ -64,7 +78,6 @@ public:
     bool StopThinking();
     // What every guarded handler does first: note its id, then the guard.
     bool PassGuard(int id);
-    static bool IsGuardedCommand(int id);
     // What a guarded command of the main window calls when it is done (a dialog cancelled, say):
     // the engine is started again when its colour is to move, so the game never waits on nobody.
     void ResumeTurn();
@@ -185,9 +198,6 @@ private:
 
     // ==== game commands and hints (chess_commands.cpp, chess_hints.cpp) =======================
 public:
-    // Runs the command when it is one of these; false otherwise.
-    bool OnGameCommand(int id);
-
     // One ply back; 1 when a move was taken back or a search was stopped (the command then runs
     // again), 0 when nothing was logged.
     int OnTakeBack();
@@ -240,9 +250,6 @@ private:
 
     // ==== saved positions and games (chess_slots.cpp, chess_position_centre.cpp) ==============
 public:
-    // Runs the command when it is one of these; false otherwise.
-    bool OnSlotCommand(int id);
-
     void OnLoadBoard();
     void OnSaveBoard();
     void OnPositionCentre();
@@ -291,9 +298,6 @@ private:
 
     // ==== network play (chess_network.cpp) ===================================================
 public:
-    // Runs the command when it is one of these; false otherwise.
-    bool OnNetCommand(int id);
-
     // Online: the socket exists and is connected.
     bool IsConnected() const;
     // Drops the connection and the chat window; the game mode and the opponent stay.

@@ -14,38 +14,6 @@ constexpr int kSkinsChosen = 1;
 constexpr int kPreferencesEscaped = 0;
 }  // namespace
 
-bool Chess::OnGameCommand(int id) {
-    using Handler = void (*)(Chess&);
-    struct Entry {
-        int id;
-        Handler handler;
-    };
-    static constexpr Entry kTable[] = {
-        {ID_TAKE_BACK, [](Chess& c) { c.OnTakeBack(); }},
-        {ID_FORWARD, [](Chess& c) { c.OnForward(); }},
-        {ID_GIVE_HINT, [](Chess& c) { c.OnGiveHint(); }},
-        {ID_ANOTHER_HINT, [](Chess& c) { c.OnAnotherHint(); }},
-        {ID_ACCEPT_HINT, [](Chess& c) { c.OnAcceptHint(); }},
-        {ID_SEARCH_LIMITS, [](Chess& c) { c.OnSearchLimits(); }},
-        {ID_PREFERENCES, [](Chess& c) { c.OnPreferences(); }},
-        {ID_SKINS, [](Chess& c) { c.OnSkins(); }},
-        {ID_PAUSE_CLOCK, [](Chess& c) { c.OnPauseClock(); }},
-        {ID_TOGGLE_3D, [](Chess& c) { c.OnToggle3D(); }},
-        {ID_ROTATE_BOARD, [](Chess& c) { c.OnRotateBoard(); }},
-        {ID_CHANGE_SIDE, [](Chess& c) { c.OnChangeSide(); }},
-        {ID_RESET_CLOCK, [](Chess& c) { c.OnResetClock(); }},
-        {ID_RESUME_CLOCK, [](Chess& c) { c.OnResumeClock(); }},
-        {ID_SHOW_GAME_MOVES, [](Chess& c) { c.OnShowGameMoves(); }},
-    };
-    for (const Entry& entry : kTable) {
-        if (entry.id == id) {
-            entry.handler(*this);
-            return true;
-        }
-    }
-    return false;
-}
-
 void Chess::ForgetSearches() {
     m_result.Clear();
     m_ponderMove.Reset();

@@ -23,25 +23,6 @@ constexpr const char* kNotInNetworkGame = "Недоступно в сетево�
 constexpr const char* kNoAddressee = "No opponent";
 }  // namespace
 
-bool Chess::OnNetCommand(int id) {
-    switch (id) {
-        case ID_CONNECT:
-            OnConnect();
-            return true;
-        case ID_PRIVATE_MESSAGE:
-            SendPrivateMessage("");
-            return true;
-        case ID_RESIGN:
-            OnResign();
-            return true;
-        case ID_REMIND:
-            OnRemind();
-            return true;
-        default:
-            return false;
-    }
-}
-
 // ---- the connection ----------------------------------------------------------------------
 
 bool Chess::IsConnected() const {

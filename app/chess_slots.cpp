@@ -31,31 +31,6 @@ bool IsSlotId(int result) {
 }
 }  // namespace
 
-bool Chess::OnSlotCommand(int id) {
-    switch (id) {
-        case ID_LOAD_BOARD:
-            OnLoadBoard();
-            return true;
-        case ID_SAVE_BOARD:
-            OnSaveBoard();
-            return true;
-        case ID_LOAD_GAME_RECORD:
-            OnLoadGameRecord();
-            return true;
-        case ID_SAVE_GAME_RECORD:
-            OnSaveGameRecord();
-            return true;
-        case ID_SAVE_BOARD_FILE:
-            SaveBoardFile();
-            return true;
-        case ID_POSITION_CENTRE:
-            OnPositionCentre();
-            return true;
-        default:
-            return false;
-    }
-}
-
 // ---- settings ------------------------------------------------------------------------------
 
 int Chess::GetPositionCentreFlag() const {

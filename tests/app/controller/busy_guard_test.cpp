@@ -1,6 +1,7 @@
 // Commands that arrive while the engine searches: guarded ones stop the search and run again
 // once it has unwound; unguarded ones run at once, nested, and the search goes on.
 #include <algorithm>
+#include <map>
 
 #include "app/main_window_ids.h"
 #include "controller_fixture.h"
@@ -64,6 +65,59 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{ID_ROTATE_BOARD, false, 2}, GuardCase{ID_RESUME_CLOCK, false, 2},
         GuardCase{ID_SHOW_GAME_MOVES, false, 2}, GuardCase{ID_SAVE_BOARD_FILE, false, 2}),
     [](const auto& info) { return std::to_string(info.param.id); });
+
+// The document's command table against the split the game is built on: every command it takes,
+// each once, with whether it waits for a running search.
+TEST(CommandTable, ListsEachCommandOnceWithItsGuard) {
+    const std::map<int, bool> expected = {
+        // Guarded: they stop a running search and run once it has unwound.
+        {ID_GO, true},
+        {ID_PONDER, true},
+        {ID_LOSS_ON_TIME, true},
+        {ID_NEW_GAME, true},
+        {ID_COMPUTER_PLAYS_WHITE, true},
+        {ID_TAKE_BACK, true},
+        {ID_FORWARD, true},
+        {ID_ACCEPT_HINT, true},
+        {ID_SEARCH_LIMITS, true},
+        {ID_CHANGE_SIDE, true},
+        {ID_RESET_CLOCK, true},
+        {ID_LOAD_BOARD, true},
+        {ID_SAVE_BOARD, true},
+        {ID_LOAD_GAME_RECORD, true},
+        {ID_SAVE_GAME_RECORD, true},
+        {ID_POSITION_CENTRE, true},
+        {ID_CONNECT, true},
+        {MainWindow::ID_EXIT, true},
+        {MainWindow::ID_UNDO_MOVE, true},
+        {MainWindow::ID_REDO_MOVE, true},
+        {MainWindow::ID_NEW_GAME, true},
+        {MainWindow::ID_PROBLEMS, true},
+        // Unguarded: they run at once, nested in the search.
+        {ID_HUMAN_MOVE, false},
+        {ID_GIVE_HINT, false},
+        {ID_ANOTHER_HINT, false},
+        {ID_PAUSE_CLOCK, false},
+        {ID_PREFERENCES, false},
+        {ID_SKINS, false},
+        {ID_TOGGLE_3D, false},
+        {ID_ROTATE_BOARD, false},
+        {ID_RESUME_CLOCK, false},
+        {ID_SHOW_GAME_MOVES, false},
+        {ID_SAVE_BOARD_FILE, false},
+        {ID_PRIVATE_MESSAGE, false},
+        {ID_RESIGN, false},
+        {ID_REMIND, false},
+    };
+    std::map<int, bool> table;
+    for (const Chess::CommandEntry& entry : Chess::Commands()) {
+        EXPECT_TRUE(table.emplace(entry.id, entry.guarded).second) << "listed twice: " << entry.id;
+        EXPECT_EQ(Chess::IsGuardedCommand(entry.id), entry.guarded) << entry.id;
+    }
+    EXPECT_EQ(table, expected);
+    EXPECT_FALSE(Chess::IsGuardedCommand(ID_NO_COMMAND));
+    EXPECT_EQ(Chess::FindCommand(ID_NO_COMMAND), nullptr);
+}
 
 // The guard stays up until the search has returned: two guarded commands dispatched in one
 // search both wait for the unwind, and each runs once.
