@@ -1,8 +1,8 @@
 #pragma once
 // What the board view needs of the document that runs the game. The view moves pieces only
 // through this, so it runs against a fake in tests and against the real document in the game.
-// Commands the view posts to its own window (the user's move, ID_HUMAN_MOVE) go on to the document, which is
-// also a command target.
+// Commands the view posts to its own window (the user's move, ID_HUMAN_MOVE) go on to the
+// document's command target.
 
 #include "app/chess_command_ids.h"
 #include "engine/board.h"
@@ -11,8 +11,11 @@
 
 class Display;
 
-class CBoardDocument : public plat::CommandTarget {
+class CBoardDocument {
 public:
+    virtual ~CBoardDocument() = default;
+    // Where the view's window routes its commands: the document's command table.
+    virtual plat::CommandTarget& Commands() = 0;
     // The board accepts a move of the user now.
     virtual bool IsHumanToMove() const = 0;
     virtual const Board& GetBoard() const = 0;

@@ -66,7 +66,7 @@ bool Display::Create(plat::Window& frame, CBoardDocument* document, std::string_
 
 void Display::OnInitialUpdate(CBoardDocument* document) {
     m_document = document;
-    SetDocument(document);
+    SetDocument(document ? &document->Commands() : nullptr);
     if (document) document->SetView(this);
     m_dragged = NoneSquare;
     m_lastDragArea = {};

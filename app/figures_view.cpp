@@ -38,7 +38,7 @@ bool CFiguresView::Create(plat::Window& frame, FrameDocument* document, std::str
     m_stripA = a.Offset(-m_faceRect.left, -m_faceRect.top);
     m_stripB = b.Offset(-m_faceRect.left, -m_faceRect.top);
     if (!Window::Create(frame, m_faceRect.Offset(origin.x, origin.y), kId, "figs")) return false;
-    SetDocument(document);
+    SetDocument(document ? &document->Commands() : nullptr);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the main window needs of the document that runs the game. The game controller implements
 // it; until it is there, and in tests, smaller documents do. Commands the document takes itself
-// (preferences, search limits, 2D/3D, skins, pause, hints) reach it through OnCommand before the
+// (preferences, search limits, 2D/3D, skins, pause, hints) reach its command target before the
 // frame sees them.
 #include <string>
 
@@ -10,8 +10,11 @@
 
 class CMainFrame;
 
-class FrameDocument : public plat::CommandTarget {
+class FrameDocument {
 public:
+    virtual ~FrameDocument() = default;
+    // Where the frame and its views route the commands the document takes: its command table.
+    virtual plat::CommandTarget& Commands() = 0;
     virtual const Board& GetBoard() const = 0;
     // The frame has made its views (the clock and the move list among them) and is about to
     // start the clock.

@@ -29,7 +29,7 @@ public:
     Chess& GetChess() { return *m_chess; }
     CBoardDocument& BoardSide() { return m_boardSide; }
 
-    bool OnCommand(const plat::Command& command) override { return m_chess->OnCommand(command); }
+    plat::CommandTarget& Commands() override { return *m_chess; }
     const Board& GetBoard() const override { return m_chess->GetBoard(); }
     void AttachFrame(CMainFrame& frame) override;
     bool PassBusyGuard(int commandId) override { return m_chess->PassGuard(commandId); }
@@ -56,7 +56,7 @@ private:
     class BoardSideLink : public CBoardDocument {
     public:
         explicit BoardSideLink(GameDocument& doc) : m_doc(doc) {}
-        bool OnCommand(const plat::Command& command) override { return m_doc.OnCommand(command); }
+        plat::CommandTarget& Commands() override { return *m_doc.m_chess; }
         bool IsHumanToMove() const override { return m_doc.m_chess->IsHumanToMove(); }
         const Board& GetBoard() const override { return m_doc.m_chess->GetBoard(); }
         void SetDragFrom(Square square) override { m_doc.m_chess->SetDragFrom(square); }

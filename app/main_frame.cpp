@@ -94,7 +94,7 @@ bool CMainFrame::CreateFromScript(plat::Desktop& desktop, std::string_view scrip
         return false;
     }
     SetWantsDoubleClicks(true);
-    SetDocument(&m_document);
+    SetDocument(&m_document.Commands());
     SetAccelerators(MainAccelerators());
     if (!BuildFromScript(script, error)) {
         Destroy();
@@ -161,13 +161,13 @@ bool CMainFrame::BuildLine(const FrameScriptLine& line, std::string& failed) {
             break;
         case FrameKeyword::Clock: {
             Clock* clock = MakeChild<Clock>();
-            made = clock->Create(*this, &m_document, line.rest, origin, &m_face);
+            made = clock->Create(*this, &m_document.Commands(), line.rest, origin, &m_face);
             if (made) g_pClock = clock;
             break;
         }
         case FrameKeyword::Log: {
             CLogView* log = MakeChild<CLogView>();
-            made = log->CreateFromScript(*this, &m_document, line.rest, origin, &m_face);
+            made = log->CreateFromScript(*this, &m_document.Commands(), line.rest, origin, &m_face);
             if (made) {
                 g_pLogView = log;
                 log->SetPieceIconDrawer([this](plat::Canvas& canvas, int piece, const plat::Rect& square) {

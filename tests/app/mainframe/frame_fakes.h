@@ -7,7 +7,8 @@
 #include "app/frame_board_view.h"
 #include "app/frame_document.h"
 
-struct RecordingDocument : FrameDocument {
+struct RecordingDocument : FrameDocument, plat::CommandTarget {
+    plat::CommandTarget& Commands() override { return *this; }
     std::vector<std::string> calls;
     Board board;
     bool busy = false;          // the busy guard stops a search (once)
@@ -90,7 +91,7 @@ struct RecordingBoardViews : BoardViewFactory {
         made->log = log;
         if (!made->Create(frame, plat::Rect::FromSize(origin.x + 148, origin.y + 11, 504, 528), 100, "board"))
             return nullptr;
-        made->SetDocument(&document);
+        made->SetDocument(&document.Commands());
         return made;
     }
 };

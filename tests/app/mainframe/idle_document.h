@@ -4,8 +4,9 @@
 #include "app/frame_document.h"
 #include "app/options.h"
 
-class IdleDocument : public FrameDocument {
+class IdleDocument : public FrameDocument, public plat::CommandTarget {
 public:
+    plat::CommandTarget& Commands() override { return *this; }
     // Creates the options from key (they save themselves when the document goes).
     explicit IdleDocument(CRegistryKey* key);
     ~IdleDocument() override;

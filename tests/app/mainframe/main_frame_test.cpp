@@ -104,7 +104,10 @@ TEST_F(MainFrameTest, BuildsTheWholeMainScreenFromTheShippedScript) {
     EXPECT_EQ(frame.BoardView()->ViewWindow().GetRect().left, 112 + 148);
     ASSERT_NE(g_pClock, nullptr);
     ASSERT_NE(g_pLogView, nullptr);
-    EXPECT_EQ(frame.BoardView()->ViewWindow().Document(), &document.BoardSide());
+    // The board view's commands go straight to the document's command table, as the frame's do.
+    plat::CommandTarget* const commands = &document.GetChess();
+    EXPECT_EQ(frame.BoardView()->ViewWindow().Document(), commands);
+    EXPECT_EQ(frame.Document(), commands);
     EXPECT_EQ(frame.FiguresView()->GetRect(), (plat::Rect{112 + 52, 84 + 548, 112 + 774, 84 + 570}));
     ASSERT_NE(frame.PlayerView(), nullptr);
     EXPECT_EQ(frame.PlayerView()->Id(), CMainFrame::kPlayerViewId);
