@@ -57,8 +57,8 @@ void Chess::PostToView(int id) {
 }
 
 void Chess::PostGo() {
-    if (m_bGoPending || (!m_pView && !m_pFrame)) return;
-    m_bGoPending = true;
+    if (m_turn.IsGoQueued() || (!m_pView && !m_pFrame)) return;
+    m_turn.SetGoQueued(true);
     PostToView(ID_GO);
 }
 
@@ -67,15 +67,15 @@ bool Chess::IsUserSide(int colour) const {
 }
 
 void Chess::EnsureSomeoneToMove() {
-    if (m_bGameOver) {
-        SetTurnFlag(false);
+    if (m_turn.IsGameOver()) {
+        m_turn.SetHumanToMove(false);
         return;
     }
     if (IsUserSide(GetSideToMove())) {
-        SetTurnFlag(true);
+        m_turn.SetHumanToMove(true);
         return;
     }
-    SetTurnFlag(false);
+    m_turn.SetHumanToMove(false);
     if (m_nGameMode == MODE_VS_COMPUTER) PostGo();
 }
 
@@ -173,9 +173,7 @@ void Chess::ResetGame() {
     m_ponderMove.Reset();
     m_szSan.clear();
     m_bBookAllowed = 1;
-    m_bHumanToMove = 1;
-    m_nLastCommand = ID_NO_COMMAND;
-    m_bGameOver = false;
+    m_turn.Restart();
     m_bNetGame = false;
     ResetTimeControls();
     if (m_pClock) m_pClock->Reset();

@@ -2,10 +2,8 @@
 // The document: the game position and the engine objects, the game mode, whose turn it is and
 // what the engine is doing, and the turn cycle of posted commands that moves the game on.
 //
-// Everything runs on the interface thread. The engine's search dispatches one message after
-// every move it searches, so the document's handlers run re-entrantly inside OnGo, OnPonder
-// and every other search; the busy guard keeps the ones that would disturb a search from
-// running nested (they stop it and run again once it has unwound).
+// Everything runs on the interface thread, and the document's handlers run re-entrantly inside
+// its searches; the turn cycle's state and the rules that keep that sound are in turn_cycle.h.
 #include <functional>
 #include <memory>
 #include <span>
@@ -15,6 +13,7 @@
 #include "app/chess_services.h"
 #include "app/game_log.h"
 #include "app/saved_games.h"
+#include "app/turn_cycle.h"
 #include "engine/board.h"
 #include "engine/hint_list.h"
 #include "engine/move.h"
@@ -113,8 +112,8 @@ public:
     const Board& GetBoard() const { return m_board; }
     const GameLog& GetLog() const { return *m_pLog; }
     GameLog& GetLog() { return *m_pLog; }
-    bool IsHumanToMove() const { return m_bHumanToMove != 0; }
-    bool IsGameOver() const { return m_bGameOver; }
+    bool IsHumanToMove() const { return m_turn.IsHumanToMove(); }
+    bool IsGameOver() const { return m_turn.IsGameOver(); }
     const SearchResult& GetResult() const { return m_result; }
     const UndoMove& GetMove() const { return m_move; }
     const DetailedMove& GetPonderMove() const { return m_ponderMove; }
@@ -165,7 +164,6 @@ private:
     uint64_t PositionStamp() const;
     // The piece the promotion dialog chose (queen when none).
     int AskPromotionPiece();
-    void SetTurnFlag(bool humanToMove) { m_bHumanToMove = humanToMove ? 1 : 0; }
 
     int m_nGameMode = MODE_VS_COMPUTER;
     Board m_board;
@@ -186,15 +184,11 @@ private:
     UndoMove m_move;
     DetailedMove m_ponderMove;
     std::string m_szSan;
-    int m_bThinking = 0;  // searches of this document on the stack
-    int m_bHumanToMove = 1;
+    TurnCycle m_turn;
     int m_bBookAllowed = 1;
-    int m_nLastCommand = ID_NO_COMMAND;
     int m_nEngineColour = 0;
     std::unique_ptr<OpeningBook> m_pBook;
-    bool m_bGameOver = false;
-    bool m_bGoPending = false;  // an ID_GO is queued
-    bool m_bNetGame = false;    // a game against a remote player is being played
+    bool m_bNetGame = false;  // a game against a remote player is being played
 
     // ==== game commands and hints (chess_commands.cpp, chess_hints.cpp) =======================
 public:

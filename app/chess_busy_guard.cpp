@@ -5,7 +5,7 @@
 // Busy while any search is on the stack, not only this document's own: a hint search nested in
 // it shares the engine's tables, and the command must wait for all of them.
 bool Chess::IsThinking() const {
-    return m_bThinking > 0 || SearchEngine::ActiveSearches() > 0;
+    return m_turn.IsSearching() || SearchEngine::ActiveSearches() > 0;
 }
 
 bool Chess::StopThinking() {
@@ -13,11 +13,11 @@ bool Chess::StopThinking() {
     // The flag stays up until the search has returned: a second guarded command dispatched
     // before then must not run nested either.
     m_pEngine->Abort();
-    if (m_nLastCommand == ID_GO) m_bGoPending = true;
+    if (m_turn.LastCommand() == ID_GO) m_turn.SetGoQueued(true);
     if (m_pFrame)
-        m_pFrame->PostCommand(m_nLastCommand);
+        m_pFrame->PostCommand(m_turn.LastCommand());
     else if (m_pView)
-        m_pView->PostCommand(m_nLastCommand);
+        m_pView->PostCommand(m_turn.LastCommand());
     return true;
 }
 
@@ -25,6 +25,6 @@ bool Chess::StopThinking() {
 // passes the guard with an id the table does not mark guarded runs at once, nested in the search.
 bool Chess::PassGuard(int id) {
     if (!IsGuardedCommand(id)) return false;
-    m_nLastCommand = id;
+    m_turn.EnterGuarded(id);
     return StopThinking();
 }

@@ -27,7 +27,7 @@ void Chess::ShowTurn() {
                          : m_nGameMode == MODE_NETWORK ? PLAYER_NETWORK
                                                        : PLAYER_COMPUTER;
         // A network game that has ended has no opponent left to wait for: the user is shown.
-        if (m_nGameMode == MODE_NETWORK && m_bGameOver)
+        if (m_nGameMode == MODE_NETWORK && m_turn.IsGameOver())
             m_pFrame->SetPlayerIndicator(OwnColour(), PLAYER_LOCAL);
         else
             m_pFrame->SetPlayerIndicator(side, kind);
@@ -60,10 +60,10 @@ int Chess::OnTakeBack() {
     ForgetSearches();
     // A mate or a draw is undone with the move that made it; a fallen flag is not: that game is
     // lost on time whichever position the record shows.
-    m_bGameOver = m_pClock && m_pClock->HasExpired();
+    m_turn.SetGameOver(m_pClock && m_pClock->HasExpired());
     if (m_pView) m_pView->UpdateAllViews();
     // The time-control states and the used times are not rewound.
-    if (m_pClock && !m_bGameOver) m_pClock->SwitchTo(GetSideToMove());
+    if (m_pClock && !m_turn.IsGameOver()) m_pClock->SwitchTo(GetSideToMove());
     // Whose turn it is follows from the position, not from the turn before: in a game of two
     // players a single ply back leaves the board taking moves, and against the engine its colour
     // to move starts it.
@@ -90,7 +90,7 @@ int Chess::OnForward() {
     m_move = redo;
     ApplyMove(redo, nullptr, false);  // made, pushed and time-controlled, not logged again
     // Replaying into a finished position ends the game as playing the move did.
-    if (!m_bGameOver) AnnounceEndAfterEngineMove();
+    if (!m_turn.IsGameOver()) AnnounceEndAfterEngineMove();
     EnsureSomeoneToMove();
     ShowTurn();
     return 1;
@@ -138,7 +138,7 @@ void Chess::OnSkins() {
 void Chess::OnPauseClock() {
     if (!m_pClock) return;
     // A finished game's clock stays stopped: resuming it would count time for nobody.
-    if (m_bGameOver) {
+    if (m_turn.IsGameOver()) {
         ShowMessage("Часы Остановлены");
         return;
     }
@@ -151,14 +151,14 @@ void Chess::OnPauseClock() {
 }
 
 void Chess::OnResumeClock() {
-    if (m_pClock && !m_bGameOver) m_pClock->Resume();
+    if (m_pClock && !m_turn.IsGameOver()) m_pClock->Resume();
 }
 
 void Chess::OnResetClock() {
     if (PassGuard(ID_RESET_CLOCK)) return;
     if (m_pClock) {
         m_pClock->Reset();
-        if (m_bGameOver) m_pClock->Stop();
+        if (m_turn.IsGameOver()) m_pClock->Stop();
     }
     EnsureSomeoneToMove();
 }
@@ -183,7 +183,7 @@ void Chess::OnRotateBoard() {
 void Chess::OnChangeSide() {
     if (PassGuard(ID_CHANGE_SIDE)) return;
     // Passing the move while in check would leave a king to be taken.
-    if (!m_bGameOver && m_board.NotInCheck()) {
+    if (!m_turn.IsGameOver() && m_board.NotInCheck()) {
         CancelHint();
         m_board.SetSide(m_board.Opponent());
         // A double step can be answered only by the move right after it.

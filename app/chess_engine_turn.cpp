@@ -11,7 +11,7 @@ constexpr int kPonderPlies = 20;
 
 void Chess::Think(const Board& board, const TimeControlState& state, bool ponder, SearchResult& result,
                   Move& outMove) {
-    ++m_bThinking;
+    m_turn.BeginSearch();
     // Handlers run inside the search; one of them may put another game on the board (an offer
     // taken meanwhile). What was found for the position before belongs to no position now.
     const uint64_t stamp = PositionStamp();
@@ -28,8 +28,8 @@ void Chess::Think(const Board& board, const TimeControlState& state, bool ponder
         const bool thinkWhenIdle = g_pOptions && g_pOptions->GetThinkWhenIdle();
         const HistoryEntry* last =
             g_pGameHistory->GetCount() > 0 ? &g_pGameHistory->At(g_pGameHistory->GetCount() - 1) : nullptr;
-        const bool reuse = !ponder && !m_bHumanToMove && thinkWhenIdle && last && !m_ponderMove.IsNull() &&
-                           MoveEquals(last->move, m_ponderMove) &&
+        const bool reuse = !ponder && !m_turn.IsHumanToMove() && thinkWhenIdle && last &&
+                           !m_ponderMove.IsNull() && MoveEquals(last->move, m_ponderMove) &&
                            MoveEquals(m_ponderResult.line[0], m_ponderMove);
         if (reuse) result = m_ponderResult;
         move = m_pEngine->Think(board, *g_pGameHistory, state.Limit(), ponder, result, m_ponderMove, reuse);
@@ -37,7 +37,7 @@ void Chess::Think(const Board& board, const TimeControlState& state, bool ponder
     }
     if (PositionStamp() != stamp) {
         outMove = Move();
-        --m_bThinking;
+        m_turn.EndSearch();
         return;
     }
     // Whatever the search or the book gave, only a legal move leaves here.
@@ -52,7 +52,7 @@ void Chess::Think(const Board& board, const TimeControlState& state, bool ponder
     } else if (!move.IsNull()) {
         m_move = UndoMove(board, move);
     }
-    --m_bThinking;
+    m_turn.EndSearch();
 }
 
 uint64_t Chess::PositionStamp() const {
@@ -60,15 +60,15 @@ uint64_t Chess::PositionStamp() const {
 }
 
 void Chess::OnGo() {
-    m_bGoPending = false;
+    m_turn.SetGoQueued(false);
     if (PassGuard(ID_GO)) return;
     // A stale request (the position or the mode changed since it was posted) is dropped: the
     // engine never moves for a person, nor after the game has ended.
-    if (m_nGameMode != MODE_VS_COMPUTER || m_bGameOver || GetSideToMove() != m_nEngineColour) {
+    if (m_nGameMode != MODE_VS_COMPUTER || m_turn.IsGameOver() || GetSideToMove() != m_nEngineColour) {
         EnsureSomeoneToMove();
         return;
     }
-    SetTurnFlag(false);
+    m_turn.SetHumanToMove(false);
     if (m_pFrame) m_pFrame->SetBlink(true);
     Move move;
     const uint64_t stamp = PositionStamp();
@@ -78,7 +78,7 @@ void Chess::OnGo() {
         // search): it has set its own turn, and nothing of this search belongs to it.
         return;
     }
-    if (m_result.code == RESULT_STOPPED && m_nLastCommand != ID_GO) {
+    if (m_result.code == RESULT_STOPPED && m_turn.LastCommand() != ID_GO) {
         // Another command took over; it runs once this search has unwound.
         if (m_pFrame) m_pFrame->SetBlink(false);
         return;
@@ -98,14 +98,15 @@ void Chess::OnGo() {
         if (g_pOptions && m_pSound)
             m_move.Announce(g_pOptions->GetBeepAfterMove(), g_pOptions->GetSpeech(),
                             [this](int code) { m_pSound->Post(code); });
-        if (!m_bGameOver) AnnounceEndAfterEngineMove();
-    } else if (!m_bGameOver) {
+        if (!m_turn.IsGameOver()) AnnounceEndAfterEngineMove();
+    } else if (!m_turn.IsGameOver()) {
         // No move and no end: the search was cut short before it found one (the program is
         // closing); the engine's colour is still to move.
-        SetTurnFlag(false);
+        m_turn.SetHumanToMove(false);
     }
-    if (m_pView && !m_bGameOver) m_pView->ShowHint();
-    if (m_bHumanToMove && !m_bGameOver && g_pOptions && g_pOptions->GetThinkWhenIdle()) PostToView(ID_PONDER);
+    if (m_pView && !m_turn.IsGameOver()) m_pView->ShowHint();
+    if (m_turn.GetTurn() == TurnCycle::Turn::User && g_pOptions && g_pOptions->GetThinkWhenIdle())
+        PostToView(ID_PONDER);
     // Whoever is to move now, with who plays that side: after a mate or a stalemate that may
     // still be the engine.
     ShowTurn();
@@ -115,8 +116,8 @@ void Chess::OnGo() {
 void Chess::OnPonder() {
     if (PassGuard(ID_PONDER)) return;
     // Only on the user's time in a game against the engine that goes on.
-    if (!g_pOptions || !g_pOptions->GetThinkWhenIdle() || m_nGameMode != MODE_VS_COMPUTER || m_bGameOver ||
-        !m_bHumanToMove || GetSideToMove() == m_nEngineColour) {
+    if (!g_pOptions || !g_pOptions->GetThinkWhenIdle() || m_nGameMode != MODE_VS_COMPUTER ||
+        m_turn.GetTurn() != TurnCycle::Turn::User || GetSideToMove() == m_nEngineColour) {
         // Stale (queued behind a move): whoever is to move now gets the turn.
         EnsureSomeoneToMove();
         return;

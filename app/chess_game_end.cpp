@@ -6,8 +6,7 @@
 #include "engine/game_history.h"
 
 void Chess::StopGame() {
-    m_bGameOver = true;
-    SetTurnFlag(false);
+    m_turn.EndGame();
     if (m_pClock) m_pClock->Stop();
     if (m_pFrame) m_pFrame->SetBlink(false);
 }

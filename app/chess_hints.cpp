@@ -21,7 +21,7 @@ void Chess::CancelHint() {
 // Hints run while other searches may be on the stack (thinking on the user's time): a hint for
 // the engine's colour, or a second hint search from a repeated key, is refused instead.
 bool Chess::MayComputeHint() const {
-    return !m_bGameOver && IsUserSide(GetSideToMove()) && m_nHintSearches == 0 &&
+    return !m_turn.IsGameOver() && IsUserSide(GetSideToMove()) && m_nHintSearches == 0 &&
            SearchEngine::ActiveSearches() < kMaxActiveSearches;
 }
 
@@ -76,7 +76,8 @@ void Chess::OnAcceptHint() {
         return;
     }
     // Only a hint for the position on the board, and a person's move in it, is played.
-    if (!IsHintCurrent() || m_bGameOver || !IsUserSide(GetSideToMove()) || !IsLegal(m_board, m_hintMove)) {
+    if (!IsHintCurrent() || m_turn.IsGameOver() || !IsUserSide(GetSideToMove()) ||
+        !IsLegal(m_board, m_hintMove)) {
         CancelHint();
         EnsureSomeoneToMove();
         return;

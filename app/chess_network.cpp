@@ -33,7 +33,7 @@ void Chess::Disconnect() {
     m_pSocket.reset();
     m_pChatDlg.reset();
     m_bOfferPending = false;
-    SetTurnFlag(false);
+    m_turn.SetHumanToMove(false);
 }
 
 void Chess::OnConnect() {
@@ -78,7 +78,7 @@ void Chess::AdoptConnection(NetSocketHolder socket, const std::string& name,
     if (m_pChatDlg) m_pChatDlg->SetPlayers(m_players);
     m_nGameMode = MODE_NETWORK;
     m_strOpponent.clear();
-    SetTurnFlag(false);
+    m_turn.SetHumanToMove(false);
 }
 
 bool Chess::TakeSocketBack() {
@@ -186,7 +186,7 @@ void Chess::ReceiveMove(const CMessage& message) {
     if (!record) return;
     // Only the remote side's move in a game that goes on: a stale duplicate, or a move sent
     // after the game has ended here, must never move the local player's pieces.
-    if (m_nGameMode != MODE_NETWORK || m_bGameOver || GetSideToMove() != m_nEngineColour) return;
+    if (m_nGameMode != MODE_NETWORK || m_turn.IsGameOver() || GetSideToMove() != m_nEngineColour) return;
     if (!IsLegalMove(m_board, record->from, record->to)) return;
     const bool promotes = m_board.At(record->from).Type() == PAWN && record->to.Rank(GetSideToMove()) == 8;
     if (promotes ? record->promotion < KNIGHT || record->promotion > QUEEN
@@ -201,7 +201,7 @@ void Chess::ReceiveMove(const CMessage& message) {
         m_move.Announce(g_pOptions->GetBeepAfterMove(), g_pOptions->GetSpeech(),
                         [this](int code) { m_pSound->Post(code); });
     if (m_pFrame) m_pFrame->SetBlink(false);
-    SetTurnFlag(true);
+    m_turn.SetHumanToMove(true);
     ShowTurn();
     ReportGameEnd(kLossDelta);
 }
@@ -211,7 +211,7 @@ void Chess::ReceiveMove(const CMessage& message) {
 void Chess::SendLocalMove() {
     const auto record = NetMoveRecord::FromMove(m_move).Encode();
     SendNet(MSG_MOVE, m_strOpponent, record.data(), int(NetMoveRecord::kSize - 1));
-    SetTurnFlag(false);
+    m_turn.SetHumanToMove(false);
     if (m_pFrame) m_pFrame->SetBlink(true);
     ReportGameEnd(kWinDelta);
 }
@@ -265,7 +265,7 @@ void Chess::StartNetworkGame(bool white) {
         m_pClock->Reset();
         m_pClock->SwitchTo(WHITE);
     }
-    SetTurnFlag(white);
+    m_turn.SetHumanToMove(white);
     ShowMessage(white ? "You play White" : "You play Black");
     // The blinking view is on while the opponent is to move, whatever a search left it at.
     if (m_pFrame) m_pFrame->SetBlink(!white);

@@ -25,12 +25,12 @@ void Chess::OnHumanMove() {
     const Square to = m_move.To();
     // A move queued before the position or the turn changed is dropped, so only a legal move of
     // a person's colour is ever made.
-    if (m_bGameOver || !IsUserSide(GetSideToMove()) || !IsLegalMove(m_board, from, to)) return;
+    if (m_turn.IsGameOver() || !IsUserSide(GetSideToMove()) || !IsLegalMove(m_board, from, to)) return;
     if (IsThinking()) {
         // The search below (thinking on the user's time) has its own entries on the history:
         // stop it first, so the move lands in its place once the search has unwound. No other
         // drop is taken meanwhile.
-        SetTurnFlag(false);
+        m_turn.SetHumanToMove(false);
         m_pEngine->Abort();
         PostToView(ID_HUMAN_MOVE);
         return;
@@ -42,7 +42,7 @@ void Chess::OnHumanMove() {
     if (m_board.At(from).Type() == PAWN && to.Rank(GetSideToMove()) == 8) promotion = AskPromotionPiece();
     const Move move(from, to, promotion);
     m_move = UndoMove(m_board, move);
-    SetTurnFlag(true);
+    m_turn.SetHumanToMove(true);
     ApplyMove(move, nullptr, true);
     if (g_pOptions && m_pSound)
         m_move.Announce(g_pOptions->GetBeepAfterMove(), g_pOptions->GetSpeech(),
@@ -63,8 +63,8 @@ void Chess::OnHumanMove() {
                 break;
             }
             CheckGameEnd();
-            SetTurnFlag(false);
-            if (m_pFrame && !m_bGameOver) m_pFrame->SetBlink(true);
+            m_turn.SetHumanToMove(false);
+            if (m_pFrame && !m_turn.IsGameOver()) m_pFrame->SetBlink(true);
             break;
     }
     ShowTurn();
@@ -78,7 +78,7 @@ void Chess::ApplyMove(const Move& move, const SearchResult* result, bool log) {
         m_board.MakeMove(m_move);
         g_pGameHistory->Push(m_board, m_move);
         if (m_pView) m_pView->UpdateAllViews();
-        SetTurnFlag(!m_bHumanToMove);
+        m_turn.PassTurn();
     }
     if (!result) {
         if (!move.IsNull()) AdvanceTimeControl();
