@@ -11,6 +11,7 @@
 
 #include "app/chess_command_ids.h"
 #include "app/chess_services.h"
+#include "app/game_commands.h"
 #include "app/game_log.h"
 #include "app/saved_games.h"
 #include "app/turn_cycle.h"
@@ -31,7 +32,7 @@ class OpeningBook;
 // The result of the game-end test.
 enum GameEnd { END_NONE = 0, END_MATE = 1, END_STALEMATE = 2, END_DRAW = 3 };
 
-class Chess : public plat::CommandTarget, public NetDocumentSink {
+class Chess : public plat::CommandTarget, public NetDocumentSink, public GameCommands {
 public:
     explicit Chess(const ChessEnvironment& environment);
     ~Chess() override;
@@ -65,8 +66,8 @@ public:
     void OnHumanMove();
     void OnGo();
     void OnPonder();
-    void OnNewGame();
-    void OnComputerPlaysWhite();
+    void OnNewGame() override;
+    void OnComputerPlaysWhite() override;
     void OnLossOnTime();
 
     // ---- the busy guard --------------------------------------------------------------------
@@ -76,10 +77,10 @@ public:
     // when it did (the caller returns at once).
     bool StopThinking();
     // What every guarded handler does first: note its id, then the guard.
-    bool PassGuard(int id);
+    bool PassGuard(int id) override;
     // What a guarded command of the main window calls when it is done (a dialog cancelled, say):
     // the engine is started again when its colour is to move, so the game never waits on nobody.
-    void ResumeTurn();
+    void ResumeTurn() override;
 
     // ---- the game --------------------------------------------------------------------------
     // Starts a new game from the position already on the board.
@@ -98,13 +99,13 @@ public:
     void ShowMessage(std::string_view text);
     void ShowMoveCount();
 
-    void ResetTimeControls();
+    void ResetTimeControls() override;
     void AdvanceTimeControl();
 
     int GetSideToMove() const { return m_board.SideToMove(); }
     void SetEngineColour(int colour) { m_nEngineColour = colour; }
     int GetEngineColour() const { return m_nEngineColour; }
-    void SetGameMode(int mode) { m_nGameMode = mode; }
+    void SetGameMode(int mode) override { m_nGameMode = mode; }
     // Whether the opening books may still be used in this game (a set-up position turns it off).
     void SetBookAllowed(bool allowed) { m_bBookAllowed = allowed ? 1 : 0; }
     int GetGameMode() const { return m_nGameMode; }
@@ -194,10 +195,10 @@ private:
 public:
     // One ply back; 1 when a move was taken back or a search was stopped (the command then runs
     // again), 0 when nothing was logged.
-    int OnTakeBack();
+    int OnTakeBack() override;
     // One ply forward through the moves taken back; 1 when a move was replayed or a search was
     // stopped, 0 at the end of the log.
-    int OnForward();
+    int OnForward() override;
     void OnSearchLimits();
     void OnPreferences();
     void OnSkins();
@@ -205,11 +206,11 @@ public:
     void OnResumeClock();
     void OnResetClock();
     void OnToggle3D();
-    void OnRotateBoard();
+    void OnRotateBoard() override;
     void OnChangeSide();
     void OnShowGameMoves();
 
-    void OnGiveHint();
+    void OnGiveHint() override;
     void OnAnotherHint();
     void OnAcceptHint();
     // Forgets the hint shown: its list, its highlights, and the hint buttons back to SHOW_HINT.
@@ -244,12 +245,12 @@ private:
 
     // ==== saved positions and games (chess_slots.cpp, chess_position_centre.cpp) ==============
 public:
-    void OnLoadBoard();
-    void OnSaveBoard();
+    void OnLoadBoard() override;
+    void OnSaveBoard() override;
     void OnPositionCentre();
     // Loads a position file chosen in the open-file dialog, which opens in folder (empty: the
     // current folder).
-    void LoadBoardFile(const std::string& folder = {});
+    void LoadBoardFile(const std::string& folder = {}) override;
     void SaveBoardFile();
     void OnLoadGameRecord();
     void OnSaveGameRecord();
@@ -298,7 +299,7 @@ public:
     void Disconnect() override;
     // Every message that reaches the document.
     void OnNetMessage(CMessage& message) override;
-    void OnConnect();
+    void OnConnect() override;
     // The offer that has arrived (the board view runs it from the posted game-offer message).
     void AcceptGameOffer();
     void OfferGame(const std::string& name);
@@ -315,7 +316,7 @@ public:
     void OnResign();
     void OnRemind();
     // Online: tells the user the command is not available and returns true.
-    bool RefuseInNetworkGame();
+    bool RefuseInNetworkGame() override;
 
     // Takes over a logged-in connection, as OnConnect does with the connect dialog's.
     void AdoptConnection(NetSocketHolder socket, const std::string& name,

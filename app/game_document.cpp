@@ -194,10 +194,6 @@ void GameDocument::AttachFrame(CMainFrame& frame) {
     }
 }
 
-bool GameDocument::RefuseInNetworkGame() {
-    return m_chess->RefuseInNetworkGame();
-}
-
 bool GameDocument::BoardSideLink::GetBeepOnError() const {
     return g_pOptions && g_pOptions->GetBeepOnError();
 }

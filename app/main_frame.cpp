@@ -48,6 +48,7 @@ std::vector<plat::Accelerator> MainAccelerators() {
 
 CMainFrame::CMainFrame(FrameDocument& document, BoardViewFactory& boardViews, FrameServices services)
     : m_document(document),
+      m_game(document.Game()),
       m_boardViews(boardViews),
       m_services(std::move(services)),
       m_music(std::move(m_services.musicBackend), TrackEndPoster(),
@@ -130,7 +131,7 @@ bool CMainFrame::BuildFromScript(std::string_view text, std::string* error) {
     }
     SetActiveView(&m_boardView->ViewWindow());
     m_document.AttachFrame(*this);
-    if (g_pClock) g_pClock->OnInitialUpdate([this] { m_document.ResetTimeControls(); });
+    if (g_pClock) g_pClock->OnInitialUpdate([this] { m_game.ResetTimeControls(); });
     return true;
 }
 
@@ -252,7 +253,7 @@ void CMainFrame::SetInfoText(const char* text) {
 }
 
 bool CMainFrame::IsNetworkBlocked() {
-    return m_document.RefuseInNetworkGame();
+    return m_game.RefuseInNetworkGame();
 }
 
 void CMainFrame::ApplyButtonFade() {
@@ -284,14 +285,14 @@ bool CMainFrame::OnCommand(const plat::Command& command) {
             OnNewGame();
             return true;
         case ID_LOAD_GAME:
-            if (!IsNetworkBlocked()) m_document.OnLoadBoard();
+            if (!IsNetworkBlocked()) m_game.OnLoadBoard();
             return true;
         case ID_SAVE_GAME:
-            m_document.OnSaveBoard();
+            m_game.OnSaveBoard();
             return true;
         case ID_PROBLEMS:
             // The problems folder beside the program; the process's own folder stays as it is.
-            if (!IsNetworkBlocked()) m_document.LoadBoardFile(m_services.baseFolder + "/problems");
+            if (!IsNetworkBlocked()) m_game.LoadBoardFile(m_services.baseFolder + "/problems");
             return true;
         case ID_UNDO_MOVE:
             OnUndo();
@@ -300,10 +301,10 @@ bool CMainFrame::OnCommand(const plat::Command& command) {
             OnRedo();
             return true;
         case ID_SHOW_HINT:
-            if (!IsNetworkBlocked()) m_document.OnGiveHint();
+            if (!IsNetworkBlocked()) m_game.OnGiveHint();
             return true;
         case ID_ROTATE_BOARD:
-            m_document.OnRotateBoard();
+            m_game.OnRotateBoard();
             return true;
         case ID_NETWORK:
             OnNetOptions();
@@ -346,7 +347,7 @@ void CMainFrame::OnExit() {
             return;
         }
     }
-    if (m_document.PassBusyGuard(ID_EXIT)) return;
+    if (m_game.PassGuard(ID_EXIT)) return;
     if (!m_terminating) {
         const int result = RunDialog("exit");
         // Only OK (or Enter) ends the program; Cancel and an Escape that reached the dialog
@@ -354,36 +355,35 @@ void CMainFrame::OnExit() {
         // close.
         if (result != 1 && result != -1) return;
     }
-    m_document.Disconnect();
+    m_game.Disconnect();
     Destroy();
 }
 
 void CMainFrame::OnNewGame() {
     // The guard is passed once here, so that the steps below run with no search under them.
-    if (m_document.PassBusyGuard(ID_NEW_GAME)) return;
+    if (m_game.PassGuard(ID_NEW_GAME)) return;
     const int result = RunDialog("new_game");
     switch (result) {
         case NEW_BLACK:
-            m_document.SetHumanToMove(true);
-            m_document.SetGameMode(MODE_VS_COMPUTER);
+            m_game.SetGameMode(MODE_VS_COMPUTER);
             if (m_boardView) m_boardView->SetTurned(true);
-            m_document.OnNewGame();
+            m_game.OnNewGame();
             m_document.UpdateAllViews();
-            m_document.OnComputerPlaysWhite();
+            m_game.OnComputerPlaysWhite();
             break;
         case NEW_WHITE:
-            m_document.SetGameMode(MODE_VS_COMPUTER);
+            m_game.SetGameMode(MODE_VS_COMPUTER);
             if (m_boardView) m_boardView->SetTurned(false);
-            m_document.OnNewGame();
+            m_game.OnNewGame();
             m_document.UpdateAllViews();
             break;
         case NEW_NETWORK:
-            m_document.SetGameMode(MODE_NETWORK);
-            m_document.OnConnect();
+            m_game.SetGameMode(MODE_NETWORK);
+            m_game.OnConnect();
             break;
         case NEW_TWO_PLAYERS:
-            m_document.SetGameMode(MODE_TWO_PLAYERS);
-            m_document.OnNewGame();
+            m_game.SetGameMode(MODE_TWO_PLAYERS);
+            m_game.OnNewGame();
             m_document.UpdateAllViews();
             break;
         default:
@@ -392,15 +392,15 @@ void CMainFrame::OnNewGame() {
 }
 
 void CMainFrame::OnUndo() {
-    if (IsNetworkBlocked() || m_document.PassBusyGuard(ID_UNDO_MOVE)) return;
-    if (m_document.OnTakeBack() != 0) m_document.OnTakeBack();
-    m_document.StartEngineIfItsTurn();
+    if (IsNetworkBlocked() || m_game.PassGuard(ID_UNDO_MOVE)) return;
+    if (m_game.OnTakeBack() != 0) m_game.OnTakeBack();
+    m_game.ResumeTurn();
 }
 
 void CMainFrame::OnRedo() {
-    if (IsNetworkBlocked() || m_document.PassBusyGuard(ID_REDO_MOVE)) return;
-    if (m_document.OnForward() != 0) m_document.OnForward();
-    m_document.StartEngineIfItsTurn();
+    if (IsNetworkBlocked() || m_game.PassGuard(ID_REDO_MOVE)) return;
+    if (m_game.OnForward() != 0) m_game.OnForward();
+    m_game.ResumeTurn();
 }
 
 void CMainFrame::OnNetOptions() {

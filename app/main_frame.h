@@ -30,6 +30,7 @@ class Clock;
 class CPlayerView;
 class FrameBoardView;
 class FrameDocument;
+class GameCommands;
 
 // What the frame reaches outside the window layer; tests replace any of it.
 struct FrameServices {
@@ -138,6 +139,7 @@ private:
     plat::MusicPlayer::TrackEndPoster TrackEndPoster();
 
     FrameDocument& m_document;
+    GameCommands& m_game;
     bool m_terminating = false;
     BoardViewFactory& m_boardViews;
     FrameServices m_services;

@@ -364,8 +364,7 @@ TEST_F(FrameCommandsTest, GameCommandsRunTheirStepsOnce) {
          false,
          false,
          {},
-         {"guard 2010", "human to move", "mode 0", "turned", "new game", "update views",
-          "computer plays White"}},
+         {"guard 2010", "mode 0", "turned", "new game", "update views", "computer plays White"}},
         {"new game as White",
          CMainFrame::ID_NEW_GAME,
          CMainFrame::NEW_WHITE,
@@ -427,9 +426,7 @@ TEST_F(MainFrameTest, TheShippedNewGameDialogStartsTheChosenGame) {
         const char* button;
         V expected;
     } cases[] = {
-        {"BLACK",
-         {"guard 2010", "human to move", "mode 0", "turned", "new game", "update views",
-          "computer plays White"}},
+        {"BLACK", {"guard 2010", "mode 0", "turned", "new game", "update views", "computer plays White"}},
         {"WHITE", {"guard 2010", "mode 0", "not turned", "new game", "update views"}},
         {"2PLAYER", {"guard 2010", "mode 1", "new game", "update views"}},
         {"NEWNETWORK", {"guard 2010", "mode 2", "connect"}},
