@@ -296,7 +296,7 @@ TEST_F(FrameCommandsTest, ATerminateRequestCancelsAnOpenDialogFirst) {
 }
 
 TEST_F(FrameCommandsTest, ButtonCommandsPassTheDocumentBeforeTheFrame) {
-    document.takes = {CMainFrame::ID_EXIT, 2051};
+    document.takes = {CMainFrame::ID_EXIT, ID_PREFERENCES};
     Click(CMainFrame::ID_EXIT);
     Click(CMainFrame::ID_PREFERENCES);
     EXPECT_EQ(document.calls, (std::vector<std::string>{"command 2000", "command 2051"}));
@@ -305,7 +305,7 @@ TEST_F(FrameCommandsTest, ButtonCommandsPassTheDocumentBeforeTheFrame) {
 
     // Keys of the accelerator table become commands; Enter's reaches nobody.
     document.calls.clear();
-    document.takes = {1032, 1051, 40001};
+    document.takes = {ID_GIVE_HINT, ID_RESIGN, MainWindow::ID_ENTER_KEY};
     desktop.InjectInput(plat::InputEvent::Key(plat::EventType::KeyDown, plat::key::Backspace, 0, "\b"));
     desktop.InjectInput(plat::InputEvent::Key(plat::EventType::KeyDown, 'R', plat::kModCtrl, "\x12"));
     desktop.InjectInput(plat::InputEvent::Key(plat::EventType::KeyDown, plat::key::Return, 0, "\r"));
