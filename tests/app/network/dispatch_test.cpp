@@ -531,7 +531,7 @@ TEST_F(NetDispatchTest, AnOfferIsRunFromTheBoardViewAndItsAnswerStartsTheGame) {
                                   std::vector<std::string>& players) {
         EXPECT_EQ(socket.get(), doc->GetSocket());
         players = {"carol(1)0"};
-        return 1011;
+        return IDNET_ACCEPTED;
     };
     doc->AcceptGameOffer();
     EXPECT_EQ(doc.frame.dialogs.back(), "new offer from carol to me");
@@ -563,8 +563,8 @@ TEST_F(NetDispatchTest, OurOfferGivesWhiteOrBlackOrNothing) {
         bool white, started;
     };
     const Case cases[] = {
-        {1012, "bob", "bob", true, true},
-        {1011, "carol", "carol", false, true},
+        {IDNET_AGREED, "bob", "bob", true, true},
+        {IDNET_ACCEPTED, "carol", "carol", false, true},
         {2, "bob", "", false, false},
     };
     for (const Case& c : cases) {
