@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -195,6 +196,46 @@ TEST(TextResources, AreUtf8WithCrLfLineEnds) {
     }
 }
 
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb RgbAt(const std::vector<std::string>& w, std::size_t at) {
+    return {std::stoi(w.at(at)), std::stoi(w.at(at + 1)), std::stoi(w.at(at + 2))};
+}
+
+// Lists, edits and the chat window's panes paint their own colours from the scripts over the
+// walnut faces: a dark, warm ground (never a blue one) under light text.
+TEST(TextResources, PanesKeepTheWalnutPalette) {
+    int panes = 0;
+    for (const auto& entry : fs::directory_iterator(kResources / "txt")) {
+        std::istringstream in(ReadFile(entry.path()));
+        for (std::string line; std::getline(in, line);) {
+            const auto w = Words(line);
+            if (w.empty()) continue;
+            Rgb text{}, back{};
+            if (w[0] == "listbox" && w.size() >= 17) {
+                back = RgbAt(w, 5);
+                text = RgbAt(w, 8);
+            } else if (w[0] == "edit" && w.size() >= 14) {
+                text = RgbAt(w, 8);
+                back = RgbAt(w, 11);
+            } else if (w[0] == "view" && w.size() >= 12 && (w[1] == "chatfield" || w[1] == "players")) {
+                text = RgbAt(w, 6);
+                back = RgbAt(w, 9);
+            } else {
+                continue;
+            }
+            SCOPED_TRACE(entry.path().filename().string() + ": " + line);
+            ++panes;
+            EXPECT_LE(back.r + back.g + back.b, 120) << "a dark ground";
+            EXPECT_TRUE(back.r >= back.g && back.g >= back.b) << "a warm ground";
+            EXPECT_GE(text.r + text.g + text.b - (back.r + back.g + back.b), 300) << "text that reads";
+        }
+    }
+    EXPECT_GE(panes, 10);
+}
+
 TEST(Sounds, AreShortPcmWaves) {
     for (const char* id : {"800", "997", "998"}) {
         const std::string b = ReadFile(kResources / "wave" / (std::string(id) + ".wav"));
@@ -256,6 +297,51 @@ TEST(MainWindow, ButtonsScriptHasItsImagesAndViews) {
     EXPECT_EQ(faceH, 600);
     EXPECT_EQ(buttons, 23);
     EXPECT_EQ(views, (std::set<std::string>{"display", "log", "clock", "figs", "blink", "info"}));
+}
+
+struct Box {
+    int left, top, right, bottom;
+};
+
+bool Overlap(const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+Box BoxAt(const std::vector<std::string>& w, std::size_t at) {
+    return {std::stoi(w[at]), std::stoi(w[at + 1]), std::stoi(w[at + 2]), std::stoi(w[at + 3])};
+}
+
+// The face draws a brass frame of 4 pixels round the board view and of 2 round every other
+// view; the board view is a window of its own over the face, so a view that reaches into that
+// frame is partly hidden under the board.
+TEST(MainWindow, ViewsKeepClearOfTheBoardFrame) {
+    std::istringstream in(ReadFile(kResources / "txt" / "BUTTONS.txt"));
+    std::optional<Box> board;
+    std::vector<std::pair<std::string, Box>> views;
+    for (std::string line; std::getline(in, line);) {
+        const auto w = Words(line);
+        if (w.empty()) continue;
+        if (w[0] == "display") {
+            int bw = 0, bh = 0;
+            ASSERT_TRUE(JpegSize(kResources / "skins" / "skin01" / "jpeg" / "BOARD3D.jpg", bw, bh));
+            const int x = std::stoi(w[1]), y = std::stoi(w[2]);
+            board = Box{x - 4, y - 4, x + bw + 4, y + bh + 4};
+        } else if (w[0] == "clock") {
+            views.push_back({"White's clock", BoxAt(w, 1)});
+            views.push_back({"Black's clock", BoxAt(w, 5)});
+        } else if (w[0] == "log" || w[0] == "info") {
+            views.push_back({w[0], BoxAt(w, 1)});
+        } else if (w[0] == "figs") {
+            views.push_back({"strip A", BoxAt(w, 1)});
+            views.push_back({"strip B", BoxAt(w, 5)});
+        }
+    }
+    ASSERT_TRUE(board.has_value());
+    ASSERT_EQ(views.size(), 6u);
+    for (const auto& [name, box] : views) {
+        const Box framed{box.left - 2, box.top - 2, box.right + 2, box.bottom + 2};
+        EXPECT_FALSE(Overlap(framed, *board)) << name << " reaches under the board view";
+    }
 }
 
 TEST(MainWindow, DigitTableCoversTheStrip) {

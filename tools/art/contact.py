@@ -100,7 +100,7 @@ def mock_screen(path, pack):
     del pieces[(1, 3)]
     board = compose.draw3d(pack, pieces, False)
     face.paste(board, (148, 11))
-    _digits(face, 70, 12, "00:04:51")
+    _digits(face, M.CLOCK_WHITE[0], M.CLOCK_WHITE[1], "00:04:51")
     _digits(face, 675, 12, "00:05:00")
     _digits(face, 77, 112, "2")
     for i, line in enumerate(["E2-E4", "D7-D5", "E4XD5"]):
