@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -79,9 +80,11 @@ fs::path PathOf(const Row& row) {
         {"jpeg", "jpg"}, {"txt", "txt"}, {"wave", "wav"}, {"bitmap", "bmp"}};
     std::string type = row.type;
     fs::path base = kResources;
-    if (type.rfind("skin01/", 0) == 0) {
-        type = type.substr(7);
-        base = kResources / "skins" / "skin01";
+    // A skin pack's rows: "skin01/jpeg" lives in resources/skins/skin01/jpeg.
+    const auto slash = type.find('/');
+    if (type.rfind("skin", 0) == 0 && slash != std::string::npos) {
+        base = kResources / "skins" / type.substr(0, slash);
+        type = type.substr(slash + 1);
     }
     const auto it = ext.find(type);
     if (it == ext.end()) return {};
@@ -361,27 +364,43 @@ TEST(MainWindow, DigitTableCoversTheStrip) {
     EXPECT_LT(last + 1, sw);
 }
 
-// ------------------------------------------------------------ default skin pack
+// ------------------------------------------------------------ the shipped skin packs
 
-class DefaultSkin : public ::testing::Test {
+// Every folder under resources/skins is a pack the build zips; each must hold all three kinds
+// (board, flat pieces, turned pieces) so the skins dialog can offer it under every page.
+std::vector<std::string> ShippedPacks() {
+    std::vector<std::string> out;
+    for (const auto& entry : fs::directory_iterator(kResources / "skins"))
+        if (entry.is_directory()) out.push_back(entry.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST(ShippedSkins, AreTheDefaultAndAtLeastOneMore) {
+    const auto packs = ShippedPacks();
+    ASSERT_GE(packs.size(), 2u);
+    EXPECT_EQ(packs.front(), "skin01");
+}
+
+class SkinPack : public ::testing::TestWithParam<std::string> {
 protected:
-    static void SetUpTestSuite() {
+    void SetUp() override {
         std::string error;
-        loaded = plat::LoadSkinPack((kSkinDir / "skin01.zip").string(), pack, &error);
+        loaded = plat::LoadSkinPack((kSkinDir / (GetParam() + ".zip")).string(), pack, &error);
         loadError = error;
     }
 
-    static std::string Text(const char* name) {
+    std::string Text(const char* name) const {
         const auto bytes = pack.Find("txt", name);
         return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
     }
 
-    static bool Image(const std::string& name, plat::PixelImage& out) {
+    bool Image(const std::string& name, plat::PixelImage& out) const {
         const auto bytes = pack.Find("jpeg", name);
         return bytes && plat::DecodeJpeg(*bytes, out);
     }
 
-    static std::vector<std::string> Lines(const char* name) {
+    std::vector<std::string> Lines(const char* name) const {
         std::vector<std::string> out;
         std::istringstream in(Text(name));
         for (std::string line; std::getline(in, line);) {
@@ -391,12 +410,15 @@ protected:
         return out;
     }
 
-    static inline plat::ResourceModule pack;
-    static inline bool loaded = false;
-    static inline std::string loadError;
+    plat::ResourceModule pack;
+    bool loaded = false;
+    std::string loadError;
 };
 
-TEST_F(DefaultSkin, BoardGeometryFitsItsImages) {
+INSTANTIATE_TEST_SUITE_P(Shipped, SkinPack, ::testing::ValuesIn(ShippedPacks()),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(SkinPack, BoardGeometryFitsItsImages) {
     ASSERT_TRUE(loaded) << loadError;
     const auto lines = Lines("BOARD");
     ASSERT_EQ(lines.size(), 69u);
@@ -478,7 +500,7 @@ TEST_F(DefaultSkin, BoardGeometryFitsItsImages) {
     }
 }
 
-TEST_F(DefaultSkin, SpritesNameImagesOfMatchingSizes) {
+TEST_P(SkinPack, SpritesNameImagesOfMatchingSizes) {
     ASSERT_TRUE(loaded) << loadError;
     const auto plain = Lines("PLAIN");
     ASSERT_EQ(plain.size(), 12u);
@@ -515,7 +537,7 @@ TEST_F(DefaultSkin, SpritesNameImagesOfMatchingSizes) {
 
 // The skins dialog composes previews from these names; the pieces of one
 // kind share their mask, so both colours of a type are the same size.
-TEST_F(DefaultSkin, HoldsThePreviewImages) {
+TEST_P(SkinPack, HoldsThePreviewImages) {
     ASSERT_TRUE(loaded) << loadError;
     plat::PixelImage board;
     ASSERT_TRUE(Image("BOARDPREVIEW", board));
@@ -541,7 +563,7 @@ int AlphaAt(const CSkinImage& img, int x, int y) {
 // The sprites and highlights built exactly as the board view builds them: a
 // mask that came out inverted, a size mismatch or an anchor off the piece
 // shows up here.
-TEST_F(DefaultSkin, LoadsThroughTheImageClassWithSensibleAlpha) {
+TEST_P(SkinPack, LoadsThroughTheImageClassWithSensibleAlpha) {
     ASSERT_TRUE(loaded) << loadError;
     for (const auto& line : Lines("PLAIN")) {
         const auto t = Words(line);
