@@ -25,6 +25,20 @@ WALNUT_PIECES = """
 }
 """
 
+# Every board has the same brass inlay and stands on the same dark table.
+BRASS_AND_TABLE = """
+#declare InlayT = texture {
+  pigment { rgb <0.60, 0.36, 0.08> }
+  finish { ambient 0.12 diffuse 0.55 metallic specular 0.8 roughness 0.01 reflection 0.15 }
+}
+#declare TableT = texture {
+  pigment { wood turbulence 0.1
+    color_map { [0 rgb <0.004, 0.0018, 0.001>] [1 rgb <0.012, 0.005, 0.0025>] }
+    scale <0.2, 0.2, 3> rotate y*90 }
+  finish { ambient 0.03 diffuse 0.35 specular 0.03 roughness 0.05 }
+}
+"""
+
 WALNUT_BOARD = """
 #declare LightT = texture {
   pigment { wood turbulence 0.08 octaves 3
@@ -44,17 +58,7 @@ WALNUT_BOARD = """
     scale <0.08, 0.08, 1> }
   finish { ambient 0.10 diffuse 0.70 specular 0.45 roughness 0.01 }
 }
-#declare InlayT = texture {
-  pigment { rgb <0.60, 0.36, 0.08> }
-  finish { ambient 0.12 diffuse 0.55 metallic specular 0.8 roughness 0.01 reflection 0.15 }
-}
-#declare TableT = texture {
-  pigment { wood turbulence 0.1
-    color_map { [0 rgb <0.004, 0.0018, 0.001>] [1 rgb <0.012, 0.005, 0.0025>] }
-    scale <0.2, 0.2, 3> rotate y*90 }
-  finish { ambient 0.03 diffuse 0.35 specular 0.03 roughness 0.05 }
-}
-"""
+""" + BRASS_AND_TABLE
 
 # Silver and patinated bronze; an environment the camera never sees gives the
 # polished metal something to mirror.
@@ -96,17 +100,7 @@ MARBLE_BOARD = """
     scale 1.6 rotate y*20 }
   finish { ambient 0.10 diffuse 0.70 specular 0.55 roughness 0.008 reflection 0.05 }
 }
-#declare InlayT = texture {
-  pigment { rgb <0.60, 0.36, 0.08> }
-  finish { ambient 0.12 diffuse 0.55 metallic specular 0.8 roughness 0.01 reflection 0.15 }
-}
-#declare TableT = texture {
-  pigment { wood turbulence 0.1
-    color_map { [0 rgb <0.004, 0.0018, 0.001>] [1 rgb <0.012, 0.005, 0.0025>] }
-    scale <0.2, 0.2, 3> rotate y*90 }
-  finish { ambient 0.03 diffuse 0.35 specular 0.03 roughness 0.05 }
-}
-"""
+""" + BRASS_AND_TABLE
 
 LOOKS = [
     {

@@ -289,7 +289,7 @@ def render_layer(scene_body, box, ppu, lights, textures):
     cam, (w, h), anchor = ortho_camera(box, ppu * PIECE_SS)
     scene = "\n".join(["#version 3.7;", "global_settings { assumed_gamma 1.0 }", textures,
                        cam, "background { rgbt <0, 0, 0, 1> }", lights, scene_body])
-    img = pov.render(scene, w, h, alpha=True, antialias=False)
+    img = pov.render(scene, w, h, alpha=True, antialias=False, threads=1)
     size = (round(w / PIECE_SS), round(h / PIECE_SS))
     # Shrink premultiplied so the edges keep the piece's own colour.
     small = img.convert("RGBa").resize(size, Image.Resampling.BOX).convert("RGBA")
