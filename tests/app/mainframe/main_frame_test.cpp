@@ -193,7 +193,7 @@ TEST_F(MainFrameTest, AViewThatCannotBeMadeFailsTheFrame) {
     } cases[] = {
         {"no blink line", "blink anim", "", "lacks views"},
         {"a missing animation", "blink anim", "blink nosuch", "cannot make blink (line 29)"},
-        {"a malformed clock", "clock 70 12 150 28 675 12 755 28 digits", "clock 70 12",
+        {"a malformed clock", "clock 62 12 140 28 675 12 755 28 digits", "clock 62 12",
          "cannot make clock (line 27)"},
     };
     for (const Case& c : cases) {
