@@ -13,6 +13,7 @@
 #include "app/game_document.h"
 #include "app/log_view.h"
 #include "app/options.h"
+#include "engine/notation.h"
 #include "platform/res/program_module.h"
 #include "platform/wnd/desktop.h"
 #include "platform/wnd/headless_backend.h"
@@ -531,10 +532,9 @@ TEST_F(FrameCommandsTest, CapturedPiecesLineUpFromTheStripEnds) {
     EXPECT_EQ(icons[0].piece, Piece::Make(PAWN, BLACK));
     EXPECT_EQ(icons[0].cell, plat::Rect::FromSize(b.left, 0, s, s));
 
-    // A White pawn promoted to a second queen: the pawn shows at the right end of strip A, the
-    // surplus queen nothing; a lost knight follows the pawn leftwards.
-    document.board.At(Square(48)) = Piece::Make(QUEEN, WHITE);  // a2
-    document.board.At(Square(62)).Clear();                      // g1
+    // Two lost White pieces, a pawn and a knight: from the right end of strip A leftwards.
+    document.board.At(Square(48)).Clear();  // a2
+    document.board.At(Square(62)).Clear();  // g1
     document.board.Rebuild();
     const auto more = figs.Icons(document.board);
     ASSERT_EQ(more.size(), 3u);
@@ -546,6 +546,37 @@ TEST_F(FrameCommandsTest, CapturedPiecesLineUpFromTheStripEnds) {
     // Painting draws them through the board view's pictures.
     figs.RedrawNow();
     EXPECT_EQ(boards.made->drawn.size(), 3u);
+}
+
+// A pawn that promoted was not taken: the strips show only what the other side captured.
+TEST_F(FrameCommandsTest, APromotedPawnIsNotShownAsCaptured) {
+    const struct {
+        const char* name;
+        const char* fen;
+        std::vector<Piece> shown;
+    } cases[] = {
+        {"a second queen, nothing taken",
+         "rnbqkbnr/pppppppp/8/8/8/8/1PPPPPPP/RNBQKBQR w KQkq - 0 1",
+         {Piece::Make(KNIGHT, WHITE)}},
+        {"a third knight from a pawn", "rnbqkbnr/pppppppp/8/8/8/2N5/1PPPPPPP/RNBQKBNR w KQkq - 0 1", {}},
+        {"a pawn taken",
+         "rnbqkbnr/pppppppp/8/8/8/8/1PPPPPPP/RNBQKBNR w KQkq - 0 1",
+         {Piece::Make(PAWN, WHITE)}},
+        {"an underpromotion that took a rook",
+         "N3kbnr/pppppppp/8/8/8/8/1PPPPPPP/RNBQKBNR b KQk - 0 1",
+         {Piece::Make(KNIGHT, BLACK), Piece::Make(BISHOP, BLACK), Piece::Make(ROOK, BLACK),
+          Piece::Make(QUEEN, BLACK)}},
+        {"Black's two queens, a pawn of White's taken",
+         "rnbqkbnr/1ppppppp/8/8/8/8/1PPPPPPP/RNBQKBNq w Qkq - 0 1",
+         {Piece::Make(PAWN, WHITE), Piece::Make(ROOK, WHITE)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(SetFen(document.board, c.fen));
+        std::vector<Piece> shown;
+        for (const auto& icon : frame->FiguresView()->Icons(document.board)) shown.push_back(icon.piece);
+        EXPECT_EQ(shown, c.shown);
+    }
 }
 
 }  // namespace
