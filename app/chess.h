@@ -153,7 +153,7 @@ private:
     // After the engine's move: a mate, stalemate or draw the engine's result did not report.
     void AnnounceEndAfterEngineMove();
     // The piece the promotion dialog chose (queen when none).
-    int AskPromotionPiece();
+    int AskPromotionPiece(Square from, Square to);
     void SetTurnFlag(bool humanToMove) { m_bHumanToMove = humanToMove ? 1 : 0; }
 
     int m_nGameMode = MODE_VS_COMPUTER;

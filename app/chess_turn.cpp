@@ -18,8 +18,12 @@ constexpr int kAnotherHintButton = 2041;
 constexpr int kAcceptHintButton = 2040;
 }  // namespace
 
-int Chess::AskPromotionPiece() {
+int Chess::AskPromotionPiece(Square from, Square to) {
+    // While the dialog asks, the pawn stands on the square it promotes on and what it takes is
+    // gone; the board is drawn again once the move is made.
+    if (m_pView) m_pView->ShowPendingMove(Move(from, to));
     const int radio = m_pFrame ? m_pFrame->RunPromotionDialog(GetSideToMove() == WHITE) : 0;
+    if (m_pView) m_pView->ShowPendingMove(Move());
     const int index = radio - kFirstPromotionRadio;
     return index >= 0 && index < int(kPromotionPieces.size()) ? kPromotionPieces[index] : QUEEN;
 }
@@ -47,7 +51,8 @@ void Chess::OnHumanMove() {
         m_pFrame->ShowButton(kAcceptHintButton, false);
     }
     int promotion = kNoPromotion;
-    if (m_board.At(from).Type() == PAWN && to.Rank(GetSideToMove()) == 8) promotion = AskPromotionPiece();
+    if (m_board.At(from).Type() == PAWN && to.Rank(GetSideToMove()) == 8)
+        promotion = AskPromotionPiece(from, to);
     const Move move(from, to, promotion);
     m_move = UndoMove(m_board, move);
     SetTurnFlag(true);

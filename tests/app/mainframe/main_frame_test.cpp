@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -14,6 +15,7 @@
 #include "app/log_view.h"
 #include "app/options.h"
 #include "engine/notation.h"
+#include "platform/gfx/canvas.h"
 #include "platform/res/program_module.h"
 #include "platform/wnd/desktop.h"
 #include "platform/wnd/headless_backend.h"
@@ -68,6 +70,11 @@ protected:
         fs::create_directories((folder / relative).parent_path());
         std::ofstream(folder / relative) << "#!/bin/sh\nexit 0\n";
         if (executable) fs::permissions(folder / relative, fs::perms::owner_all);
+    }
+    // KORV_SHOT_DIR=folder keeps a picture of the desktop under name, to look at.
+    void Shot(const std::string& name) {
+        if (const char* dir = std::getenv("KORV_SHOT_DIR"))
+            desktop.SaveScreenshot(std::string(dir) + "/" + name + ".png");
     }
     FrameServices Services() {
         FrameServices s;
@@ -184,6 +191,65 @@ TEST_F(MainFrameTest, AMoveDraggedOnTheBoardIsAnsweredAndLogged) {
     EXPECT_EQ(g_pLogView->GetCursor(), 2);
     EXPECT_EQ(document.GetBoard().At(Square(36)), Piece::Make(PAWN, WHITE));
     EXPECT_TRUE(document.GetChess().IsHumanToMove());
+}
+
+// While the promotion dialog asks for the piece, the board behind it shows the pawn on the
+// square it promotes on and nothing of the piece it takes: what the board shows with that pawn
+// set there by hand.
+TEST_F(MainFrameTest, ThePromotionDialogShowsThePawnOnItsNewSquare) {
+    GameDocument document(desktop, nullptr, nullptr, {}, 1);
+    DisplayFactory boards(nullptr, plat::SkinFolder());
+    CMainFrame frame(document, boards, Services());
+    ASSERT_TRUE(frame.Create(desktop));
+    Chess& chess = document.GetChess();
+    Display& display = static_cast<DisplayBoardView*>(frame.BoardView())->GetDisplay();
+    // The board view's part of the main window's own picture, under any dialog.
+    auto boardPixels = [&] {
+        const plat::Rect r = display.RectInTopLevel();
+        plat::Surface out(r.Width(), r.Height());
+        plat::Canvas(out).BitBlt(0, 0, r.Width(), r.Height(), frame.TopSurface(), r.left, r.top);
+        return out;
+    };
+    for (bool flat : {true, false}) {
+        SCOPED_TRACE(flat ? "2D" : "3D");
+        if (display.Is2D() != flat) display.ToggleView();
+        Board start;
+        ASSERT_TRUE(SetFen(start, "3r3k/4P3/8/8/8/8/8/4K3 w - - 0 1"));
+        ASSERT_TRUE(chess.TakeOverSetUpPosition(start));
+        chess.SetGameMode(MODE_TWO_PLAYERS);
+        desktop.RunPending();
+
+        plat::Surface asked;
+        backend.Script([&] {
+            ASSERT_NE(desktop.ModalWindow(), nullptr);
+            asked = boardPixels();
+            Shot(std::string("promotion-asked-") + (flat ? "2D" : "3D"));
+            desktop.InjectInput(plat::InputEvent::Key(plat::EventType::KeyDown, plat::key::Escape));
+        });
+        const plat::Point e7 = display.ToDesktop(display.SquareToScreen(ParseSquare("e7")));
+        const plat::Point d8 = display.ToDesktop(display.SquareToScreen(ParseSquare("d8")));
+        auto press = plat::InputEvent::Mouse(plat::EventType::MouseDown, e7);
+        press.buttons = plat::kButtonLeft;
+        auto drag = plat::InputEvent::Mouse(plat::EventType::MouseMove, d8);
+        drag.buttons = plat::kButtonLeft;
+        desktop.InjectInput(press);
+        desktop.InjectInput(drag);
+        desktop.InjectInput(plat::InputEvent::Mouse(plat::EventType::MouseUp, d8));
+        desktop.RunPending();
+        EXPECT_EQ(backend.ScriptLeft(), 0u);
+        ASSERT_EQ(chess.GetBoard().At(ParseSquare("d8")), Piece::Make(QUEEN, WHITE));
+        Shot(std::string("promotion-made-") + (flat ? "2D" : "3D"));
+
+        Board& board = chess.GetBoard();
+        board.At(ParseSquare("d8")) = Piece::Make(PAWN, WHITE);
+        display.RedrawNow();
+        const plat::Surface expected = boardPixels();
+        ASSERT_EQ(asked.Width(), expected.Width());
+        int different = 0;
+        for (int y = 0; y < expected.Height(); ++y)
+            for (int x = 0; x < expected.Width(); ++x) different += asked.At(x, y) != expected.At(x, y);
+        EXPECT_EQ(different, 0);
+    }
 }
 
 TEST_F(MainFrameTest, AViewThatCannotBeMadeFailsTheFrame) {
