@@ -252,6 +252,41 @@ TEST_F(MainFrameTest, ThePromotionDialogShowsThePawnOnItsNewSquare) {
     }
 }
 
+// A message shown while the chat window stands over the perspective board is read in full: the
+// box stands clear of the window, inside the face, and still fades out by itself.
+TEST_F(MainFrameTest, AMessageStandsClearOfTheChatWindow) {
+    GameDocument document(desktop, nullptr, nullptr, {}, 1);
+    DisplayFactory boards(nullptr, plat::SkinFolder());
+    CMainFrame frame(document, boards, Services());
+    ASSERT_TRUE(frame.Create(desktop));
+    // The chat window's place and size over the face.
+    plat::Window chat;
+    const plat::Rect chatRect =
+        plat::Rect::FromSize(frame.FaceOrigin().x + 148, frame.FaceOrigin().y + 11, 512, 194);
+    ASSERT_TRUE(chat.Create(desktop, chatRect));
+    desktop.RunPending();
+
+    plat::Rect shown;
+    backend.Script([&] {
+        ASSERT_NE(desktop.ModalWindow(), nullptr);
+        shown = desktop.ModalWindow()->GetRect();
+        desktop.PaintAndPresent();
+        Shot("message-beside-chat");
+    });
+    frame.ShowMessage("Ваш оппонент сдался");
+    EXPECT_EQ(desktop.ModalWindow(), nullptr);
+    ASSERT_FALSE(shown.IsEmpty());
+    EXPECT_TRUE(shown.Intersect(chatRect).IsEmpty());
+    EXPECT_EQ(shown.Intersect(frame.FaceRect()), shown);
+    chat.Destroy();
+
+    // With nothing beside the game the box keeps its own place.
+    backend.Script([&] { shown = desktop.ModalWindow()->GetRect(); });
+    frame.ShowMessage("Шах!");
+    EXPECT_EQ(shown.left, frame.FaceOrigin().x + 236);
+    EXPECT_EQ(shown.top, frame.FaceOrigin().y + 178);
+}
+
 TEST_F(MainFrameTest, AViewThatCannotBeMadeFailsTheFrame) {
     std::string script = ShippedScript();
     struct Case {
