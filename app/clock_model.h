@@ -49,6 +49,9 @@ public:
     // The stored time of a colour as its display shows it: used, or in count-down mode what is
     // left of the limit (never below zero).
     int64_t StoredTime(int colour) const;
+    // The current colour's time as its display shows it with the turn so far counted, running
+    // or paused.
+    int64_t LiveTime() const;
     void Show(int colour);
 
 private:
