@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <thread>
 
@@ -75,6 +77,19 @@ protected:
     void Shot(const std::string& name) {
         if (const char* dir = std::getenv("KORV_SHOT_DIR"))
             desktop.SaveScreenshot(std::string(dir) + "/" + name + ".png");
+    }
+    // The board view's part of the main window's own picture, under any dialog.
+    static plat::Surface BoardPixels(CMainFrame& frame, const Display& display) {
+        const plat::Rect r = display.RectInTopLevel();
+        plat::Surface out(r.Width(), r.Height());
+        plat::Canvas(out).BitBlt(0, 0, r.Width(), r.Height(), frame.TopSurface(), r.left, r.top);
+        return out;
+    }
+    static int DifferentPixels(const plat::Surface& a, const plat::Surface& b) {
+        int n = 0;
+        for (int y = 0; y < std::min(a.Height(), b.Height()); ++y)
+            for (int x = 0; x < std::min(a.Width(), b.Width()); ++x) n += a.At(x, y) != b.At(x, y);
+        return n;
     }
     FrameServices Services() {
         FrameServices s;
@@ -203,13 +218,7 @@ TEST_F(MainFrameTest, ThePromotionDialogShowsThePawnOnItsNewSquare) {
     ASSERT_TRUE(frame.Create(desktop));
     Chess& chess = document.GetChess();
     Display& display = static_cast<DisplayBoardView*>(frame.BoardView())->GetDisplay();
-    // The board view's part of the main window's own picture, under any dialog.
-    auto boardPixels = [&] {
-        const plat::Rect r = display.RectInTopLevel();
-        plat::Surface out(r.Width(), r.Height());
-        plat::Canvas(out).BitBlt(0, 0, r.Width(), r.Height(), frame.TopSurface(), r.left, r.top);
-        return out;
-    };
+    auto boardPixels = [&] { return BoardPixels(frame, display); };
     for (bool flat : {true, false}) {
         SCOPED_TRACE(flat ? "2D" : "3D");
         if (display.Is2D() != flat) display.ToggleView();
@@ -245,10 +254,7 @@ TEST_F(MainFrameTest, ThePromotionDialogShowsThePawnOnItsNewSquare) {
         display.RedrawNow();
         const plat::Surface expected = boardPixels();
         ASSERT_EQ(asked.Width(), expected.Width());
-        int different = 0;
-        for (int y = 0; y < expected.Height(); ++y)
-            for (int x = 0; x < expected.Width(); ++x) different += asked.At(x, y) != expected.At(x, y);
-        EXPECT_EQ(different, 0);
+        EXPECT_EQ(DifferentPixels(asked, expected), 0);
     }
 }
 
@@ -285,6 +291,54 @@ TEST_F(MainFrameTest, AMessageStandsClearOfTheChatWindow) {
     frame.ShowMessage("Шах!");
     EXPECT_EQ(shown.left, frame.FaceOrigin().x + 236);
     EXPECT_EQ(shown.top, frame.FaceOrigin().y + 178);
+}
+
+// The engine's mating move is on the board, drawn, before "Шах и Мат!" opens over it, with the
+// engine's move shown first or not, as the options ask: a back-rank mate in the perspective view
+// (the program's first look) and the flat one.
+TEST_F(MainFrameTest, TheEnginesMateIsDrawnBeforeItIsAnnounced) {
+    struct AnnouncingFrame : CMainFrame {
+        using CMainFrame::CMainFrame;
+        std::function<void(const char*)> seen;
+        void ShowMessage(const char* text) override {
+            if (seen) seen(text);
+            CMainFrame::ShowMessage(text);
+        }
+    };
+    GameDocument document(desktop, nullptr, nullptr, {}, 1);
+    DisplayFactory boards(nullptr, plat::SkinFolder());
+    AnnouncingFrame frame(document, boards, Services());
+    ASSERT_TRUE(frame.Create(desktop));
+    Chess& chess = document.GetChess();
+    Display& display = static_cast<DisplayBoardView*>(frame.BoardView())->GetDisplay();
+    for (bool flat : {false, true}) {
+        SCOPED_TRACE(flat ? "2D" : "3D");
+        if (display.Is2D() != flat) display.ToggleView();
+        // The engine's move shown first waits a second of the wall clock: once is enough.
+        OptionFlags flags = g_pOptions->GetPreferences();
+        flags.thinkWhenIdle = 0;
+        flags.showCompMove = flat ? 0 : 1;
+        g_pOptions->SetPreferences(flags);
+        Board start;
+        ASSERT_TRUE(SetFen(start, "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1"));
+        ASSERT_TRUE(chess.TakeOverSetUpPosition(start));
+        std::vector<std::string> messages;
+        plat::Surface announced;
+        frame.seen = [&](const char* text) {
+            messages.push_back(text);
+            announced = BoardPixels(frame, display);
+        };
+        display.PostCommand(ID_COMPUTER_PLAYS_WHITE);
+        for (int i = 0; i < 50 && messages.empty(); ++i) {
+            time.Advance(100);
+            desktop.RunPending();
+        }
+        ASSERT_EQ(messages, std::vector<std::string>{"Шах и Мат!"});
+        ASSERT_EQ(chess.GetBoard().At(ParseSquare("a8")), Piece::Make(ROOK, WHITE));
+        display.RedrawNow();
+        EXPECT_EQ(DifferentPixels(announced, BoardPixels(frame, display)), 0);
+        frame.seen = nullptr;
+    }
 }
 
 TEST_F(MainFrameTest, AViewThatCannotBeMadeFailsTheFrame) {
