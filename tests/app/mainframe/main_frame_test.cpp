@@ -78,6 +78,18 @@ protected:
         if (const char* dir = std::getenv("KORV_SHOT_DIR"))
             desktop.SaveScreenshot(std::string(dir) + "/" + name + ".png");
     }
+    // Picks up the piece on from, drags it to to and lets go there.
+    void DragOnBoard(const Display& display, Square from, Square to) {
+        const plat::Point a = display.ToDesktop(display.SquareToScreen(from));
+        const plat::Point b = display.ToDesktop(display.SquareToScreen(to));
+        auto press = plat::InputEvent::Mouse(plat::EventType::MouseDown, a);
+        press.buttons = plat::kButtonLeft;
+        auto drag = plat::InputEvent::Mouse(plat::EventType::MouseMove, b);
+        drag.buttons = plat::kButtonLeft;
+        desktop.InjectInput(press);
+        desktop.InjectInput(drag);
+        desktop.InjectInput(plat::InputEvent::Mouse(plat::EventType::MouseUp, b));
+    }
     // The board view's part of the main window's own picture, under any dialog.
     static plat::Surface BoardPixels(CMainFrame& frame, const Display& display) {
         const plat::Rect r = display.RectInTopLevel();
@@ -176,15 +188,7 @@ TEST_F(MainFrameTest, AMoveDraggedOnTheBoardIsAnsweredAndLogged) {
     g_pOptions->SetPreferences(flags);
 
     Display& display = static_cast<DisplayBoardView*>(frame.BoardView())->GetDisplay();
-    const plat::Point e2 = display.ToDesktop(display.SquareToScreen(Square(52)));
-    const plat::Point e4 = display.ToDesktop(display.SquareToScreen(Square(36)));
-    auto press = plat::InputEvent::Mouse(plat::EventType::MouseDown, e2);
-    press.buttons = plat::kButtonLeft;
-    auto drag = plat::InputEvent::Mouse(plat::EventType::MouseMove, e4);
-    drag.buttons = plat::kButtonLeft;
-    desktop.InjectInput(press);
-    desktop.InjectInput(drag);
-    desktop.InjectInput(plat::InputEvent::Mouse(plat::EventType::MouseUp, e4));
+    DragOnBoard(display, Square(52), Square(36));  // e2-e4
     for (int i = 0; i < 50 && g_pLogView->GetTotal() < 2; ++i) {
         time.Advance(100);
         desktop.RunPending();
@@ -235,15 +239,7 @@ TEST_F(MainFrameTest, ThePromotionDialogShowsThePawnOnItsNewSquare) {
             Shot(std::string("promotion-asked-") + (flat ? "2D" : "3D"));
             desktop.InjectInput(plat::InputEvent::Key(plat::EventType::KeyDown, plat::key::Escape));
         });
-        const plat::Point e7 = display.ToDesktop(display.SquareToScreen(ParseSquare("e7")));
-        const plat::Point d8 = display.ToDesktop(display.SquareToScreen(ParseSquare("d8")));
-        auto press = plat::InputEvent::Mouse(plat::EventType::MouseDown, e7);
-        press.buttons = plat::kButtonLeft;
-        auto drag = plat::InputEvent::Mouse(plat::EventType::MouseMove, d8);
-        drag.buttons = plat::kButtonLeft;
-        desktop.InjectInput(press);
-        desktop.InjectInput(drag);
-        desktop.InjectInput(plat::InputEvent::Mouse(plat::EventType::MouseUp, d8));
+        DragOnBoard(display, ParseSquare("e7"), ParseSquare("d8"));
         desktop.RunPending();
         EXPECT_EQ(backend.ScriptLeft(), 0u);
         ASSERT_EQ(chess.GetBoard().At(ParseSquare("d8")), Piece::Make(QUEEN, WHITE));
