@@ -162,7 +162,7 @@ private:
     // The position on the board and its place in the game: what a search was started on.
     uint64_t PositionStamp() const;
     // The piece the promotion dialog chose (queen when none).
-    int AskPromotionPiece();
+    int AskPromotionPiece(Square from, Square to);
     void SetTurnFlag(bool humanToMove) { m_bHumanToMove = humanToMove ? 1 : 0; }
 
     int m_nGameMode = MODE_VS_COMPUTER;

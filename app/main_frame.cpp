@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <vector>
 
 #include "app/avi_dlg.h"
 #include "app/clock.h"
@@ -10,6 +12,7 @@
 #include "app/frame_board_view.h"
 #include "app/frame_document.h"
 #include "app/log_view.h"
+#include "app/message_place.h"
 #include "app/options.h"
 #include "app/sound_fx_dlg.h"
 #include "app/visual_fx_dlg.h"
@@ -231,9 +234,19 @@ void CMainFrame::OnDoubleClick(const plat::InputEvent&) {
 // ---- services -----------------------------------------------------------------------------
 
 void CMainFrame::ShowMessage(const char* text) {
-    const plat::Point origin = FaceOrigin();
-    CMessageBoxDlg box(text, &origin, this);
-    box.DoModal();
+    plat::Point origin = FaceOrigin();
+    std::optional<CMessageBoxDlg> box(std::in_place, text, &origin, this);
+    // Windows that stay open beside the game (the chat window) would hide part of the line;
+    // modal dialogs are what a message is about, and it goes over them.
+    std::vector<plat::Rect> covers;
+    if (plat::Desktop* desktop = GetDesktop())
+        for (const plat::Window* w : desktop->TopLevels())
+            if (w != this && w->IsVisible() && !desktop->IsModal(*w)) covers.push_back(w->GetRect());
+    if (const int shift = MessageBoxShift(box->TemplateRect(), covers, m_faceRect)) {
+        origin.y += shift;
+        box.emplace(text, &origin, this);
+    }
+    box->DoModal();
 }
 
 void CMainFrame::SetPlayerIndicator(int isWhite, int kind) {
