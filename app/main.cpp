@@ -2,9 +2,12 @@
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/application.h"
 #include "app/display_board_view.h"
+#include "app/game_command_line.h"
 #include "app/game_document.h"
 #include "platform/audio/sdl_music_backend.h"
 #include "platform/audio/sdl_wave_sink.h"
@@ -56,11 +59,25 @@ private:
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const GameCommandLine command = ParseGameCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (command.action) {
+        case GameCommandLine::Action::Help:
+            std::cout << GameUsageText();
+            return 0;
+        case GameCommandLine::Action::Version:
+            std::cout << GameVersionText();
+            return 0;
+        case GameCommandLine::Action::Refuse:
+            std::cerr << "korvendal: " << command.error << "; korvendal --help says what it takes\n";
+            return 2;
+        case GameCommandLine::Action::Play:
+            break;
+    }
     std::string error;
     std::unique_ptr<plat::SdlBackend> backend = plat::SdlBackend::Open("Chess", &error);
     if (!backend) {
-        std::cerr << "korvendal: no display: " << error << "\n";
+        std::cerr << "korvendal: " << error << "\n";
         return 1;
     }
     std::srand(unsigned(std::time(nullptr)));

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "platform/gfx/font.h"
+#include "platform/wnd/display_choice.h"
 
 namespace plat {
 
@@ -107,8 +110,17 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, std::stri
     // Closing the window is the window's own close request (SDL_WINDOWEVENT_CLOSE); SDL's quit
     // event then comes only from SIGINT and SIGTERM, which end the program without asking.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    const DisplayChoice display = ChooseVideoDrivers(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+                                                     std::getenv("SDL_VIDEODRIVER"));
+    if (!display.error.empty()) {
+        if (error) *error = display.error;
+        return nullptr;
+    }
+    if (!display.drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, display.drivers.c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        SetError(error, "SDL video");
+        if (error)
+            *error = "no display: cannot reach " + (display.where.empty() ? "a desktop" : display.where) +
+                     " (" + SDL_GetError() + ")";
         return nullptr;
     }
     std::unique_ptr<SdlBackend> b(new SdlBackend);
@@ -118,7 +130,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, std::stri
     if (!DesktopSizeFromEnvironment(asked)) {
         SDL_DisplayMode mode;
         if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
-            SetError(error, "desktop size");
+            SetError(error, "cannot read the screen size");
             return nullptr;
         }
         asked = {mode.w, mode.h};
@@ -128,12 +140,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, std::stri
     b->m_size = asked;
     b->m_window = SDL_CreateWindow(title.c_str(), x, y, asked.cx, asked.cy, flags);
     if (!b->m_window) {
-        SetError(error, "window");
+        SetError(error, "cannot open the window");
         return nullptr;
     }
     // The window's own surface: only the rectangles that changed go to the screen.
     if (!SDL_GetWindowSurface(b->m_window)) {
-        SetError(error, "window surface");
+        SetError(error, "cannot draw in the window");
         return nullptr;
     }
     b->m_cursors[0] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
