@@ -9,6 +9,7 @@
 #include "app/display_board_view.h"
 #include "app/game_command_line.h"
 #include "app/game_document.h"
+#include "platform/audio/audio_output.h"
 #include "platform/audio/sdl_music_backend.h"
 #include "platform/audio/sdl_wave_sink.h"
 #include "platform/res/program_module.h"
@@ -21,8 +22,8 @@ namespace {
 
 class DesktopParts : public AppParts {
 public:
-    explicit DesktopParts(plat::Desktop& desktop)
-        : m_desktop(desktop), m_boardViews(nullptr, plat::SkinFolder()) {}
+    DesktopParts(plat::Desktop& desktop, const plat::AudioOutput& audio)
+        : m_desktop(desktop), m_audio(audio), m_boardViews(nullptr, plat::SkinFolder()) {}
 
     long OpenSettings(CRegistryKey& key) override { return key.Open(CChessApp::kSettingsKey); }
     plat::ResourceLookup Resources() override {
@@ -30,7 +31,10 @@ public:
             return plat::ProgramModule().Find(type, name);
         };
     }
-    std::unique_ptr<plat::WaveSink> MakeWaveSink() override { return std::make_unique<plat::SdlWaveSink>(); }
+    std::unique_ptr<plat::WaveSink> MakeWaveSink() override {
+        if (!m_audio.Available()) return nullptr;
+        return std::make_unique<plat::SdlWaveSink>();
+    }
     std::unique_ptr<FrameDocument> MakeDocument(CRegistryKey& settings) override {
         m_boardViews.SetKey(&settings);
         const plat::ResourceModule& module = plat::ProgramModule();
@@ -46,13 +50,14 @@ public:
         services.baseFolder = plat::ProgramDirectory();
         services.settings = &settings;
         services.launcher = &m_launcher;
-        services.musicBackend = std::make_unique<plat::SdlMusicBackend>();
+        if (m_audio.Available()) services.musicBackend = std::make_unique<plat::SdlMusicBackend>();
         services.postToUi = [this](std::function<void()> call) { m_desktop.PostFromThread(std::move(call)); };
         return services;
     }
 
 private:
     plat::Desktop& m_desktop;
+    const plat::AudioOutput& m_audio;
     plat::Launcher m_launcher;
     DisplayFactory m_boardViews;
 };
@@ -83,7 +88,10 @@ int main(int argc, char** argv) {
     std::srand(unsigned(std::time(nullptr)));
     plat::SteadyTimeSource clock;
     plat::Desktop desktop(*backend, clock);
-    DesktopParts parts(desktop);
+    const plat::AudioOutput audio;
+    if (!audio.Available())
+        std::cerr << "korvendal: no sound device (" << audio.Why() << "); the game runs silently\n";
+    DesktopParts parts(desktop, audio);
     int code = 1;
     {
         CChessApp app(desktop, parts);
