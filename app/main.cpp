@@ -20,6 +20,9 @@
 
 namespace {
 
+// The main window's face ("face2d"): the desktop is scaled so that all of it is on the screen.
+constexpr plat::Size kFaceSize{800, 600};
+
 class DesktopParts : public AppParts {
 public:
     DesktopParts(plat::Desktop& desktop, const plat::AudioOutput& audio)
@@ -80,7 +83,7 @@ int main(int argc, char** argv) {
             break;
     }
     std::string error;
-    std::unique_ptr<plat::SdlBackend> backend = plat::SdlBackend::Open("Chess", &error);
+    std::unique_ptr<plat::SdlBackend> backend = plat::SdlBackend::Open("Chess", &error, kFaceSize);
     if (!backend) {
         std::cerr << "korvendal: " << error << "\n";
         return 1;
