@@ -50,7 +50,9 @@ public:
     BoardViewFactory& BoardViews() override { return m_boardViews; }
     FrameServices MakeFrameServices(CRegistryKey& settings) override {
         FrameServices services;
-        services.baseFolder = plat::ProgramDirectory();
+        services.baseFolder = plat::DataDirectory();
+        // The server is a program: it lies beside the game, not among the data.
+        services.serverProgram = plat::ProgramDirectory() + "/" + services.serverProgram;
         services.settings = &settings;
         services.launcher = &m_launcher;
         if (m_audio.Available()) services.musicBackend = std::make_unique<plat::SdlMusicBackend>();
