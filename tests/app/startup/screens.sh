@@ -22,10 +22,9 @@ TABLE
 fi
 screen=$3 window=$4 num=$5 den=$6 ox=$7 oy=$8
 name=$screen; [ "$window" = - ] || name="${screen}_window_$window"
-work=$(mktemp -d)
-pid=
-trap 'if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
-fail() { echo "FAIL ($name): $*"; cat "$work/log"; exit 1; }
+# The private X server is ours already; the shared helpers give the folder, fail and the clean end.
+E2E_INSIDE=1
+. "$(dirname "$0")/../mainframe/e2e_common.sh"
 
 if [ "$window" = - ]; then
     env -u KORVENDAL_DESKTOP -u KORVENDAL_SCALE XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy "$bin" >"$work/log" 2>&1 &
@@ -33,14 +32,12 @@ else
     env -u KORVENDAL_SCALE KORVENDAL_DESKTOP="$window" XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy "$bin" >"$work/log" 2>&1 &
 fi
 pid=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Chess$' | head -n 1) || fail "no window"
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Chess$' | head -n 1) || fail "$name: no window"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 want=$screen; [ "$window" = - ] || want=$window
-[ "${WIDTH}x$HEIGHT" = "$want" ] || fail "the window is ${WIDTH}x$HEIGHT, not $want"
+[ "${WIDTH}x$HEIGHT" = "$want" ] || fail "$name: the window is ${WIDTH}x$HEIGHT, not $want"
 sleep 1
-if [ -n "${KORV_SHOT_DIR:-}" ] && command -v import >/dev/null 2>&1; then
-    import -window root "$KORV_SHOT_DIR/screen_$name.png" && echo "screenshot: $KORV_SHOT_DIR/screen_$name.png"
-fi
+shot "screen_$name"
 # click FX FY: a point of the face, at the centre of the screen pixels that show it.
 click() {
     sx=$(( ((2 * ($1 + ox) + 1) * num) / (2 * den) ))
@@ -49,16 +46,7 @@ click() {
 }
 click 746 210   # EXIT
 sleep 1
-kill -0 "$pid" 2>/dev/null || fail "the program ended without the exit dialog"
-click 338 330   # OK_EXIT
-i=0
-while kill -0 "$pid" 2>/dev/null; do
-    i=$((i + 1))
-    [ $i -le 100 ] || fail "OK_EXIT did not end the program: the clicks missed the buttons"
-    sleep 0.1
-done
-rc=0
-wait "$pid" || rc=$?
-pid=
-[ "$rc" = 0 ] || fail "exit code $rc"
+kill -0 "$pid" 2>/dev/null || fail "$name: the program ended without the exit dialog"
+click 338 330   # OK_EXIT; a click that missed it leaves the program running
+expect_clean_end
 echo "ok ($name)"
