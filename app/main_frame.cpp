@@ -1,5 +1,7 @@
 #include "app/main_frame.h"
 
+#include <chrono>
+
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -30,6 +32,13 @@ namespace {
 
 constexpr const char* kServerMissing = "Не могу найти сервер";
 constexpr const char* kHelpMissing = "смотрите подробности в help.html";
+constexpr const char* kServerStarted = "Сервер запущен";
+constexpr const char* kServerStopped = "Сервер сразу остановился";
+// How long a server that cannot run (its port taken, its folder unwritable) takes to give up.
+constexpr std::chrono::milliseconds kServerSettleTime{300};
+constexpr const char* kServerFailed = "Не могу запустить сервер";
+constexpr const char* kNoOpener = "Справку открыть нечем: нет xdg-open";
+constexpr const char* kHelpFailed = "Не могу открыть справку";
 
 std::string Join(const std::string& base, std::string_view relative) {
     const std::filesystem::path rel(relative);
@@ -473,10 +482,17 @@ void CMainFrame::OnServer() {
         return;
     }
     const plat::LaunchResult result = m_services.launcher->StartProgram(path);
-    if (result.error == plat::LaunchError::FileMissing || result.error == plat::LaunchError::NotExecutable)
+    if (result.Ok()) {
+        // The server says on stderr why it stopped; the user learns here that it did.
+        const bool stopped = m_services.launcher->WaitForExit(result.pid, kServerSettleTime).has_value();
+        ShowMessage(stopped ? kServerStopped : kServerStarted);
+    } else if (result.error == plat::LaunchError::FileMissing ||
+               result.error == plat::LaunchError::NotExecutable) {
         ShowMessage(kServerMissing);
-    else if (!result.Ok())
+    } else {
         std::cerr << "cannot start " << path << ": " << result.message << "\n";
+        ShowMessage(kServerFailed);
+    }
 }
 
 // ---- music --------------------------------------------------------------------------------
@@ -523,6 +539,11 @@ void CMainFrame::PlayClip(const char* file) {
         const plat::LaunchResult result = m_services.launcher->OpenDocument(*help);
         if (result.Ok()) return;
         std::cerr << "cannot open " << *help << ": " << result.message << "\n";
+        // The page is there; what failed is opening it, and the user is told which.
+        if (result.error != plat::LaunchError::FileMissing) {
+            ShowMessage(result.error == plat::LaunchError::OpenerMissing ? kNoOpener : kHelpFailed);
+            return;
+        }
     }
     ShowMessage(kHelpMissing);
 }

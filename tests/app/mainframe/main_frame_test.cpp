@@ -630,15 +630,38 @@ TEST_F(FrameCommandsTest, HelpAndServerSayWhenTheyAreMissing) {
     frame->messages.clear();
     Touch("help/help.html");
     Touch("face.avi");
-    Touch("korvendal-server", true);
+    // A server that runs on (past the moment the frame gives it to settle), and one that gives up.
+    const auto server = [&](const char* body) {
+        std::ofstream(folder / "korvendal-server") << "#!/bin/sh\n" << body << "\n";
+        fs::permissions(folder / "korvendal-server", fs::perms::owner_all);
+    };
+    server("exec sleep 3");
     frame->PlayClip("rules.avi");  // the help page opens instead
     frame->PlayClip("face.avi");
     frame->OnServer();
-    EXPECT_TRUE(frame->messages.empty());
+    server("echo 'cannot listen' >&2; exit 1");
+    frame->OnServer();
+    // A started server is announced, and so is one that stopped at once; an opened page and a
+    // clip speak for themselves.
+    EXPECT_EQ(frame->messages, (std::vector<std::string>{"Сервер запущен", "Сервер сразу остановился"}));
     EXPECT_EQ(clips, (std::vector<std::string>{"face.avi"}));
     // The started programs end before their folder goes.
     for (int i = 0; i < 500 && launcher.Reap() > 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+// The help page is there but nothing can open it: the user is told that, not that the page is
+// missing, and not only on stderr.
+TEST_F(FrameCommandsTest, HelpSaysWhenThereIsNothingToOpenItWith) {
+    plat::Launcher launcher("korvendal-test-no-such-opener");
+    FrameServices services = Services();
+    services.launcher = &launcher;
+    Build(std::move(services));
+    Touch("help/help.html");
+    frame->PlayClip("rules.avi");
+    frame->PlayClip("creds.avi");
+    EXPECT_EQ(frame->messages, (std::vector<std::string>{"Справку открыть нечем: нет xdg-open",
+                                                         "Справку открыть нечем: нет xdg-open"}));
 }
 
 TEST_F(FrameCommandsTest, MusicFollowsEachTrackWithAnother) {
