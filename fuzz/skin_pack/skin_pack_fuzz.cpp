@@ -1,30 +1,15 @@
 // Skin packs as the folder "skin" holds them: a zip archive of resources. A pack that does not
 // open leaves nothing behind and says why; one that opens holds a description; the board view
 // takes from it only what loads whole and tells of everything else.
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
 
 #include "app/display.h"
 #include "platform/res/skin_pack.h"
 #include "support/fuzz_check.h"
-
-namespace {
-
-const std::filesystem::path& SkinFolder() {
-    static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() / ("korv-fuzz-skin-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        return path;
-    }();
-    return folder;
-}
-
-}  // namespace
+#include "support/work_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string path = (SkinFolder() / "fuzzed.zip").string();
+    const std::string path = (fuzz::WorkFolder() / "fuzzed.zip").string();
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
@@ -41,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         "a pack without a description opened");
 
     Display display;
-    display.SetSkinFolder(SkinFolder().string());
+    display.SetSkinFolder(fuzz::WorkFolder().string());
     std::vector<std::string> messages;
     display.SetMessageSink([&](const std::string& text) { messages.push_back(text); });
     const SkinLoadReport report = display.LoadSkins("fuzzed", "fuzzed", "fuzzed");

@@ -2,9 +2,6 @@
 // A game document on a settings key of its own, in a folder of the process's, with a main window
 // that answers the slot dialog with one slot and the file dialog with one path and keeps the
 // messages it is asked to show. A fresh document per input keeps every input's run the same.
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +10,7 @@
 #include "engine/notation.h"
 #include "skinui/registry_key.h"
 #include "support/fuzz_check.h"
+#include "support/work_folder.h"
 
 namespace fuzz {
 
@@ -34,16 +32,6 @@ public:
     std::string filePath;
     std::vector<std::string> messages;
 };
-
-// The folder of this process's files; made once.
-inline const std::filesystem::path& WorkFolder() {
-    static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() / ("korv-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        return path;
-    }();
-    return folder;
-}
 
 struct Document {
     Document() {
