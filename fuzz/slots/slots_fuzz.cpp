@@ -5,24 +5,6 @@
 // log replayed from the start gives the board.
 #include "support/document.h"
 
-namespace {
-
-void RequireLogGivesBoard(const Chess& chess) {
-    Board replay;
-    replay.SetInitial();
-    const GameLog& log = chess.GetLog();
-    for (int i = 0; i < log.GetTotal(); ++i) {
-        const LoggedMove* entry = log.GetEntry(i);
-        fuzz::Require(entry != nullptr, "a logged move is missing");
-        const Move move = SanToMove(replay, replay.SideToMove(), entry->GetText());
-        fuzz::Require(!move.IsNull() && IsLegal(replay, move), "a logged move does not read as a legal move");
-        replay.MakeMove(UndoMove(replay, move));
-    }
-    fuzz::Require(GetFen(replay) == GetFen(chess.GetBoard()), "the log replayed gives another board");
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const bool game = data[0] % 2 == 1;
@@ -31,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     document.frame.slotAnswer = 2001;
     if (game) {
         document.chess->OnLoadGameRecord();
-        RequireLogGivesBoard(*document.chess);
+        fuzz::RequireLogGivesBoard(*document.chess);
     } else {
         document.chess->OnLoadBoard();
         fuzz::Require(document.chess->GetLog().GetTotal() == 0, "a loaded position comes with moves");

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "app/chess.h"
+#include "engine/movegen.h"
 #include "engine/notation.h"
+#include "net/net_dialog.h"
 #include "skinui/registry_key.h"
 #include "support/fuzz_check.h"
 #include "support/work_folder.h"
@@ -27,8 +29,13 @@ public:
     void ShowMessageBox(std::string_view text, std::string_view) override { messages.emplace_back(text); }
     int RunSlotDialog(const char*, Chess&) override { return slotAnswer; }
     std::string RunBoardFileDialog(bool, const std::string&) override { return filePath; }
+    int RunOfferDialog(std::string&, const std::string&, NetSocketHolder&,
+                       std::vector<std::string>&) override {
+        return offerAnswer;
+    }
 
     int slotAnswer = 2;
+    int offerAnswer = 2;
     std::string filePath;
     std::vector<std::string> messages;
 };
@@ -59,6 +66,22 @@ inline void RequireSoundBoard(const Board& board) {
     const std::string fen = GetFen(board);
     Board again;
     Require(SetFen(again, fen) && GetFen(again) == fen, "a loaded position does not read back as itself");
+}
+
+// The document's log, replayed from the start position, gives its board: every logged move is
+// legal where it was played and its text reads back to it.
+inline void RequireLogGivesBoard(const Chess& chess) {
+    Board replay;
+    replay.SetInitial();
+    const GameLog& log = chess.GetLog();
+    for (int i = 0; i < log.GetTotal(); ++i) {
+        const LoggedMove* entry = log.GetEntry(i);
+        Require(entry != nullptr, "a logged move is missing");
+        const Move move = SanToMove(replay, replay.SideToMove(), entry->GetText());
+        Require(!move.IsNull() && IsLegal(replay, move), "a logged move does not read as a legal move");
+        replay.MakeMove(UndoMove(replay, move));
+    }
+    Require(GetFen(replay) == GetFen(chess.GetBoard()), "the log replayed gives another board");
 }
 
 }  // namespace fuzz
