@@ -35,7 +35,8 @@ run_one() {
   rm -rf "$out"
   mkdir -p "$out/new"
   local status=0
-  "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
+  # libFuzzer stops itself after the fixed time; the guard only ends a target that does not.
+  timeout --kill-after=30 $((seconds * 2 + 120)) "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$out/" "$out/new" "fuzz/$name/corpus" >"$out/log" 2>&1 || status=$?
   echo "$status" >"$out/status"
 }
@@ -62,6 +63,7 @@ for name in "${names[@]}"; do
     continue
   fi
   failed=1
+  [ "$status" -eq 124 ] && echo "fuzz_$name: did not stop after ${seconds}s"
   echo "fuzz_$name: FAILED (exit $status); the end of its log:"
   tail -n 80 "$out/log"
   for artifact in "$out"/crash-* "$out"/leak-* "$out"/timeout-* "$out"/oom-* "$out"/slow-unit-*; do
