@@ -26,6 +26,10 @@ else
   for bin in "$build"/fuzz/fuzz_*; do names+=("${bin##*/fuzz_}"); done
 fi
 
+# The targets' scratch files (stores, position files, packs), in memory where there is /dev/shm.
+work=$(mktemp -d /dev/shm/korv-fuzz.XXXXXX 2>/dev/null || mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export KORV_FUZZ_WORK=$work
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
