@@ -33,9 +33,12 @@ int main(int argc, char** argv) {
     std::string error;
     const auto options = server::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), &error);
     if (!options) {
-        std::cerr << "korvendal-server: " << error
-                  << "\nusage: korvendal-server [--port N] [--data FOLDER]\n";
+        std::cerr << "korvendal-server: " << error << "\n" << server::UsageText();
         return 2;
+    }
+    if (options->help || options->version) {
+        std::cout << (options->help ? server::UsageText() : server::VersionText());
+        return 0;
     }
     InstallStopHandlers();
     server::ServerConfig config;

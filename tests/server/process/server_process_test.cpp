@@ -29,7 +29,9 @@ namespace {
 // The server as a child process, its stdout on a pipe and its stderr in a file.
 class ServerProcess {
 public:
-    ServerProcess(const std::string& dataFolder, const std::string& port, const std::string& logFile) {
+    ServerProcess(const std::string& dataFolder, const std::string& port, const std::string& logFile)
+        : ServerProcess(std::vector<std::string>{"--port", port, "--data", dataFolder}, logFile) {}
+    ServerProcess(std::vector<std::string> options, const std::string& logFile) {
         int out[2];
         if (::pipe(out) != 0) return;
         posix_spawn_file_actions_t actions;
@@ -37,7 +39,8 @@ public:
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
         posix_spawn_file_actions_addopen(&actions, 2, logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
         posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::vector<std::string> args = {KORV_SERVER_PROGRAM, "--port", port, "--data", dataFolder};
+        std::vector<std::string> args = {KORV_SERVER_PROGRAM};
+        args.insert(args.end(), options.begin(), options.end());
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -66,6 +69,20 @@ public:
             line += c;
         }
         return line;
+    }
+    // Everything the server writes on stdout until it closes it, within the time.
+    std::string AllOutput(int timeoutMs = 10000) {
+        std::string text;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (std::chrono::steady_clock::now() < deadline) {
+            pollfd p{m_out, POLLIN, 0};
+            if (::poll(&p, 1, 100) <= 0) continue;
+            char buffer[512];
+            const ssize_t n = ::read(m_out, buffer, sizeof buffer);
+            if (n <= 0) break;
+            text.append(buffer, static_cast<std::size_t>(n));
+        }
+        return text;
     }
     std::uint16_t Port() {
         unsigned port = 0;
@@ -182,6 +199,23 @@ TEST_F(ServerProgram, ABadCommandLineIsRefused) {
     ServerProcess server(Data(), "port", m_log);
     EXPECT_EQ(server.WaitExit(), 2);
     EXPECT_NE(ReadFile(m_log).find("not a port"), std::string::npos);
+}
+
+TEST_F(ServerProgram, HelpAndVersionPrintOnStdoutAndExitZero) {
+    struct Case {
+        const char* option;
+        const char* starts;
+    };
+    for (const Case& c :
+         {Case{"--help", "usage: korvendal-server"}, Case{"--version", "korvendal-server 0."}}) {
+        SCOPED_TRACE(c.option);
+        ServerProcess program(std::vector<std::string>{c.option}, m_log);
+        const std::string out = program.AllOutput();
+        EXPECT_EQ(out.rfind(c.starts, 0), 0u) << out;
+        EXPECT_EQ(program.WaitExit(), 0);
+    }
+    // Neither started a server: nothing was logged.
+    EXPECT_EQ(ReadFile(m_log), "");
 }
 
 }  // namespace
