@@ -82,7 +82,8 @@ int Listen(const std::string& bindAddress, std::uint16_t port, std::string* erro
         ::close(fd);
         return -1;
     }
-    if (::listen(fd, 64) != 0) {
+    // A lobby's first evening: hundreds connect within a second, and a full queue drops them.
+    if (::listen(fd, SOMAXCONN) != 0) {
         *error = ErrnoText("listen");
         ::close(fd);
         return -1;
@@ -212,10 +213,18 @@ void GameServer::RunOnce(int timeoutMs) {
     TakePasswordAnswers();
     m_lobby->Tick();
     DropFailed();
+    FlushAll();
     const auto now = std::chrono::steady_clock::now();
     std::erase_if(m_connections, [&](const auto& entry) {
-        return entry.second->closing && now >= entry.second->closingDeadline;
+        return entry.second->closing && (!entry.second->HasQueued() || now >= entry.second->closingDeadline);
     });
+}
+
+void GameServer::FlushAll() {
+    std::vector<SessionId> broken;
+    for (const auto& [id, connection] : m_connections)
+        if (connection->HasQueued() && !connection->Flush()) broken.push_back(id);
+    for (const SessionId id : broken) Drop(id, "cannot write");
 }
 
 void GameServer::TakePasswordAnswers() {
@@ -302,7 +311,7 @@ void GameServer::Drop(SessionId id, const std::string& why) {
 void GameServer::Send(SessionId id, const plat::WireMessage& message) {
     const auto it = m_connections.find(id);
     if (it == m_connections.end() || it->second->closing) return;
-    if (!it->second->Send(plat::EncodeMessage(message), m_config.maxQueuedBytes)) {
+    if (!it->second->Queue(plat::EncodeMessage(message), m_config.maxQueuedBytes)) {
         // A client that does not read, or a broken socket. Leaving is handled once the
         // current message is done with, so that nothing in the lobby changes under it.
         Log("connection " + std::to_string(id) + " cannot keep up");

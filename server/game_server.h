@@ -55,6 +55,8 @@ private:
     void AcceptClients();
     void Service(SessionId id, short events);
     void TakePasswordAnswers();
+    // Writes what this turn has queued for every client.
+    void FlushAll();
     void Drop(SessionId id, const std::string& why);
     // Tells the lobby of connections that failed while it was sending to them.
     void DropFailed();
