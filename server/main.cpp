@@ -25,6 +25,9 @@ void InstallStopHandlers() {
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+    // A write past the allowed file size fails with an error we handle (the result is kept
+    // and written later) instead of ending the server.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace
