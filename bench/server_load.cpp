@@ -39,11 +39,13 @@
 #include "net/message_types.h"
 #include "platform/sock/wire_decoder.h"
 #include "platform/sock/wire_encoder.h"
+#include "server/wire_messages.h"
 
 extern char** environ;
 
 namespace {
 
+using server::MakeMessage;
 using SteadyClock = std::chrono::steady_clock;
 
 // a + b, written so that GCC 12 sees no overlapping copy in it.
@@ -161,17 +163,6 @@ std::vector<std::uint8_t> MoveRecord(int ply, std::int64_t stamp) {
     return r;
 }
 
-plat::WireMessage Message(int type, const std::string& from, const std::string& to,
-                          std::vector<std::uint8_t> data = {}) {
-    plat::WireMessage m;
-    m.type = type;
-    m.from = from;
-    m.to = to;
-    m.count = static_cast<std::int32_t>(data.size());
-    m.data = std::move(data);
-    return m;
-}
-
 double Percentile(std::vector<double>& values, double p) {
     if (values.empty()) return 0;
     const std::size_t k =
@@ -225,7 +216,7 @@ public:
         for (int i = first; i < last; ++i) {
             Client& c = m_clients[static_cast<std::size_t>(i)];
             c.loginSent = SteadyClock::now();
-            Send(i, Message(MSG_LOGIN, c.name, "", plat::TextToWireData(Join("secret-", c.name))));
+            Send(i, MakeMessage(MSG_LOGIN, c.name, "", plat::TextToWireData(Join("secret-", c.name))));
         }
         auto waiting = [&] {
             for (int i = first; i < last; ++i)
@@ -278,15 +269,15 @@ public:
             while (nextLine <= now && m_options.chatters > 0) {
                 const int who = static_cast<int>(random() % static_cast<unsigned>(m_options.chatters));
                 const Client& c = m_clients[static_cast<std::size_t>(who)];
-                Send(who,
-                     Message(MSG_CHAT, c.name, "", plat::TextToWireData(Join("t", std::to_string(NowNs())))));
+                Send(who, MakeMessage(MSG_CHAT, c.name, "",
+                                      plat::TextToWireData(Join("t", std::to_string(NowNs())))));
                 nextLine += lineGap;
             }
             for (std::size_t i = 0; i < m_clients.size(); ++i) {
                 Client& c = m_clients[i];
                 if (c.role != Role::kWhite || c.inGame || now < c.nextAction) continue;
                 Send(static_cast<int>(i),
-                     Message(MSG_OFFER, c.name, m_clients[static_cast<std::size_t>(c.partner)].name));
+                     MakeMessage(MSG_OFFER, c.name, m_clients[static_cast<std::size_t>(c.partner)].name));
                 c.nextAction = now + std::chrono::seconds(5);  // unless answered first
             }
             Pump(1);
@@ -367,7 +358,7 @@ private:
                         1e6);
                 break;
             case MSG_OFFER:
-                Send(index, Message(MSG_ACCEPT, c.name, m.from));
+                Send(index, MakeMessage(MSG_ACCEPT, c.name, m.from));
                 StartGame(c);
                 break;
             case MSG_ACCEPT:
@@ -376,7 +367,7 @@ private:
                 break;
             case MSG_DECLINE:
                 // Acknowledged as the client does; the next offer goes a little later.
-                Send(index, Message(MSG_DECLINE, c.name, ""));
+                Send(index, MakeMessage(MSG_DECLINE, c.name, ""));
                 c.nextAction = now + std::chrono::milliseconds(100);
                 break;
             case MSG_MOVE: {
@@ -414,7 +405,7 @@ private:
     void MoveNow(int index) {
         Client& c = m_clients[static_cast<std::size_t>(index)];
         const Client& partner = m_clients[static_cast<std::size_t>(c.partner)];
-        Send(index, Message(MSG_MOVE, c.name, partner.name, MoveRecord(c.ply, NowNs())));
+        Send(index, MakeMessage(MSG_MOVE, c.name, partner.name, MoveRecord(c.ply, NowNs())));
         ++c.ply;
         if (c.ply >= kPliesPerGame) EndGame(c);
     }

@@ -63,30 +63,25 @@ void Lobby::Connected(SessionId id, const std::string& address) {
 }
 
 void Lobby::Disconnected(SessionId id) {
-    Session* session = Find(id);
-    if (!session) return;
-    const bool loggedIn = session->loggedIn;
-    const std::string name = session->name;
-    m_sessions.erase(id);
-    if (loggedIn) {
-        m_output.Log("left: " + name);
-        m_byName.erase(name);
-        Leave(name);
-    }
+    RemoveSession(id, false);
     SendListIfDue(false);
 }
 
 void Lobby::DropSession(SessionId id) {
+    RemoveSession(id, true);
+}
+
+void Lobby::RemoveSession(SessionId id, bool close) {
     Session* session = Find(id);
     if (!session) return;
     const bool loggedIn = session->loggedIn;
     const std::string name = session->name;
     m_sessions.erase(id);
-    m_output.Close(id);
-    if (loggedIn) {
-        m_byName.erase(name);
-        Leave(name);
-    }
+    if (close) m_output.Close(id);
+    if (!loggedIn) return;
+    if (!close) m_output.Log("left: " + name);
+    m_byName.erase(name);
+    Leave(name);
 }
 
 void Lobby::Received(SessionId id, const plat::WireMessage& message) {

@@ -119,6 +119,8 @@ private:
     void Violation(Session& session, const plat::WireMessage& message, const char* why);
     // Forgets a session and has its connection closed; a logged-in player leaves.
     void DropSession(SessionId id);
+    // Forgets a session, closing its connection when asked; a logged-in player leaves.
+    void RemoveSession(SessionId id, bool close);
 
     // Offers and games (lobby_games.cpp).
     void OnOffer(Session& sender, const plat::WireMessage& message);

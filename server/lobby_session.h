@@ -7,6 +7,7 @@
 
 #include "platform/sock/wire_message.h"
 #include "server/lobby.h"
+#include "server/wire_messages.h"
 
 namespace server {
 
@@ -44,9 +45,5 @@ struct Lobby::Game {
     std::optional<int> whiteReport;
     std::optional<int> blackReport;
 };
-
-plat::WireMessage MakeMessage(int type, const std::string& from, const std::string& to,
-                              std::vector<std::uint8_t> data = {});
-std::int32_t ReadInt32(const std::vector<std::uint8_t>& data, std::size_t offset);
 
 }  // namespace server

@@ -178,10 +178,7 @@ TEST_F(ServerProgram, StoppingInTheMiddleOfAGameRecordsNoResult) {
         ASSERT_TRUE(w.Connect(port) && b.Connect(port));
         ASSERT_TRUE(w.LogIn("w", "pw"));
         ASSERT_TRUE(b.LogIn("b", "pw"));
-        w.Send(Message(MSG_OFFER, "w", "b"));
-        ASSERT_TRUE(b.ReceiveType(MSG_OFFER));
-        b.Send(Message(MSG_ACCEPT, "b", "w"));
-        ASSERT_TRUE(w.ReceiveType(MSG_ACCEPT));
+        ASSERT_TRUE(AgreeGame(w, "w", b, "b"));
         EXPECT_EQ(server.StopWith(SIGTERM), 0);
     }
     ServerProcess server(Data(), "0", m_log);
@@ -226,10 +223,7 @@ TEST_F(ServerProgram, AResultKeptThroughAFullDiskIsWrittenAndSurvivesAKill) {
         ASSERT_TRUE(w.LogIn("w", "pw"));
         ASSERT_TRUE(b.LogIn("b", "pw"));
         ASSERT_TRUE(c.LogIn("c", "pw"));
-        w.Send(Message(MSG_OFFER, "w", "b"));
-        ASSERT_TRUE(b.ReceiveType(MSG_OFFER));
-        b.Send(Message(MSG_ACCEPT, "b", "w"));
-        ASSERT_TRUE(w.ReceiveType(MSG_ACCEPT));
+        ASSERT_TRUE(AgreeGame(w, "w", b, "b"));
 
         // No file may grow any more: the database's journal cannot take the result.
         ASSERT_TRUE(server.LimitFileSize(1));
