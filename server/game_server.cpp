@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -19,7 +20,6 @@
 
 #include "platform/sock/socket_tuning.h"
 #include "platform/sock/wire_encoder.h"
-#include "platform/store/settings_store.h"
 #include "server/info_pages.h"
 
 namespace server {
@@ -91,6 +91,19 @@ int Listen(const std::string& bindAddress, std::uint16_t port, std::string* erro
     return fd;
 }
 
+// The folder and its parents; one it makes is its owner's only, as password hashes go in it.
+bool MakeDataFolder(const std::string& folder, std::string* error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return true;
+    if (!fs::create_directories(folder, ec) && !fs::is_directory(folder, ec)) {
+        *error = "cannot create " + folder + ": " + ec.message();
+        return false;
+    }
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
+    return true;
+}
+
 // Every connection is a descriptor: the soft limit goes up to the hard one, which is usually
 // far above the 1024 a session starts with.
 void RaiseDescriptorLimit() {
@@ -153,7 +166,7 @@ bool GameServer::Start(std::string* error) {
     };
     if (m_config.dataFolder.empty()) m_config.dataFolder = DefaultDataFolder();
     std::string reason;
-    if (!plat::MakeFolders(m_config.dataFolder, &reason)) return fail(reason);
+    if (!MakeDataFolder(m_config.dataFolder, &reason)) return fail(reason);
     if (!m_accounts.Open(m_config.dataFolder + "/accounts.db", &reason)) return fail(reason);
 
     RaiseDescriptorLimit();

@@ -27,6 +27,13 @@ extern char** environ;
 namespace server_test {
 namespace {
 
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 // The server as a child process, its stdout on a pipe and its stderr in a file.
 class ServerProcess {
 public:
@@ -97,6 +104,8 @@ public:
         limit.rlim_cur = std::min(bytes, limit.rlim_max);
         return ::prlimit(m_pid, RLIMIT_FSIZE, &limit, nullptr) == 0;
     }
+    // The files mapped into the running server: its program and every library it loaded.
+    std::string Maps() const { return ReadText("/proc/" + std::to_string(m_pid) + "/maps"); }
     // The exit status after the signal, or -1 when it did not end in time.
     int StopWith(int signal, int timeoutMs = 10000) {
         ::kill(m_pid, signal);
@@ -119,13 +128,6 @@ private:
     pid_t m_pid = -1;
     int m_out = -1;
 };
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class ServerProgram : public ::testing::Test {
 protected:
@@ -164,7 +166,7 @@ TEST_F(ServerProgram, ServesStopsCleanlyAndKeepsItsAccounts) {
     EXPECT_EQ(answer->type, MSG_LOGIN_REFUSED);
     EXPECT_EQ(server.StopWith(SIGTERM), 0);
 
-    const std::string log = ReadFile(m_log);
+    const std::string log = ReadText(m_log);
     EXPECT_NE(log.find("keeper"), std::string::npos);
     EXPECT_EQ(log.find("Hidden-Pass"), std::string::npos);
     EXPECT_EQ(log.find("not-it"), std::string::npos);
@@ -198,13 +200,13 @@ TEST_F(ServerProgram, ASecondServerOnTheSamePortRefusesToStart) {
     ASSERT_NE(port, 0);
     ServerProcess second(Data() + "2", std::to_string(port), m_log);
     EXPECT_EQ(second.WaitExit(), 1);
-    EXPECT_NE(ReadFile(m_log).find("cannot listen on port " + std::to_string(port)), std::string::npos);
+    EXPECT_NE(ReadText(m_log).find("cannot listen on port " + std::to_string(port)), std::string::npos);
 }
 
 TEST_F(ServerProgram, ABadCommandLineIsRefused) {
     ServerProcess server(Data(), "port", m_log);
     EXPECT_EQ(server.WaitExit(), 2);
-    EXPECT_NE(ReadFile(m_log).find("not a port"), std::string::npos);
+    EXPECT_NE(ReadText(m_log).find("not a port"), std::string::npos);
 }
 
 // The statistics page as the player sees it now.
@@ -262,7 +264,7 @@ TEST_F(ServerProgram, AResultKeptThroughAFullDiskIsWrittenAndSurvivesAKill) {
     ASSERT_TRUE(list);
     EXPECT_EQ(*list, "w(2)1\n");
     EXPECT_TRUE(fresh.LogIn("fresh", "pw"));
-    EXPECT_NE(ReadFile(m_log).find("the results kept are written"), std::string::npos);
+    EXPECT_NE(ReadText(m_log).find("the results kept are written"), std::string::npos);
 }
 
 TEST_F(ServerProgram, ConnectionsThatNeverLogInCannotKeepAPlayerOut) {
@@ -291,6 +293,15 @@ TEST_F(ServerProgram, ConnectionsThatNeverLogInCannotKeepAPlayerOut) {
     EXPECT_GE(closed, kStallers - 8);
 }
 
+TEST_F(ServerProgram, LoadsNothingOfTheDesktop) {
+    ServerProcess server(Data(), "0", m_log);
+    ASSERT_NE(server.Port(), 0);
+    const std::string maps = server.Maps();
+    ASSERT_NE(maps.find("libsqlite3"), std::string::npos) << maps;
+    for (const char* library : {"libSDL2", "libfreetype", "libavcodec", "libavformat", "libjpeg", "libzip"})
+        EXPECT_EQ(maps.find(library), std::string::npos) << library;
+}
+
 TEST_F(ServerProgram, HelpAndVersionPrintOnStdoutAndExitZero) {
     struct Case {
         const char* option;
@@ -305,7 +316,7 @@ TEST_F(ServerProgram, HelpAndVersionPrintOnStdoutAndExitZero) {
         EXPECT_EQ(program.WaitExit(), 0);
     }
     // Neither started a server: nothing was logged.
-    EXPECT_EQ(ReadFile(m_log), "");
+    EXPECT_EQ(ReadText(m_log), "");
 }
 
 }  // namespace
