@@ -164,7 +164,7 @@ private:
     // The position on the board and its place in the game: what a search was started on.
     uint64_t PositionStamp() const;
     // The piece the promotion dialog chose (queen when none).
-    int AskPromotionPiece();
+    int AskPromotionPiece(Square from, Square to);
 
     int m_nGameMode = MODE_VS_COMPUTER;
     Board m_board;

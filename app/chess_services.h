@@ -41,6 +41,10 @@ public:
     virtual void ClearHighlights() = 0;
     // Highlights a hint for the user when the view's option for it is on.
     virtual void ShowHint() = 0;
+    // Draws the board as if the move were made (the pawn on the square it promotes on, while the
+    // promotion dialog asks for the piece); a null move goes back to the board as it stands,
+    // shown at the next repaint.
+    virtual void ShowPendingMove(const Move&) {}
     // Queues a command to the board view's window; it comes back to the document.
     virtual void PostCommand(int id) = 0;
 

@@ -14,8 +14,12 @@ constexpr int kFirstPromotionRadio = 2001;
 constexpr std::array kPromotionPieces = {QUEEN, ROOK, KNIGHT, BISHOP};
 }  // namespace
 
-int Chess::AskPromotionPiece() {
+int Chess::AskPromotionPiece(Square from, Square to) {
+    // While the dialog asks, the pawn stands on the square it promotes on and what it takes is
+    // gone; the board is drawn again once the move is made.
+    if (m_pView) m_pView->ShowPendingMove(Move(from, to));
     const int radio = m_pFrame ? m_pFrame->RunPromotionDialog(GetSideToMove() == WHITE) : 0;
+    if (m_pView) m_pView->ShowPendingMove(Move());
     const int index = radio - kFirstPromotionRadio;
     return index >= 0 && index < int(kPromotionPieces.size()) ? kPromotionPieces[index] : QUEEN;
 }
@@ -39,7 +43,8 @@ void Chess::OnHumanMove() {
     if (m_pView) m_pView->ClearHighlights();
     ShowHintButtons(false);
     int promotion = kNoPromotion;
-    if (m_board.At(from).Type() == PAWN && to.Rank(GetSideToMove()) == 8) promotion = AskPromotionPiece();
+    if (m_board.At(from).Type() == PAWN && to.Rank(GetSideToMove()) == 8)
+        promotion = AskPromotionPiece(from, to);
     const Move move(from, to, promotion);
     m_move = UndoMove(m_board, move);
     m_turn.SetHumanToMove(true);

@@ -40,6 +40,10 @@ int64_t ClockModel::StoredTime(int colour) const {
     return Displayed(m_used[Index(colour)], colour);
 }
 
+int64_t ClockModel::LiveTime() const {
+    return Displayed(m_used[m_current] + TurnSeconds(m_time.NowSeconds()), m_current);
+}
+
 void ClockModel::Show(int colour) {
     Draw(StoredTime(colour), Index(colour));
 }

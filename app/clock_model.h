@@ -51,6 +51,9 @@ public:
     // The stored time of a colour as its display shows it: used, or when it counts down what is
     // left of its limit (never below zero).
     int64_t StoredTime(int colour) const;
+    // The current colour's time as its display shows it with the turn so far counted, running
+    // or paused.
+    int64_t LiveTime() const;
     void Show(int colour);
 
 private:

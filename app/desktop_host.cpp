@@ -72,6 +72,12 @@ int ClockWindowAdapter::GetRunningColour() const {
 void ClockWindowAdapter::StartTicking() {
     if (m_clock.IsLive()) m_clock.SetTimer(Clock::kTimerId, Clock::kTickMs);
 }
+void ClockWindowAdapter::Pause() {
+    m_clock.Pause();
+}
+void ClockWindowAdapter::Resume() {
+    m_clock.Resume();
+}
 void ClockWindowAdapter::StopTicking() {
     m_clock.KillTimer(Clock::kTimerId);
 }

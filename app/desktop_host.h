@@ -50,6 +50,8 @@ public:
     int GetRunningColour() const override;
     void StartTicking() override;
     void StopTicking() override;
+    void Pause() override;
+    void Resume() override;
 
 private:
     Clock& m_clock;

@@ -103,6 +103,11 @@ void Display::ShowMove(const ::Move& move) {
     RedrawNow();
 }
 
+void Display::ShowPendingMove(const ::Move& move) {
+    m_pending = move;
+    if (!move.IsNull()) RedrawNow();
+}
+
 void Display::ShowHint() {
     if (!m_highlighter.GetOptions().hint || !m_document) return;
     ::Move hint;

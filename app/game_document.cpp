@@ -212,6 +212,10 @@ void GameDocument::ViewLink::ShowMove(const Move& move) {
     if (display) display->ShowMove(move);
 }
 
+void GameDocument::ViewLink::ShowPendingMove(const Move& move) {
+    if (display) display->ShowPendingMove(move);
+}
+
 void GameDocument::ViewLink::ClearHighlights() {
     if (display) display->ClearHighlights();
 }

@@ -63,6 +63,7 @@ private:
         void UpdateAllViews() override;
         void ShowMove(const Move& move) override;
         void ClearHighlights() override;
+        void ShowPendingMove(const Move& move) override;
         void ShowHint() override;
         bool IsTurned() const override;
         void SetTurned(bool turned) override;

@@ -50,6 +50,7 @@ protected:
 
 private:
     void RedrawBoard();
+    void ShowSideToMove();
     // The copy, with the side the box shows, taken over by the game.
     bool ApplyToGame();
 

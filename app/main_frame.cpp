@@ -1,8 +1,12 @@
 #include "app/main_frame.h"
 
+#include <chrono>
+
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <vector>
 
 #include "app/avi_dlg.h"
 #include "app/clock.h"
@@ -10,6 +14,7 @@
 #include "app/frame_board_view.h"
 #include "app/frame_document.h"
 #include "app/log_view.h"
+#include "app/message_place.h"
 #include "app/options.h"
 #include "app/sound_fx_dlg.h"
 #include "app/visual_fx_dlg.h"
@@ -27,6 +32,13 @@ namespace {
 
 constexpr const char* kServerMissing = "Не могу найти сервер";
 constexpr const char* kHelpMissing = "смотрите подробности в help.html";
+constexpr const char* kServerStarted = "Сервер запущен";
+constexpr const char* kServerStopped = "Сервер сразу остановился";
+// How long a server that cannot run (its port taken, its folder unwritable) takes to give up.
+constexpr std::chrono::milliseconds kServerSettleTime{300};
+constexpr const char* kServerFailed = "Не могу запустить сервер";
+constexpr const char* kNoOpener = "Справку открыть нечем: нет xdg-open";
+constexpr const char* kHelpFailed = "Не могу открыть справку";
 
 std::string Join(const std::string& base, std::string_view relative) {
     const std::filesystem::path rel(relative);
@@ -231,9 +243,19 @@ void CMainFrame::OnDoubleClick(const plat::InputEvent&) {
 // ---- services -----------------------------------------------------------------------------
 
 void CMainFrame::ShowMessage(const char* text) {
-    const plat::Point origin = FaceOrigin();
-    CMessageBoxDlg box(text, &origin, this);
-    box.DoModal();
+    plat::Point origin = FaceOrigin();
+    std::optional<CMessageBoxDlg> box(std::in_place, text, &origin, this);
+    // Windows that stay open beside the game (the chat window) would hide part of the line;
+    // modal dialogs are what a message is about, and it goes over them.
+    std::vector<plat::Rect> covers;
+    if (plat::Desktop* desktop = GetDesktop())
+        for (const plat::Window* w : desktop->TopLevels())
+            if (w != this && w->IsVisible() && !desktop->IsModal(*w)) covers.push_back(w->GetRect());
+    if (const int shift = MessageBoxShift(box->TemplateRect(), covers, m_faceRect)) {
+        origin.y += shift;
+        box.emplace(text, &origin, this);
+    }
+    box->DoModal();
 }
 
 void CMainFrame::SetPlayerIndicator(int isWhite, int kind) {
@@ -459,10 +481,17 @@ void CMainFrame::OnServer() {
         return;
     }
     const plat::LaunchResult result = m_services.launcher->StartProgram(path);
-    if (result.error == plat::LaunchError::FileMissing || result.error == plat::LaunchError::NotExecutable)
+    if (result.Ok()) {
+        // The server says on stderr why it stopped; the user learns here that it did.
+        const bool stopped = m_services.launcher->WaitForExit(result.pid, kServerSettleTime).has_value();
+        ShowMessage(stopped ? kServerStopped : kServerStarted);
+    } else if (result.error == plat::LaunchError::FileMissing ||
+               result.error == plat::LaunchError::NotExecutable) {
         ShowMessage(kServerMissing);
-    else if (!result.Ok())
+    } else {
         std::cerr << "cannot start " << path << ": " << result.message << "\n";
+        ShowMessage(kServerFailed);
+    }
 }
 
 // ---- music --------------------------------------------------------------------------------
@@ -509,6 +538,11 @@ void CMainFrame::PlayClip(const char* file) {
         const plat::LaunchResult result = m_services.launcher->OpenDocument(*help);
         if (result.Ok()) return;
         std::cerr << "cannot open " << *help << ": " << result.message << "\n";
+        // The page is there; what failed is opening it, and the user is told which.
+        if (result.error != plat::LaunchError::FileMissing) {
+            ShowMessage(result.error == plat::LaunchError::OpenerMissing ? kNoOpener : kHelpFailed);
+            return;
+        }
     }
     ShowMessage(kHelpMissing);
 }

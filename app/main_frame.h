@@ -34,7 +34,8 @@ class GameCommands;
 
 // What the frame reaches outside the window layer; tests replace any of it.
 struct FrameServices {
-    // Where the clips, the help page and the game server are found (the program's folder).
+    // Where the clips, the help page and the music are found (the program's data folder), and
+    // the game server (a name there, or a path of its own).
     std::string baseFolder = ".";
     std::string serverProgram = "korvendal-server";
     std::string helpPage = "help/help.html";
