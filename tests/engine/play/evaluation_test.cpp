@@ -98,6 +98,52 @@ TEST(EvaluationTest, PawnStructure) {
     }
 }
 
+// The piece term of White in the middlegame, one or two terms per position, each worked out by
+// hand. D-terms are the development ones (back rank, centre block, queen out), A-terms the
+// activity ones (mobility, long diagonal, rim, rook files and the seventh rank).
+TEST(EvaluationTest, PieceTerms) {
+    struct Case {
+        const char* term;
+        const char* fen;
+        const char* move;  // played first (a castling), or null
+        int white;
+    } cases[] = {
+        // c1: 5 + 2 free diagonal squares, f1: 2 + 5; each 2 * (7 / 3).
+        {"bishop pair", "4k3/8/8/8/8/8/8/2B1KB2 w - - 0 1", nullptr, 8 - 6 - 6 + 4 + 4},
+        {"one bishop", "4k3/8/8/8/8/8/8/2B1K3 w - - 0 1", nullptr, -6 + 4},
+        {"long diagonal, two free squares", "4k3/8/8/8/8/P1P5/1B6/4K3 w - - 0 1", nullptr, 3},
+        {"bishop without a free square", "4k3/8/8/8/8/8/1P6/B3K3 w - - 0 1", nullptr, -4 + 3 - 6},
+        {"bishop with one free square", "4k3/8/8/8/8/2P5/8/B3K3 w - - 0 1", nullptr, -2 + 3 - 6},
+        // b1 reaches a3, c3 and d2.
+        {"knight at home", "4k3/8/8/8/8/8/8/1N2K3 w - - 0 1", nullptr, -5 + 3},
+        {"knight at home, a3 and c3 under a pawn", "4k3/8/8/8/1p6/8/8/1N2K3 w - - 0 1", nullptr, -5 + 1},
+        {"knight on the rim", "4k3/8/8/8/7N/8/8/4K3 w - - 0 1", nullptr, -2 + 4},
+        {"knight in front of its pawn", "4k3/8/8/8/8/4N3/4P3/7K w - - 0 1", nullptr, -5 + 8},
+        {"knight two rows in front of a pawn", "4k3/8/8/8/4N3/8/4P3/7K w - - 0 1", nullptr, -5 + 8},
+        {"knight past the centre block", "4k3/8/8/4N3/4P3/8/8/7K w - - 0 1", nullptr, 8},
+        // a1 sees b1, c1, d1 on its rank; h1 only g1 and f1.
+        {"rook on an open file", "4k3/8/8/8/8/8/8/R3K3 w - - 0 1", nullptr, 2 + 2},
+        {"rook shut in at home", "4k3/8/8/8/8/8/8/4K2R w - - 0 1", nullptr, -1 + 2 + 2},
+        {"rook behind its own pawn", "4k3/8/8/8/8/8/P7/R3K3 w - - 0 1", nullptr, 0},
+        {"rook on a half-open file", "4k3/p7/8/8/8/8/8/R3K3 w - - 0 1", nullptr, 2},
+        {"rooks doubled on an open file", "4k3/8/8/8/8/8/R7/R3K3 w - - 0 1", nullptr, (2 + 2 + 3) * 2},
+        {"rook on the seventh", "4k3/R7/8/8/8/8/8/4K3 w - - 0 1", nullptr, 5 + 2 + 2},
+        {"queen out early", "4k3/8/8/8/3Q4/8/8/4K3 w - - 0 1", nullptr, -6},
+        {"queen at home", "4k3/8/8/8/8/8/8/3QK3 w - - 0 1", nullptr, 0},
+        // After castling the f1 rook sees e1 to a1 on its rank and stands on an open file.
+        {"queen out, castled", "4k3/8/8/8/3Q4/8/8/4K2R w K - 0 1", "O-O", 2 + 2 + 2},
+        {"queen out, castled, knight at home", "4k3/8/8/8/3Q4/8/8/1N2K2R w K - 0 1", "O-O",
+         -5 + 3 - 6 + 2 + 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.term);
+        Board board = FromFen(c.fen);
+        if (c.move) board.MakeMove(DetailedMove(board, SanToMove(board, board.SideToMove(), c.move)));
+        SetEndgameFlag(0);
+        EXPECT_EQ(EvalPieces(&board, WHITE), c.white);
+    }
+}
+
 TEST(EvaluationTest, CastleStatus) {
     struct Case {
         const char* fen;
