@@ -8,11 +8,6 @@
 #include "engine/eval_util.h"
 
 namespace {
-int g_endgame = 0;
-int g_hangingCount = 0;
-int g_trapped = 0;
-int g_hangingByPawn = 0;
-
 uint64_t Bit(int sq) {
     return uint64_t{1} << sq;
 }
@@ -21,7 +16,8 @@ constexpr uint64_t kFileH = 0x8080808080808080ull;
 
 // What every term reads, gathered once per evaluation: the square sets by colour and type.
 struct EvalContext {
-    explicit EvalContext(const Board* board) : b(board), masks(GetEvalMasks()), occupied(board->Occupied()) {
+    EvalContext(const Board* board, int endgameFlag)
+        : b(board), masks(GetEvalMasks()), occupied(board->Occupied()), endgame(endgameFlag) {
         for (int c = 0; c < 2; ++c) {
             uint64_t(&p)[8] = pieces[c];
             for (int i = 0; i < 16; ++i) {
@@ -42,20 +38,12 @@ struct EvalContext {
     const Board* b;
     const EvalMasks& masks;
     uint64_t occupied;
+    int endgame;  // the flag of the position being evaluated
     uint64_t own[2] = {};
     uint64_t pieces[2][8] = {};
     uint64_t pawnAttacks[2] = {};
 };
 
-// Pawn structures repeat across a search far more than positions do, so their part of the term
-// is kept by the exact pair of pawn sets. The cache holds nothing but what those sets determine;
-// an empty entry (no pawns at all) is already right.
-struct PawnEntry {
-    uint64_t pawns[2];
-    uint64_t passed[2];
-    int score[2];
-    int placement[2];  // the pawns' part of the placement term
-};
 // The nearest square of a set along a line from a White pawn toward rank 8 (falling indexes) or
 // from a Black pawn toward rank 1 (rising).
 int NearestAhead(uint64_t set, int colour) {
@@ -117,27 +105,13 @@ int KingPawnEnding(const Board* b, int c, int D, int A) {
     return D + A;
 }
 
+using PawnEntry = Evaluator::PawnEntry;
 int Placement(const EvalContext& x, const PawnEntry& pawns, int c);
 int Pieces(const EvalContext& x, int c);
-const PawnEntry& LookUpPawns(const EvalContext& x);
 int Pawns(const EvalContext& x, const PawnEntry& e, int c);
-int Pawns(const EvalContext& x, int c);
 int KingSafety(const EvalContext& x, int c);
-int HangingPieces(const EvalContext& x, int c);
+int HangingPieces(const EvalContext& x, int c, EvalResults& results);
 }  // namespace
-
-int EndgameFlag() {
-    return g_endgame;
-}
-void SetEndgameFlag(int flag) {
-    g_endgame = flag;
-}
-int LastHangingCount() {
-    return g_hangingCount;
-}
-int LastTrappedFlag() {
-    return g_trapped;
-}
 
 int SquareDistance(int a, int b) {
     return std::abs(FileOf(a) - FileOf(b)) + std::abs(RowOf(a) - RowOf(b));
@@ -168,32 +142,33 @@ int IsWinningEndgame(const Board* b, int c) {
     return a - o >= 570 && a + o < 5000;
 }
 
-int EvaluatePosition(const Board* b) {
+int Evaluator::EvaluatePosition(const Board* b) {
     const int s = SideToMove(b);
     const int o = 1 - s;
-    g_endgame = IsEndgame(b, s);
-    const EvalContext x(b);
-    const PawnEntry& pawns = LookUpPawns(x);
+    m_endgame = IsEndgame(b, s);
+    const EvalContext x(b, m_endgame);
+    const PawnEntry& pawns = LookUpPawns(x.pieces[BLACK][PAWN], x.pieces[WHITE][PAWN]);
     return (Placement(x, pawns, s) - Placement(x, pawns, o)) + (Pieces(x, s) - Pieces(x, o)) +
            (EvalCastleStatus(b, s) - EvalCastleStatus(b, o)) + (Pawns(x, pawns, s) - Pawns(x, pawns, o)) +
-           (KingSafety(x, s) - KingSafety(x, o)) + HangingPieces(x, s);
+           (KingSafety(x, s) - KingSafety(x, o)) + HangingPieces(x, s, m_results);
 }
 
-int EvalPiecePlacement(const Board* b, int c) {
-    const EvalContext x(b);
-    return Placement(x, LookUpPawns(x), c);
+int Evaluator::EvalPiecePlacement(const Board* b, int c) {
+    const EvalContext x(b, m_endgame);
+    return Placement(x, LookUpPawns(x.pieces[BLACK][PAWN], x.pieces[WHITE][PAWN]), c);
 }
-int EvalPieces(const Board* b, int c) {
-    return Pieces(EvalContext(b), c);
+int Evaluator::EvalPieces(const Board* b, int c) const {
+    return Pieces(EvalContext(b, m_endgame), c);
 }
-int EvalPawns(const Board* b, int c) {
-    return Pawns(EvalContext(b), c);
+int Evaluator::EvalPawns(const Board* b, int c) {
+    const EvalContext x(b, m_endgame);
+    return Pawns(x, LookUpPawns(x.pieces[BLACK][PAWN], x.pieces[WHITE][PAWN]), c);
 }
-int EvalKingSafety(const Board* b, int c) {
-    return KingSafety(EvalContext(b), c);
+int Evaluator::EvalKingSafety(const Board* b, int c) const {
+    return KingSafety(EvalContext(b, m_endgame), c);
 }
-int EvalHangingPieces(const Board* b, int c) {
-    return HangingPieces(EvalContext(b), c);
+int Evaluator::EvalHangingPieces(const Board* b, int c) {
+    return HangingPieces(EvalContext(b, m_endgame), c, m_results);
 }
 
 int IsPassedPawn(const Board* b, int square, int fromRank, int toRank, int searchColour, int frameColour) {
@@ -242,23 +217,20 @@ int IsHanging(const Board* b, int square, int pieceType) {
     const int m = SideToMove(b);
     const int o = 1 - m;
     if (!b->IsAttacked(Square(square), o)) return 0;
-    if (PawnAttackedBy(b, square, o)) {
-        g_hangingByPawn = 1;
-        return 1;
-    }
+    if (PawnAttackedBy(b, square, o)) return 1;
     if (!b->IsAttacked(Square(square), m)) return 1;
     return TypeValue(LeastValuableAttacker(b, square, o)) < TypeValue(pieceType);
 }
 
 namespace {
-// IsHanging with the evaluation's covered-square sets.
-int Hanging(const EvalContext& x, int square, int pieceType) {
+// IsHanging with the evaluation's covered-square sets; notes in the results when a pawn takes.
+int Hanging(const EvalContext& x, int square, int pieceType, EvalResults& results) {
     if (pieceType == PAWN) return 0;
     const int m = SideToMove(x.b);
     const int o = 1 - m;
     if (!x.Attacked(square, o)) return 0;
     if (x.pawnAttacks[o] >> square & 1) {
-        g_hangingByPawn = 1;
+        results.hangingByPawn = 1;
         return 1;
     }
     if (!x.Attacked(square, m)) return 1;
@@ -269,7 +241,7 @@ int Hanging(const EvalContext& x, int square, int pieceType) {
 namespace {
 int Placement(const EvalContext& x, const PawnEntry& pawns, int c) {
     const Board* b = x.b;
-    if (g_endgame) return IsWinningEndgame(b, 1 - c) ? CentralisationTable[KingSq(b, c)] : 0;
+    if (x.endgame) return IsWinningEndgame(b, 1 - c) ? CentralisationTable[KingSq(b, c)] : 0;
     const EvalMasks& m = x.masks;
     const uint64_t occupied = x.occupied;
     // A line reaches its centre target when the squares before the target are empty.
@@ -291,7 +263,7 @@ int Pieces(const EvalContext& x, int c) {
     const Board* b = x.b;
     const EvalMasks& m = x.masks;
     const int o = 1 - c;
-    const bool endgame = g_endgame != 0;
+    const bool endgame = x.endgame != 0;
     const int behind = c == WHITE ? 1 : -1;  // one row toward that back rank
     const uint64_t occupied = x.occupied;
     const uint64_t anyPawn = x.pieces[0][PAWN] | x.pieces[1][PAWN];
@@ -457,21 +429,22 @@ int PawnStructure(const EvalMasks& m, uint64_t ownPawns, uint64_t enemyPawns, in
     return v;
 }
 
-PawnEntry g_pawnCache[1024];
+}  // namespace
 
-const PawnEntry& LookUpPawns(const EvalContext& x) {
-    const uint64_t black = x.pieces[BLACK][PAWN];
-    const uint64_t white = x.pieces[WHITE][PAWN];
+const Evaluator::PawnEntry& Evaluator::LookUpPawns(uint64_t black, uint64_t white) {
     const uint64_t mix = black * 0x9E3779B97F4A7C15ull ^ white * 0xC2B2AE3D27D4EB4Full;
-    PawnEntry& e = g_pawnCache[mix >> 54];
+    PawnEntry& e = m_pawnCache[mix >> (64 - kPawnCacheBits)];
     if (e.pawns[BLACK] != black || e.pawns[WHITE] != white) {
+        const EvalMasks& m = GetEvalMasks();
         e.pawns[BLACK] = black;
         e.pawns[WHITE] = white;
-        e.score[BLACK] = PawnStructure(x.masks, black, white, BLACK, e.passed[BLACK], e.placement[BLACK]);
-        e.score[WHITE] = PawnStructure(x.masks, white, black, WHITE, e.passed[WHITE], e.placement[WHITE]);
+        e.score[BLACK] = PawnStructure(m, black, white, BLACK, e.passed[BLACK], e.placement[BLACK]);
+        e.score[WHITE] = PawnStructure(m, white, black, WHITE, e.passed[WHITE], e.placement[WHITE]);
     }
     return e;
 }
+
+namespace {
 
 int Pawns(const EvalContext& x, const PawnEntry& e, int c) {
     const Board* b = x.b;
@@ -487,7 +460,7 @@ int Pawns(const EvalContext& x, const PawnEntry& e, int c) {
         // The first enemy piece in front blockades; own pieces are passed over.
         const uint64_t blockers = m.fileAhead[c][sq] & x.own[o];
         if (blockers) v -= NearestAhead(blockers, c) == sq + PawnStep(c) ? 2 * (bonus / 3) : bonus / 3;
-        if (g_endgame) {
+        if (x.endgame) {
             const int k = KingSq(b, o);
             v += 2 * SquareDistance(k, sq);
             if (RelRank(k, c) > r) v -= 7;
@@ -499,21 +472,17 @@ int Pawns(const EvalContext& x, const PawnEntry& e, int c) {
     return v;
 }
 
-int Pawns(const EvalContext& x, int c) {
-    return Pawns(x, LookUpPawns(x), c);
-}
-
 int KingSafety(const EvalContext& x, int c) {
     const Board* b = x.b;
     const int o = 1 - c;
     const int K = KingSq(b, c);
     int v = 0;
     if (SideToMove(b) == c && x.Attacked(K, o)) v -= 5;
-    if (!g_endgame || IsWinningEndgame(b, o)) {
+    if (!x.endgame || IsWinningEndgame(b, o)) {
         for (const uint8_t* t = KingTargetList(K); *t != kEndOfList; ++t)
             if (x.Attacked(*t, o)) v -= 3;
     }
-    if (g_endgame) return v;
+    if (x.endgame) return v;
     if (RelRank(K, c) != 1) v -= 3;
     const int f = FileOf(K);
     const int front = RowOf(K) + (c == WHITE ? -1 : 1);
@@ -531,11 +500,11 @@ int KingSafety(const EvalContext& x, int c) {
     return v;
 }
 
-int HangingPieces(const EvalContext& x, int c) {
+int HangingPieces(const EvalContext& x, int c, EvalResults& results) {
     const Board* b = x.b;
-    g_hangingCount = 0;
-    g_trapped = 0;
-    g_hangingByPawn = 0;
+    results = EvalResults{};
+    int& hangingCount = results.hangingCount;
+    int& trapped = results.trapped;
     int v = 0;
     const int o = 1 - SideToMove(b);
     // A pawn never hangs, nor does a piece the other side does not attack. The trapped flag ends
@@ -544,27 +513,27 @@ int HangingPieces(const EvalContext& x, int c) {
         const int sq = std::countr_zero(set);
         if (!x.Attacked(sq, o)) continue;
         const int type = TypeAt(b, sq);
-        if (!Hanging(x, sq, type)) continue;
+        if (!Hanging(x, sq, type, results)) continue;
         v -= 6;
-        ++g_hangingCount;
+        ++hangingCount;
         // A hanging piece without a safe square (or pinned) marks the side as having a trapped
         // piece; once marked, later pieces are not examined for it.
-        if (g_trapped == 0) {
-            g_trapped = 1;
+        if (trapped == 0) {
+            trapped = 1;
             if (!IsPinnedAt(b, sq)) {
                 int targets[32];
                 const int n = TargetSquaresOf(b, sq, targets);
                 for (int k = 0; k < n; ++k) {
-                    if (!Hanging(x, targets[k], type)) {
-                        g_trapped = 0;
+                    if (!Hanging(x, targets[k], type, results)) {
+                        trapped = 0;
                         break;
                     }
                 }
             }
         }
     }
-    if (g_hangingCount > 1) v -= 10;
-    if (g_trapped) v -= 6;
+    if (hangingCount > 1) v -= 10;
+    if (trapped) v -= 6;
     return v;
 }
 }  // namespace

@@ -9,10 +9,12 @@
 #include "engine/random15.h"
 
 namespace {
-// Searches that are running now, innermost last; the timer id of a search is its slot + 2, so it
-// never meets the clock's own timer 1.
-std::array<SearchEngine*, kMaxActiveSearches> g_active{};
-int g_activeCount = 0;
+// Searches that are running now on this thread, innermost last. Searches nest only on the thread
+// that pumps messages inside them (a hint search started from a handler inside a running search),
+// so the table is the thread's own: searches on two threads never see each other's. The timer id
+// of a search is its slot + 2, so it never meets the clock's own timer 1.
+thread_local std::array<SearchEngine*, kMaxActiveSearches> g_active{};
+thread_local int g_activeCount = 0;
 
 int RegisterActive(SearchEngine* engine) {
     g_active[g_activeCount] = engine;
@@ -97,7 +99,7 @@ void SearchEngine::TickTimer() {
 
 int SearchEngine::Evaluate(const Board& board) {
     ++m_evaluations;
-    int v = EvaluateMaterialToMove(&board) + EvaluatePosition(&board);
+    int v = EvaluateMaterialToMove(&board) + m_eval.EvaluatePosition(&board);
     if (m_host.options && m_host.options->RandomizeMoves()) {
         const int64_t r = EngineRandom().Next();
         v += static_cast<int>((r / 16) * 6 / 134217727 - 6);
@@ -160,7 +162,7 @@ int SearchEngine::PrepareMoves(int ply, bool quiescence) {
     if (ply > 0 || quiescence || !m_rootComplete) {
         MoveGenerator generator(&m_board);
         const int n = generator.Generate(out, quiescence);
-        OrderMoves(&m_board, out, n, ply);
+        OrderMoves(&m_board, out, n, ply, m_killers, m_eval);
         return n;
     }
     // The root of a later iteration: last iteration's list, best first, the rest re-scored. The
@@ -174,7 +176,7 @@ int SearchEngine::PrepareMoves(int ply, bool quiescence) {
         keys[k] = m_rootScores[k] + (MoveEquals(out[k], best) ? 1 : 0);
     }
     SortByKeys(out, keys, n);
-    for (int k = 1; k < n; ++k) keys[k] += ScoreMove(&m_board, out[k]);
+    for (int k = 1; k < n; ++k) keys[k] += ScoreMove(&m_board, out[k], m_killers, m_eval);
     if (n > 2) SortByKeys(out + 1, keys + 1, n - 1);
     return n;
 }
@@ -262,7 +264,7 @@ int SearchEngine::AlphaBeta(int alpha, int beta, int ply, bool pv) {
     bool fullWidth = false;
     if (quiescence) {
         const int e = Evaluate(m_board);
-        if ((LastTrappedFlag() == 0 && LastHangingCount() == 0) || ply != j) {
+        if ((m_eval.LastTrappedFlag() == 0 && m_eval.LastHangingCount() == 0) || ply != j) {
             best = capScore = e;
         } else {
             // A piece of ours hangs at the horizon: look at every move, one ply deeper.
@@ -349,9 +351,9 @@ int SearchEngine::AlphaBeta(int alpha, int beta, int ply, bool pv) {
     if (searched > 0 && best >= beta && k > 0) {
         const Move& last = moves[k - 1];
         if (ply == 0)
-            SetKiller(last, 0);
+            m_killers.Set(last, 0);
         else if (SquareIndex(last.To()) != SquareIndex(m_ply[ply - 1].move.To()))
-            SetKiller(last, ply);
+            m_killers.Set(last, ply);
     }
     if (ply == 0 && allDone && !m_stop) m_rootComplete = true;
     if (ply == 0 && searched == 1 && allDone) m_stop = true;  // the only legal move: play it

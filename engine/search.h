@@ -7,9 +7,11 @@
 #include <cstdint>
 
 #include "engine/board.h"
+#include "engine/evaluation.h"
 #include "engine/game_history.h"
 #include "engine/host.h"
 #include "engine/move.h"
+#include "engine/move_order.h"
 #include "engine/movegen.h"
 #include "engine/search_limit.h"
 
@@ -97,6 +99,8 @@ private:
     void TickTimer();
 
     EngineHost m_host;
+    Evaluator m_eval;
+    Killers m_killers;
     SearchLimit m_limit;
     Board m_board;
     GameHistory m_history;

@@ -41,9 +41,9 @@ Move SearchEngine::Think(const Board& board, const GameHistory& history, const S
         index = result.completedDepth - 1;
         Move* line = m_ply[0].line.data();
         for (int t = 0; t + 1 < kMaxPly && !result.line[t + 1].IsNull(); ++t) line[t] = result.line[t + 1];
-        for (int p = 0; p + 1 < kKillerPlies; ++p) SetKiller(GetKiller(p + 1), p);
+        m_killers.ShiftDown();
     } else {
-        ClearKillers();
+        m_killers.Clear();
     }
 
     // At least one iteration, so a ply limit of 0 from a damaged setting still yields a move.
@@ -103,7 +103,7 @@ int SearchEngine::BestMoves(const Board& board, const GameHistory& history, Move
     if (!Begin(board, history)) return 0;
     m_limit = SearchLimit(LIMIT_PLIES, 2, 0);
     m_background = true;
-    ClearKillers();
+    m_killers.Clear();
     m_depth = 1;
     m_iteration = 1;
     RootSearch(Evaluate(m_board));

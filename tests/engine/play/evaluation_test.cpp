@@ -38,10 +38,11 @@ std::string MirrorFen(const std::string& fen) {
 }
 
 TEST(EvaluationTest, StartPositionIsLevelForBothSides) {
+    Evaluator eval;
     for (const char* fen : {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
                             "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1"}) {
         const Board board = FromFen(fen);
-        EXPECT_EQ(EvaluatePosition(&board), 0) << fen;
+        EXPECT_EQ(eval.EvaluatePosition(&board), 0) << fen;
         EXPECT_EQ(EvaluateMaterialToMove(&board), 0) << fen;
     }
 }
@@ -65,6 +66,7 @@ TEST(EvaluationTest, MaterialWithTradeDownBonus) {
 }
 
 TEST(EvaluationTest, MirroredPositionsEvaluateAlike) {
+    Evaluator eval;
     for (const char* fen : {
              "r1bqkbnr/pppp1ppp/2n5/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 0 1",
              "r2q1rk1/pp2bppp/2n1pn2/3p4/3P4/2NBPN2/PP3PPP/R2Q1RK1 w - - 0 1",
@@ -76,12 +78,13 @@ TEST(EvaluationTest, MirroredPositionsEvaluateAlike) {
          }) {
         const Board board = FromFen(fen);
         const Board mirrored = FromFen(MirrorFen(fen));
-        EXPECT_EQ(EvaluatePosition(&board), EvaluatePosition(&mirrored)) << fen;
+        EXPECT_EQ(eval.EvaluatePosition(&board), eval.EvaluatePosition(&mirrored)) << fen;
         EXPECT_EQ(EvaluateMaterialToMove(&board), EvaluateMaterialToMove(&mirrored)) << fen;
     }
 }
 
 TEST(EvaluationTest, PawnStructure) {
+    Evaluator eval;
     struct Case {
         const char* fen;
         int white;
@@ -93,8 +96,8 @@ TEST(EvaluationTest, PawnStructure) {
     };
     for (const Case& c : cases) {
         const Board board = FromFen(c.fen);
-        SetEndgameFlag(0);
-        EXPECT_EQ(EvalPawns(&board, 1), c.white) << c.fen;
+        eval.SetEndgameFlag(0);
+        EXPECT_EQ(eval.EvalPawns(&board, 1), c.white) << c.fen;
     }
 }
 
@@ -102,6 +105,7 @@ TEST(EvaluationTest, PawnStructure) {
 // hand. D-terms are the development ones (back rank, centre block, queen out), A-terms the
 // activity ones (mobility, long diagonal, rim, rook files and the seventh rank).
 TEST(EvaluationTest, PieceTerms) {
+    Evaluator eval;
     struct Case {
         const char* term;
         const char* fen;
@@ -139,8 +143,8 @@ TEST(EvaluationTest, PieceTerms) {
         SCOPED_TRACE(c.term);
         Board board = FromFen(c.fen);
         if (c.move) board.MakeMove(DetailedMove(board, SanToMove(board, board.SideToMove(), c.move)));
-        SetEndgameFlag(0);
-        EXPECT_EQ(EvalPieces(&board, WHITE), c.white);
+        eval.SetEndgameFlag(0);
+        EXPECT_EQ(eval.EvalPieces(&board, WHITE), c.white);
     }
 }
 
@@ -166,14 +170,16 @@ TEST(EvaluationTest, CastleStatus) {
 }
 
 TEST(EvaluationTest, KingShield) {
-    SetEndgameFlag(0);
+    Evaluator eval;
+    eval.SetEndgameFlag(0);
     const Board shielded = FromFen("4k3/8/8/8/8/8/5PPP/6K1 w - - 0 1");
-    EXPECT_EQ(EvalKingSafety(&shielded, 1), 6);
+    EXPECT_EQ(eval.EvalKingSafety(&shielded, 1), 6);
     const Board bare = FromFen("4k3/8/8/8/8/8/8/6K1 w - - 0 1");
-    EXPECT_EQ(EvalKingSafety(&bare, 1), -3);
+    EXPECT_EQ(eval.EvalKingSafety(&bare, 1), -3);
 }
 
 TEST(EvaluationTest, HangingPieces) {
+    Evaluator eval;
     struct Case {
         const char* fen;
         const char* square;
@@ -192,33 +198,34 @@ TEST(EvaluationTest, HangingPieces) {
     }
     // A hemmed-in rook is trapped; one with a safe square is not.
     const Board trapped = FromFen("4k3/8/8/4b3/8/8/P7/RN2K3 w - - 0 1");
-    EXPECT_EQ(EvalHangingPieces(&trapped, 1), -6 - 6);
-    EXPECT_EQ(LastHangingCount(), 1);
-    EXPECT_EQ(LastTrappedFlag(), 1);
+    EXPECT_EQ(eval.EvalHangingPieces(&trapped, 1), -6 - 6);
+    EXPECT_EQ(eval.LastHangingCount(), 1);
+    EXPECT_EQ(eval.LastTrappedFlag(), 1);
     const Board free = FromFen("4k3/8/8/4b3/8/8/8/R3K3 w - - 0 1");
-    EXPECT_EQ(EvalHangingPieces(&free, 1), -6);
-    EXPECT_EQ(LastTrappedFlag(), 0);
+    EXPECT_EQ(eval.EvalHangingPieces(&free, 1), -6);
+    EXPECT_EQ(eval.LastTrappedFlag(), 0);
     // Rook and knight both en prise, each with a safe square.
     const Board two = FromFen("4k3/8/8/4b3/8/8/2p5/RN2K3 w - - 0 1");
-    EXPECT_EQ(EvalHangingPieces(&two, 1), -6 - 6 - 10);
-    EXPECT_EQ(LastHangingCount(), 2);
-    EXPECT_EQ(LastTrappedFlag(), 0);
+    EXPECT_EQ(eval.EvalHangingPieces(&two, 1), -6 - 6 - 10);
+    EXPECT_EQ(eval.LastHangingCount(), 2);
+    EXPECT_EQ(eval.LastTrappedFlag(), 0);
 }
 
 TEST(EvaluationTest, EndgameTerms) {
+    Evaluator eval;
     // King and pawn against king, the pawn outside the defending king's square.
     const Board runner = FromFen("8/8/8/8/P7/8/7k/5K2 w - - 0 1");
     EXPECT_EQ(IsEndgame(&runner, 1), 1);
-    SetEndgameFlag(1);
-    EXPECT_EQ(EvalPieces(&runner, 1), 450 + 10 - 8 * 8);
+    eval.SetEndgameFlag(1);
+    EXPECT_EQ(eval.EvalPieces(&runner, 1), 450 + 10 - 8 * 8);
     // King and queen against king: the stronger side drives the bare king to the edge.
     const Board kqk = FromFen("7k/8/8/4K3/8/8/8/Q7 w - - 0 1");
     EXPECT_EQ(IsWinningEndgame(&kqk, 1), 1);
     const Board krk = FromFen("7k/8/8/4K3/8/8/8/R7 w - - 0 1");
     EXPECT_EQ(IsWinningEndgame(&krk, 1), 0);
-    SetEndgameFlag(1);
-    EXPECT_EQ(EvalPiecePlacement(&kqk, 0), 0);  // h8 is a corner: no reward for the bare king
-    EXPECT_EQ(EvalPiecePlacement(&kqk, 1), 0);
+    eval.SetEndgameFlag(1);
+    EXPECT_EQ(eval.EvalPiecePlacement(&kqk, 0), 0);  // h8 is a corner: no reward for the bare king
+    EXPECT_EQ(eval.EvalPiecePlacement(&kqk, 1), 0);
 }
 
 }  // namespace
