@@ -11,9 +11,10 @@ int EvaluateMaterialToMove(const Board* board);
 int IsEndgame(const Board* board, int colour);
 int IsWinningEndgame(const Board* board, int colour);
 int EvalCastleStatus(const Board* board, int colour);
-int IsHanging(const Board* board, int square, int pieceType);
-int IsPassedPawn(const Board* board, int square, int fromRank, int toRank, int searchColour, int frameColour);
-int SquareDistance(int a, int b);
+int IsHanging(const Board* board, Square square, int pieceType);
+int IsPassedPawn(const Board* board, Square square, int fromRank, int toRank, int searchColour,
+                 int frameColour);
+int SquareDistance(Square a, Square b);  // file distance + rank distance
 
 // What the hanging-piece term leaves for the search to read right after an evaluation.
 struct EvalResults {

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/eval_util.h"
 #include "engine/evaluation.h"
 #include "engine/movegen.h"
 
@@ -11,11 +10,11 @@ void SwapMoves(Move* moves, int i, int j) {
 }
 
 int CaptureScore(const Board* board, const Move& move) {
-    const int to = SquareIndex(move.To());
-    if (IsEmptyAt(board, to)) return 0;  // en passant lands on an empty square and counts nothing here
+    const Piece victim = board->At(move.To());
+    if (victim.IsEmpty()) return 0;  // en passant lands on an empty square and counts nothing here
     const DetailedMove detailed(*board, move);
-    const int them = 1 - SideToMove(board);
-    if (!board->IsAttacked(Square(to), them)) return TypeValue(TypeAt(board, to));
+    const int them = 1 - board->SideToMove();
+    if (!board->IsAttacked(move.To(), them)) return victim.Value();
     if (detailed.GetKind() != 0) return 32;
     const int see = StaticExchangeEval(*board, detailed);
     return see > 0 ? see : see / 16 + 40;
@@ -45,14 +44,14 @@ void OrderMoves(Board* board, Move* moves, int count, int ply, const Killers& ki
     const Move killer = killers.Get(ply);
     int front = 0;
     for (int k = 0; k < count && front < 8; ++k) {
-        const int to = SquareIndex(moves[k].To());
+        const Square to = moves[k].To();
         const bool isKiller = MoveEquals(moves[k], killer);
         int key;
-        if (!IsEmptyAt(board, to)) {
-            const int moverType = TypeAt(board, SquareIndex(moves[k].From()));
-            const int victimType = TypeAt(board, to);
-            const int a = moverType == KING ? TypeValue(PAWN) : TypeValue(moverType);
-            const int w = TypeValue(victimType);
+        if (!board->At(to).IsEmpty()) {
+            const int moverType = board->At(moves[k].From()).Type();
+            const int victimType = board->At(to).Type();
+            const int a = moverType == KING ? PieceValue(PAWN) : PieceValue(moverType);
+            const int w = PieceValue(victimType);
             if (IsHanging(board, to, victimType))
                 key = w;
             else

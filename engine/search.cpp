@@ -2,13 +2,21 @@
 
 #include <algorithm>
 
-#include "engine/eval_util.h"
 #include "engine/evaluation.h"
 #include "engine/move_order.h"
 #include "engine/movegen.h"
 #include "engine/random15.h"
 
 namespace {
+// The next square from s along a line step (+-1, +-7, +-8, +-9); not valid past the edge.
+Square NextOnLine(Square s, int step) {
+    const int df = step == 1 || step == -7 || step == 9 ? 1 : step == -1 || step == 7 || step == -9 ? -1 : 0;
+    const int dr = step == 8 || step == 9 || step == 7 ? 1 : step == -8 || step == -9 || step == -7 ? -1 : 0;
+    const int f = s.File() + df;
+    const int r = s.Row() + dr;
+    return f < 1 || f > 8 || r < 1 || r > 8 ? NoneSquare : Square::OnRow(f, r);
+}
+
 // Searches that are running now on this thread, innermost last. Searches nest only on the thread
 // that pumps messages inside them (a hint search started from a handler inside a running search),
 // so the table is the thread's own: searches on two threads never see each other's. The timer id
@@ -45,7 +53,7 @@ bool SearchEngine::Begin(const Board& board, const GameHistory& history) {
     m_rootComplete = false;
     m_rootCount = 0;
     m_extensions = 0;
-    m_rootSide = SideToMove(&board);
+    m_rootSide = board.SideToMove();
     for (PlyState& p : m_ply) {
         p.singleReply = false;
         p.line.fill(Move());
@@ -109,20 +117,19 @@ int SearchEngine::Evaluate(const Board& board) {
 
 bool SearchEngine::IsDraw(const Board& board) const {
     if (m_history.RepetitionCount(board) > 2) return true;
-    for (int c : {0, 1})
-        if (PieceCount(&board, c, PAWN) > 0) return false;
-    const int w = MaterialValue(&board, 1);
-    const int b = MaterialValue(&board, 0);
-    const int kingAndBishop = TypeValue(KING) + TypeValue(BISHOP);
-    if (w > kingAndBishop || b > kingAndBishop) return false;
-    if (OnlyKingLeft(&board, 0) || OnlyKingLeft(&board, 1)) return true;
-    if (PieceCount(&board, 0, KNIGHT) > 0 || PieceCount(&board, 1, KNIGHT) > 0) return false;
+    const Material black = board.GetMaterial(BLACK);
+    const Material white = board.GetMaterial(WHITE);
+    if (black.Count(PAWN) > 0 || white.Count(PAWN) > 0) return false;
+    const int kingAndBishop = PieceValue(KING) + PieceValue(BISHOP);
+    if (white.Value() > kingAndBishop || black.Value() > kingAndBishop) return false;
+    if (black.OnlyKing() || white.OnlyKing()) return true;
+    if (black.Count(KNIGHT) > 0 || white.Count(KNIGHT) > 0) return false;
     // King and bishop each: drawn when the bishops run on squares of one colour.
     int colours[2] = {-1, -1};
-    for (int c : {0, 1})
+    for (int c : {BLACK, WHITE})
         for (int i = 0; i < 16; ++i) {
-            const int sq = SlotSquare(&board, c, i);
-            if (sq >= 0 && TypeAt(&board, sq) == BISHOP) colours[c] = IsLightSquare(sq);
+            const Square sq = board.PieceSlot(c, i);
+            if (sq.IsValid() && board.At(sq).Type() == BISHOP) colours[c] = sq.IsLight();
         }
     return colours[0] == colours[1];
 }
@@ -134,23 +141,24 @@ bool SearchEngine::SkipInQuiescence(Board& board, int ply, int j, const Move& mo
     if (ply >= J + 4) return true;
     const DetailedMove detailed(board, move);
     if (detailed.GetKind() == 4) return false;
-    if (detailed.GetKind() != 0 || IsEmptyAt(&board, SquareIndex(move.To()))) return true;
-    const int from = SquareIndex(move.From());
-    const int to = SquareIndex(move.To());
-    const int victim = TypeAt(&board, to);
-    if (IsHanging(&board, to, victim)) return false;
+    const Square from = move.From();
+    const Square to = move.To();
+    if (detailed.GetKind() != 0 || board.At(to).IsEmpty()) return true;
+    if (IsHanging(&board, to, board.At(to).Type())) return false;
     if (StaticExchangeEval(board, detailed) >= 0) return false;
-    const int mover = TypeAt(&board, from);
+    const int mover = board.At(from).Type();
     if (mover == KNIGHT || mover == PAWN || mover == KING) return true;
-    if (PawnAttackedBy(&board, to, 1 - SideToMove(&board))) return true;
-    const int step = LineStep(to, from);  // from the destination through the origin
+    const int side = board.SideToMove();
+    if (board.PawnAttacked(to, 1 - side)) return true;
+    const int step = Board::Direction(to, from);  // from the destination through the origin
     if (step == 0) return true;
     const bool diagonal = step == 7 || step == -7 || step == 9 || step == -9;
-    const int side = SideToMove(&board);
-    for (int s = NextOnLine(from, step); s >= 0; s = NextOnLine(s, step)) {
-        if (IsEmptyAt(&board, s)) continue;
-        if (ColourAt(&board, s) != side) return true;
-        const int t = TypeAt(&board, s);
+    // Beyond the origin, away from the destination, to the board's edge.
+    for (Square s = NextOnLine(from, step); s.IsValid(); s = NextOnLine(s, step)) {
+        const Piece there = board.At(s);
+        if (there.IsEmpty()) continue;
+        if (there.Colour() != side) return true;
+        const int t = there.Type();
         if (t == BISHOP || t == ROOK || t == QUEEN)
             return !(t == QUEEN || (diagonal ? t == BISHOP : t == ROOK));
     }
@@ -196,7 +204,7 @@ int SearchEngine::SearchMove(const Move& move, int ply, int& alpha, int beta, in
     PlyState& state = m_ply[ply];
     state.undo = UndoMove(m_board, move);
     state.move = state.undo;
-    const int mover = SideToMove(&m_board);
+    const int mover = m_board.SideToMove();
     m_board.MakeMove(state.undo);
     m_history.Push(m_board, state.move);
     if (m_board.KingAttacked(mover)) {  // the move left its own king attacked
@@ -352,7 +360,7 @@ int SearchEngine::AlphaBeta(int alpha, int beta, int ply, bool pv) {
         const Move& last = moves[k - 1];
         if (ply == 0)
             m_killers.Set(last, 0);
-        else if (SquareIndex(last.To()) != SquareIndex(m_ply[ply - 1].move.To()))
+        else if (last.To() != m_ply[ply - 1].move.To())
             m_killers.Set(last, ply);
     }
     if (ply == 0 && allDone && !m_stop) m_rootComplete = true;

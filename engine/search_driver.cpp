@@ -1,7 +1,6 @@
 // Iterative deepening, time budget and the search's one-second timer.
 #include <algorithm>
 
-#include "engine/eval_util.h"
 #include "engine/evaluation.h"
 #include "engine/move_order.h"
 #include "engine/movegen.h"
@@ -81,7 +80,7 @@ Move SearchEngine::Think(const Board& board, const GameHistory& history, const S
     Move move = m_ply[0].line[0];
     // A game that is over at the root has no move to play, whatever the line held before.
     if (m_code == RESULT_ENGINE_MATED || m_code == RESULT_STALEMATE || m_code == RESULT_DRAW) move = Move();
-    if (!move.IsNull() && !IsLegalMove(m_board, move)) move = Move();
+    if (!move.IsNull() && !IsLegal(m_board, move)) move = Move();
 
     result.value = value;
     for (int t = 0; t < kMaxPly; ++t) result.line[t] = m_ply[0].line[t];

@@ -193,8 +193,8 @@ TEST(EvaluationTest, HangingPieces) {
     };
     for (const Case& c : cases) {
         const Board board = FromFen(c.fen);
-        const int sq = ParseSquare(c.square).Index();
-        EXPECT_EQ(IsHanging(&board, sq, board.At(ParseSquare(c.square)).Type()), c.hanging) << c.fen;
+        const Square sq = ParseSquare(c.square);
+        EXPECT_EQ(IsHanging(&board, sq, board.At(sq).Type()), c.hanging) << c.fen;
     }
     // A hemmed-in rook is trapped; one with a safe square is not.
     const Board trapped = FromFen("4k3/8/8/4b3/8/8/P7/RN2K3 w - - 0 1");
