@@ -44,6 +44,8 @@ public:
     void SetEnPassantSquare(int colour, Square square) { m_doubleStep[colour] = square; }
     void Assign(const Board& other) { *this = other; }
 
+    // The 64 cells in square order, for comparing whole positions.
+    const Piece* Cells() const { return m_cells; }
     Piece& At(Square square) { return m_cells[square.Index()]; }
     Piece At(Square square) const { return m_cells[square.Index()]; }
     int SideToMove() const { return m_side; }

@@ -2,10 +2,12 @@
 
 #include <bit>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/eval_masks.h"
 #include "engine/eval_tables.h"
 #include "engine/geometry.h"
+#include "engine/hot_path.h"
 
 namespace {
 constexpr uint64_t kFileA = 0x0101010101010101ull;
@@ -52,7 +54,7 @@ int NearestBehind(uint64_t set, int colour) {
 
 // The number of squares in a set, without a library call where the target lacks a count
 // instruction (the sets here have few members either way).
-int CountSquares(uint64_t set) {
+[[gnu::always_inline]] inline int CountSquares(uint64_t set) {
     set = set - ((set >> 1) & 0x5555555555555555ull);
     set = (set & 0x3333333333333333ull) + ((set >> 2) & 0x3333333333333333ull);
     set = (set + (set >> 4)) & 0x0F0F0F0F0F0F0F0Full;
@@ -60,7 +62,7 @@ int CountSquares(uint64_t set) {
 }
 
 // Counts empty squares along the four diagonals up to the first occupied square of each.
-int BishopMobility(const EvalMasks& m, uint64_t occupied, Square sq) {
+[[gnu::always_inline]] inline int BishopMobility(const EvalMasks& m, uint64_t occupied, Square sq) {
     int count = 0;
     for (int dir = 0; dir < 4; ++dir) {
         const uint64_t blockers = DiagonalRayMask(sq.Index(), dir) & occupied;
@@ -103,11 +105,11 @@ int KingPawnEnding(const Board* b, int c, int D, int A) {
 }
 
 using PawnEntry = Evaluator::PawnEntry;
-int Placement(const EvalContext& x, const PawnEntry& pawns, int c);
-int Pieces(const EvalContext& x, int c);
-int Pawns(const EvalContext& x, const PawnEntry& e, int c);
-int KingSafety(const EvalContext& x, int c);
-int HangingPieces(const EvalContext& x, int c, EvalResults& results);
+[[gnu::always_inline]] inline int Placement(const EvalContext& x, const PawnEntry& pawns, int c);
+[[gnu::always_inline]] inline int Pieces(const EvalContext& x, int c);
+[[gnu::always_inline]] inline int Pawns(const EvalContext& x, const PawnEntry& e, int c);
+[[gnu::always_inline]] inline int KingSafety(const EvalContext& x, int c);
+[[gnu::always_inline]] inline int HangingPieces(const EvalContext& x, int c, EvalResults& results);
 }  // namespace
 
 int SquareDistance(Square a, Square b) {
@@ -139,7 +141,36 @@ int IsWinningEndgame(const Board* b, int c) {
     return a - o >= 570 && a + o < 5000;
 }
 
+Evaluator::Evaluator() : m_positions(new PositionEntry[size_t{1} << kPositionCacheBits]()) {
+    // No position has an empty cell set, so a fresh entry never matches.
+}
+
 int Evaluator::EvaluatePosition(const Board* b) {
+    if (b->GetMaterial(BLACK).Count(QUEEN) > 1 || b->GetMaterial(WHITE).Count(QUEEN) > 1) return Compute(b);
+    uint64_t cells[8];
+    std::memcpy(cells, b->Cells(), sizeof cells);
+    const uint32_t key = b->Hash() * 0x9E3779B1u;
+    PositionEntry& e = m_positions[key >> (32 - kPositionCacheBits)];
+    uint64_t differ =
+        (e.side ^ b->SideToMove()) | (e.castle[0] ^ b->CastleStatus(0)) | (e.castle[1] ^ b->CastleStatus(1));
+    for (int i = 0; i < 8; ++i) differ |= e.cells[i] ^ cells[i];
+    if (differ == 0) {
+        m_endgame = e.endgame;
+        m_results = e.results;
+        return e.value;
+    }
+    const int value = Compute(b);
+    std::memcpy(e.cells, cells, sizeof cells);
+    e.side = static_cast<uint8_t>(b->SideToMove());
+    e.castle[0] = static_cast<uint8_t>(b->CastleStatus(0));
+    e.castle[1] = static_cast<uint8_t>(b->CastleStatus(1));
+    e.endgame = static_cast<uint8_t>(m_endgame);
+    e.value = value;
+    e.results = m_results;
+    return value;
+}
+
+KORV_HOT_PATH int Evaluator::Compute(const Board* b) {
     const int s = b->SideToMove();
     const int o = 1 - s;
     m_endgame = IsEndgame(b, s);
@@ -221,7 +252,8 @@ int IsHanging(const Board* b, Square square, int pieceType) {
 
 namespace {
 // IsHanging with the evaluation's covered-square sets; notes in the results when a pawn takes.
-int Hanging(const EvalContext& x, Square square, int pieceType, EvalResults& results) {
+[[gnu::always_inline]] inline int Hanging(const EvalContext& x, Square square, int pieceType,
+                                          EvalResults& results) {
     if (pieceType == PAWN) return 0;
     const int m = x.b->SideToMove();
     const int o = 1 - m;
@@ -236,7 +268,7 @@ int Hanging(const EvalContext& x, Square square, int pieceType, EvalResults& res
 }  // namespace
 
 namespace {
-int Placement(const EvalContext& x, const PawnEntry& pawns, int c) {
+[[gnu::always_inline]] inline int Placement(const EvalContext& x, const PawnEntry& pawns, int c) {
     const Board* b = x.b;
     if (x.endgame) return IsWinningEndgame(b, 1 - c) ? CentralisationTable[b->KingSquare(c).Index()] : 0;
     const EvalMasks& m = x.masks;
@@ -256,7 +288,7 @@ int Placement(const EvalContext& x, const PawnEntry& pawns, int c) {
     return sum;
 }
 
-int Pieces(const EvalContext& x, int c) {
+[[gnu::always_inline]] inline int Pieces(const EvalContext& x, int c) {
     const Board* b = x.b;
     const EvalMasks& m = x.masks;
     const int o = 1 - c;
@@ -440,7 +472,7 @@ const Evaluator::PawnEntry& Evaluator::LookUpPawns(uint64_t black, uint64_t whit
 
 namespace {
 
-int Pawns(const EvalContext& x, const PawnEntry& e, int c) {
+[[gnu::always_inline]] inline int Pawns(const EvalContext& x, const PawnEntry& e, int c) {
     const Board* b = x.b;
     const EvalMasks& m = x.masks;
     const int o = 1 - c;
@@ -467,7 +499,7 @@ int Pawns(const EvalContext& x, const PawnEntry& e, int c) {
     return v;
 }
 
-int KingSafety(const EvalContext& x, int c) {
+[[gnu::always_inline]] inline int KingSafety(const EvalContext& x, int c) {
     const Board* b = x.b;
     const int o = 1 - c;
     const Square K = b->KingSquare(c);
@@ -495,7 +527,7 @@ int KingSafety(const EvalContext& x, int c) {
     return v;
 }
 
-int HangingPieces(const EvalContext& x, int c, EvalResults& results) {
+[[gnu::always_inline]] inline int HangingPieces(const EvalContext& x, int c, EvalResults& results) {
     const Board* b = x.b;
     results = EvalResults{};
     int& hangingCount = results.hangingCount;

@@ -3,6 +3,7 @@
 // adds the material balance and the positional sum. Every term only reads the board.
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "engine/board.h"
 
@@ -28,6 +29,7 @@ struct EvalResults {
 // next. Each search owns one, so searches never share scratch.
 class Evaluator {
 public:
+    Evaluator();
     int EvaluatePosition(const Board* board);  // also sets the endgame flag
     int EvalPiecePlacement(const Board* board, int colour);
     int EvalPieces(const Board* board, int colour) const;
@@ -52,10 +54,26 @@ public:
     };
 
 private:
+    // A search meets the same position again and again (captures in another order, moves that
+    // transpose), so whole evaluations are kept too. The sum depends on the cells, the side to
+    // move and the castle statuses only, and on the slot order when a side has two queens (the
+    // last queen in slot order decides whether the queen has left home): such positions are not
+    // kept. An entry holds the position itself, so a hit is always exact.
+    struct PositionEntry {
+        uint64_t cells[8];
+        uint8_t side;
+        uint8_t castle[2];
+        uint8_t endgame;
+        int32_t value;
+        EvalResults results;
+    };
     static constexpr int kPawnCacheBits = 10;
+    static constexpr int kPositionCacheBits = 16;
     const PawnEntry& LookUpPawns(uint64_t black, uint64_t white);
+    int Compute(const Board* board);
 
     int m_endgame = 0;
     EvalResults m_results;
     std::array<PawnEntry, 1 << kPawnCacheBits> m_pawnCache{};
+    std::unique_ptr<PositionEntry[]> m_positions;
 };

@@ -47,6 +47,40 @@ TEST(EvaluationTest, StartPositionIsLevelForBothSides) {
     }
 }
 
+// An evaluator keeps whole evaluations by position. A position that differs from one seen before
+// only in what the cells do not show (castling rights, the side to move, which of two queens comes
+// last in the piece list) still gets its own value.
+TEST(EvaluationTest, KeptEvaluationsBelongToTheirOwnPosition) {
+    struct Case {
+        const char* what;
+        const char* first;
+        const char* second;
+        const char* moves;  // played on the second position, in SAN, space-separated
+    } cases[] = {
+        {"castling rights", "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "r3k2r/8/8/8/8/8/8/R3K2R w Kkq - 0 1",
+         ""},
+        {"side to move", "4k3/8/8/3q4/8/8/8/3RK3 w - - 0 1", "4k3/8/8/3q4/8/8/8/3RK3 b - - 0 1", ""},
+        // The same cells, but the queen on d1 comes first in the piece list, so the one on d4 decides
+        // that the queen has left home.
+        {"slot order of two queens", "8/1k6/8/8/3Q4/8/8/3QK3 w - - 0 1", "k7/8/8/7Q/3Q4/8/8/4K3 w - - 0 1",
+         "Qhd1 Kb7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Board second = FromFen(c.second);
+        std::istringstream moves(c.moves);
+        for (std::string san; moves >> san;)
+            second.MakeMove(DetailedMove(second, SanToMove(second, second.SideToMove(), san)));
+        Evaluator fresh;
+        const int expected = fresh.EvaluatePosition(&second);
+        Evaluator seen;
+        const Board first = FromFen(c.first);
+        ASSERT_NE(seen.EvaluatePosition(&first), expected);
+        EXPECT_EQ(seen.EvaluatePosition(&second), expected);
+        EXPECT_EQ(seen.EvaluatePosition(&second), expected);
+    }
+}
+
 TEST(EvaluationTest, MaterialWithTradeDownBonus) {
     struct Case {
         const char* fen;
