@@ -19,10 +19,7 @@ struct EvalContext {
         : b(board), masks(GetEvalMasks()), occupied(board->Occupied()), endgame(endgameFlag) {
         for (int c = 0; c < 2; ++c) {
             uint64_t(&p)[8] = pieces[c];
-            for (int i = 0; i < 16; ++i) {
-                const Square s = board->PieceSlot(c, i);
-                if (s.IsValid()) p[board->At(s).Type()] |= s.Bit();
-            }
+            for (int type = PAWN; type <= KING; ++type) p[type] = board->PieceSet(type, c);
             own[c] = p[PAWN] | p[KNIGHT] | p[BISHOP] | p[ROOK] | p[QUEEN] | p[KING];
         }
         const uint64_t white = pieces[WHITE][PAWN];

@@ -278,6 +278,27 @@ int MoveGenerator::GenerateMoves(Move* out) {
             return;
         }
     };
+    // A ray's only capture is its first occupied square: with captures only, that square comes
+    // straight from the occupancy instead of a walk over the empty ones.
+    const uint64_t occupied = b.Occupied();
+    auto firstOnRay = [&](Square from, uint64_t mask, bool ascending) {
+        const uint64_t blockers = mask & occupied;
+        if (blockers == 0) return;
+        const Square to(NearestOnRay(blockers, ascending));
+        if (enemy(b.At(to))) Append(from, to, kNoPromotion);
+    };
+    auto diagonal = [&](Square from, int d) {
+        if (capturesOnly)
+            firstOnRay(from, DiagonalRayMask(from.Index(), d), DiagonalRayAscends(d));
+        else
+            ray(from, DiagonalRay(from.Index(), d));
+    };
+    auto orthogonal = [&](Square from, int d) {
+        if (capturesOnly)
+            firstOnRay(from, OrthogonalRayMask(from.Index(), d), OrthogonalRayAscends(d));
+        else
+            ray(from, OrthogonalRay(from.Index(), d));
+    };
     const int step = PawnStep(S);
     const Square theirDoubleStep = b.EnPassantSquare(O);
     for (int slot = 0; slot < 16; ++slot) {
@@ -326,14 +347,14 @@ int MoveGenerator::GenerateMoves(Move* out) {
                 leaper(from, KingTargetList(s));
                 break;
             case BISHOP:
-                for (int d = 0; d < 4; ++d) ray(from, DiagonalRay(s, d));
+                for (int d = 0; d < 4; ++d) diagonal(from, d);
                 break;
             case ROOK:
-                for (int d = 0; d < 4; ++d) ray(from, OrthogonalRay(s, d));
+                for (int d = 0; d < 4; ++d) orthogonal(from, d);
                 break;
             case QUEEN:
-                for (int d = 0; d < 4; ++d) ray(from, DiagonalRay(s, d));
-                for (int d = 0; d < 4; ++d) ray(from, OrthogonalRay(s, d));
+                for (int d = 0; d < 4; ++d) diagonal(from, d);
+                for (int d = 0; d < 4; ++d) orthogonal(from, d);
                 break;
             default:
                 break;
