@@ -252,8 +252,11 @@ int SearchEngine::AlphaBeta(int alpha, int beta, int ply, bool pv) {
     const bool inCheck = !m_board.NotInCheck();
     PlyState& state = m_ply[ply];
     state.singleReply = false;
-    int j = m_depth;
-    for (int p = 0; p < ply; ++p) j += m_ply[p].singleReply ? 1 : 0;
+    // The full-width depth: the nominal depth plus one for every single-reply node above this one.
+    // The parent's mark is final by the time its moves are searched, so each node adds its
+    // parent's to the parent's bound.
+    const int j = ply == 0 ? m_depth : m_ply[ply - 1].depthBound + (m_ply[ply - 1].singleReply ? 1 : 0);
+    state.depthBound = j;
     if (ply == 0) {
         // The list the previous root search built orders this one; the new one is built as we go.
         m_previousRootCount = m_rootCount;

@@ -86,6 +86,7 @@ private:
         std::array<Move, kMaxMoves> moves{};
         std::array<Move, kMaxPly + 1> line{};
         bool singleReply = false;
+        int depthBound = 0;  // the node's full-width depth
     };
 
     bool Begin(const Board& board, const GameHistory& history);
