@@ -138,7 +138,9 @@ int IsWinningEndgame(const Board* b, int c) {
     return a - o >= 570 && a + o < 5000;
 }
 
-Evaluator::Evaluator() : m_positions(new PositionEntry[size_t{1} << kPositionCacheBits]()) {
+Evaluator::Evaluator()
+    : m_pawnCache(new PawnEntry[size_t{1} << kPawnCacheBits]()),
+      m_positions(new PositionEntry[size_t{1} << kPositionCacheBits]()) {
     // No position has an empty cell set, so a fresh entry never matches.
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // Static evaluation, in units where a pawn is 64, always from the side to move's view. The search
 // adds the material balance and the positional sum. Every term only reads the board.
-#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -67,13 +66,13 @@ private:
         int32_t value;
         EvalResults results;
     };
-    static constexpr int kPawnCacheBits = 10;
+    static constexpr int kPawnCacheBits = 13;
     static constexpr int kPositionCacheBits = 16;
     const PawnEntry& LookUpPawns(uint64_t black, uint64_t white);
     int Compute(const Board* board);
 
     int m_endgame = 0;
     EvalResults m_results;
-    std::array<PawnEntry, 1 << kPawnCacheBits> m_pawnCache{};
+    std::unique_ptr<PawnEntry[]> m_pawnCache;
     std::unique_ptr<PositionEntry[]> m_positions;
 };
