@@ -67,7 +67,9 @@ private:
         EvalResults results;
     };
     static constexpr int kPawnCacheBits = 13;
-    static constexpr int kPositionCacheBits = 16;
+    // 4096 positions (about 360 KB) stay near the processor; a table sixteen times larger finds a
+    // few more of them but waits on memory at every look-up and is slower.
+    static constexpr int kPositionCacheBits = 12;
     const PawnEntry& LookUpPawns(uint64_t black, uint64_t white);
     int Compute(const Board* board);
 
