@@ -58,29 +58,31 @@ int main(int argc, char** argv) {
     const std::vector<Board> positions = CollectPositions(games);
     // Every public term, both colours, to fingerprint the results.
     uint64_t h = 0xCBF29CE484222325ull;
+    Evaluator eval;
     for (const Board& board : positions) {
         const Board* b = &board;
-        h = Mix(h, EvaluatePosition(b));
-        h = Mix(h, LastHangingCount());
-        h = Mix(h, LastTrappedFlag());
-        h = Mix(h, EndgameFlag());
+        h = Mix(h, eval.EvaluatePosition(b));
+        h = Mix(h, eval.LastHangingCount());
+        h = Mix(h, eval.LastTrappedFlag());
+        h = Mix(h, eval.EndgameFlag());
         h = Mix(h, EvaluateMaterialToMove(b));
         for (int c = 0; c < 2; ++c) {
-            h = Mix(h, EvalPiecePlacement(b, c));
-            h = Mix(h, EvalPieces(b, c));
-            h = Mix(h, EvalPawns(b, c));
+            h = Mix(h, eval.EvalPiecePlacement(b, c));
+            h = Mix(h, eval.EvalPieces(b, c));
+            h = Mix(h, eval.EvalPawns(b, c));
             h = Mix(h, EvalCastleStatus(b, c));
-            h = Mix(h, EvalKingSafety(b, c));
+            h = Mix(h, eval.EvalKingSafety(b, c));
             h = Mix(h, IsWinningEndgame(b, c));
         }
-        h = Mix(h, EvalHangingPieces(b, b->SideToMove()));
+        h = Mix(h, eval.EvalHangingPieces(b, b->SideToMove()));
     }
     // Timing: the search's own call, EvaluatePosition with the material balance.
     const auto start = std::chrono::steady_clock::now();
     int64_t sum = 0;
     constexpr int kRounds = 5;
     for (int round = 0; round < kRounds; ++round)
-        for (const Board& board : positions) sum += EvaluateMaterialToMove(&board) + EvaluatePosition(&board);
+        for (const Board& board : positions)
+            sum += EvaluateMaterialToMove(&board) + eval.EvaluatePosition(&board);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double n = static_cast<double>(positions.size()) * kRounds;
     std::printf("positions: %zu\nchecksum: %016llx\nsum: %lld\nevaluations/s: %.0f\nns/evaluation: %.1f\n",

@@ -9,17 +9,9 @@
 
 #include "engine/notation.h"
 #include "engine/search.h"
+#include "middlegame_set.h"
 
 namespace {
-
-const char* const kPositions[] = {
-    "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 0 1",
-    "r1bq1rk1/pp2bppp/2n1pn2/2pp4/3P4/2PBPN2/PP1N1PPP/R1BQ1RK1 w - - 0 1",
-    "r2q1rk1/1b1nbppp/p2ppn2/1p6/3NP3/1BN1BP2/PPPQ2PP/2KR3R w - - 0 1",
-    "2rq1rk1/pp1bppbp/3p1np1/4n3/3NP3/1BN1BP2/PPPQ2PP/2KR3R w - - 0 1",
-    "r1b2rk1/2q1bppp/p2ppn2/1p6/3NPP2/2N1B3/PPP1B1PP/R2Q1RK1 w - - 0 1",
-    "r3r1k1/pp3ppp/2pb1n2/3q4/3P2b1/2N1BN2/PPQ2PPP/R4RK1 w - - 0 1",
-};
 
 double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
@@ -62,7 +54,7 @@ int main(int argc, char** argv) {
     constexpr int kDepth = 6;
     int64_t totalNodes = 0;
     double totalSeconds = 0;
-    for (const char* fen : kPositions) {
+    for (const char* fen : kMiddlegameSet) {
         Board board;
         SetFen(board, fen);
         std::printf("%s\n  time to depth:", fen);

@@ -115,9 +115,11 @@ int Board::Between(Square a, Square b, Square* out) {
 
 void Board::ComputeOccupancy() {
     m_occupied = m_orthogonalSliders = m_diagonalSliders = 0;
+    for (uint64_t& set : m_byCode) set = 0;
     for (int s = 0; s < 64; ++s) {
         const uint64_t bit = uint64_t{1} << s;
         const int type = m_cells[s].Type();
+        if (type != EMPTY) m_byCode[m_cells[s].Code()] |= bit;
         if (type != EMPTY) m_occupied |= bit;
         if (type == ROOK || type == QUEEN) m_orthogonalSliders |= bit;
         if (type == BISHOP || type == QUEEN) m_diagonalSliders |= bit;

@@ -44,6 +44,8 @@ public:
     void SetEnPassantSquare(int colour, Square square) { m_doubleStep[colour] = square; }
     void Assign(const Board& other) { *this = other; }
 
+    // The 64 cells in square order, for comparing whole positions.
+    const Piece* Cells() const { return m_cells; }
     Piece& At(Square square) { return m_cells[square.Index()]; }
     Piece At(Square square) const { return m_cells[square.Index()]; }
     int SideToMove() const { return m_side; }
@@ -63,6 +65,8 @@ public:
     // The same for rooks and queens, and for bishops and queens, of both colours.
     uint64_t OrthogonalSliders() const { return m_orthogonalSliders; }
     uint64_t DiagonalSliders() const { return m_diagonalSliders; }
+    // The squares of the colour's pieces of one type, kept the same way.
+    uint64_t PieceSet(int type, int colour) const { return m_byCode[Piece::Make(type, colour).Code()]; }
 
     AttackWord Attacks(Square square, int colour) const { return m_attacks.Word(square, colour); }
     int AttackCount(Square square, int colour) const { return m_attacks.Count(square, colour); }
@@ -190,6 +194,8 @@ private:
     static constexpr uint64_t kDiagonalFill[8] = {0, 0, 0, ~uint64_t{0}, 0, ~uint64_t{0}, 0, 0};
     void Place(Square square, Piece piece) {
         const uint64_t bit = SquareBit(square.Index());
+        m_byCode[m_cells[square.Index()].Code()] &= ~bit;
+        m_byCode[piece.Code()] |= bit;
         m_cells[square.Index()] = piece;
         m_occupied |= bit;
         m_orthogonalSliders = (m_orthogonalSliders & ~bit) | (bit & OrthogonalFill(piece));
@@ -197,6 +203,7 @@ private:
     }
     void Vacate(Square square) {
         const uint64_t bit = SquareBit(square.Index());
+        m_byCode[m_cells[square.Index()].Code()] &= ~bit;
         m_cells[square.Index()].Clear();
         m_occupied &= ~bit;
         m_orthogonalSliders &= ~bit;
@@ -215,9 +222,11 @@ private:
             UpdateCastleOnRook(colour, from);
         }
     }
-    // Shift for a destination known to be empty: every set loses from and gains to, or neither.
+    // Shift for a destination known to be empty of the piece standing on from: every set loses
+    // from and gains to, or neither.
     void ShiftToEmpty(Square from, Square to, Piece piece) {
         const uint64_t bits = SquareBit(from.Index()) | SquareBit(to.Index());
+        m_byCode[piece.Code()] ^= bits;
         m_cells[to.Index()] = piece;
         m_cells[from.Index()].Clear();
         m_occupied ^= bits;
@@ -230,6 +239,11 @@ private:
     // Place (to, piece) then Vacate (from) in one pass over the sets.
     void Shift(Square from, Square to, Piece piece) {
         const uint64_t fromBit = SquareBit(from.Index()), toBit = SquareBit(to.Index());
+        // The piece placed may differ from the one that leaves (a promotion), and to may hold a
+        // capture.
+        m_byCode[m_cells[from.Index()].Code()] &= ~fromBit;
+        m_byCode[m_cells[to.Index()].Code()] &= ~toBit;
+        m_byCode[piece.Code()] |= toBit;
         m_cells[to.Index()] = piece;
         m_cells[from.Index()].Clear();
         m_occupied = (m_occupied | toBit) & ~fromBit;
@@ -254,6 +268,7 @@ private:
     uint64_t m_occupied = 0;
     uint64_t m_orthogonalSliders = 0;
     uint64_t m_diagonalSliders = 0;
+    uint64_t m_byCode[16] = {};  // by piece code; the empty code's set is never read
     // Derived from the piece lists, so that make and unmake find slots without scanning: the slot
     // of the piece on each square (255 when empty) and each colour's free slots as a bit set.
     uint8_t m_slotOf[64] = {};

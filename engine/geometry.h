@@ -36,6 +36,9 @@ constexpr int ReverseOrthogonal(int direction) {
 struct GeometryTables {
     uint8_t knight[64][9];
     uint8_t king[64][9];
+    // The same targets as sets of squares.
+    uint64_t knightSet[64];
+    uint64_t kingSet[64];
     uint8_t diagonal[64][4][8];
     uint8_t orthogonal[64][4][8];
     // The same rays as sets of squares, for finding the nearest occupied square at once.
@@ -106,6 +109,10 @@ constexpr GeometryTables BuildGeometry() {
         }
         FillTargets(t.knight[s], s, knightDf, knightDr);
         FillTargets(t.king[s], s, kingDf, kingDr);
+        for (int i = 0; i < 8; ++i) {
+            if (t.knight[s][i] != kEndOfList) t.knightSet[s] |= uint64_t{1} << t.knight[s][i];
+            if (t.king[s][i] != kEndOfList) t.kingSet[s] |= uint64_t{1} << t.king[s][i];
+        }
         for (int type = 0; type < 8; ++type)
             for (int colour = 0; colour < 2; ++colour)
                 for (int i = 0; i < 9; ++i) {
@@ -140,6 +147,12 @@ constexpr const uint8_t* KnightTargetList(int square) {
 }
 constexpr const uint8_t* KingTargetList(int square) {
     return kGeometry.king[square];
+}
+constexpr uint64_t KnightTargetSet(int square) {
+    return kGeometry.knightSet[square];
+}
+constexpr uint64_t KingTargetSet(int square) {
+    return kGeometry.kingSet[square];
 }
 constexpr const uint8_t* PawnAttackList(int colour, int square) {
     return kGeometry.pawnAttacks[colour][square];

@@ -1,76 +1,57 @@
 #include "engine/move_order.h"
 
-#include <array>
 #include <utility>
 
-#include "engine/eval_util.h"
 #include "engine/evaluation.h"
 #include "engine/movegen.h"
-
-namespace {
-std::array<Move, kKillerPlies> g_killers;
-bool ValidPly(int ply) {
-    return ply >= 0 && ply < kKillerPlies;
-}
-}  // namespace
-
-void ClearKillers() {
-    g_killers.fill(Move());
-}
-void SetKiller(const Move& move, int ply) {
-    if (ValidPly(ply)) g_killers[ply] = move;
-}
-Move GetKiller(int ply) {
-    return ValidPly(ply) ? g_killers[ply] : Move();
-}
 
 void SwapMoves(Move* moves, int i, int j) {
     std::swap(moves[i], moves[j]);
 }
 
 int CaptureScore(const Board* board, const Move& move) {
-    const int to = SquareIndex(move.To());
-    if (IsEmptyAt(board, to)) return 0;  // en passant lands on an empty square and counts nothing here
+    const Piece victim = board->At(move.To());
+    if (victim.IsEmpty()) return 0;  // en passant lands on an empty square and counts nothing here
     const DetailedMove detailed(*board, move);
-    const int them = 1 - SideToMove(board);
-    if (!board->IsAttacked(Square(to), them)) return TypeValue(TypeAt(board, to));
+    const int them = 1 - board->SideToMove();
+    if (!board->IsAttacked(move.To(), them)) return victim.Value();
     if (detailed.GetKind() != 0) return 32;
     const int see = StaticExchangeEval(*board, detailed);
     return see > 0 ? see : see / 16 + 40;
 }
 
-int ScoreMove(Board* board, const Move& move) {
+int ScoreMove(Board* board, const Move& move, const Killers& killers, Evaluator& eval) {
     int v = CaptureScore(board, move);
-    if (MoveEquals(move, g_killers[0])) v += 30;
+    if (MoveEquals(move, killers.Get(0))) v += 30;
     const DetailedMove detailed(*board, move);
     const UndoMove undo(*board, move);
     board->MakeMove(detailed);
-    v -= EvaluatePosition(board);
+    v -= eval.EvaluatePosition(board);
     if (!board->NotInCheck()) v += 25;
     board->UnmakeMove(undo);
     return v;
 }
 
-void OrderMoves(Board* board, Move* moves, int count, int ply) {
+void OrderMoves(Board* board, Move* moves, int count, int ply, const Killers& killers, Evaluator& eval) {
     if (count <= 0) return;
     int keys[kMaxMoves];
     if (ply == 0) {
         keys[0] = 1000;
-        for (int k = 1; k < count; ++k) keys[k] = ScoreMove(board, moves[k]);
+        for (int k = 1; k < count; ++k) keys[k] = ScoreMove(board, moves[k], killers, eval);
         SortByKeys(moves, keys, count);
         return;
     }
-    const Move killer = GetKiller(ply);
+    const Move killer = killers.Get(ply);
     int front = 0;
     for (int k = 0; k < count && front < 8; ++k) {
-        const int to = SquareIndex(moves[k].To());
+        const Square to = moves[k].To();
         const bool isKiller = MoveEquals(moves[k], killer);
         int key;
-        if (!IsEmptyAt(board, to)) {
-            const int moverType = TypeAt(board, SquareIndex(moves[k].From()));
-            const int victimType = TypeAt(board, to);
-            const int a = moverType == KING ? TypeValue(PAWN) : TypeValue(moverType);
-            const int w = TypeValue(victimType);
+        if (!board->At(to).IsEmpty()) {
+            const int moverType = board->At(moves[k].From()).Type();
+            const int victimType = board->At(to).Type();
+            const int a = moverType == KING ? PieceValue(PAWN) : PieceValue(moverType);
+            const int w = PieceValue(victimType);
             if (IsHanging(board, to, victimType))
                 key = w;
             else

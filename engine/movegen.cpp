@@ -257,7 +257,15 @@ int MoveGenerator::GenerateMoves(Move* out) {
         if (capturesOnly && b.At(to).IsEmpty()) return;
         Append(from, to, kNoPromotion);
     };
-    auto leaper = [&](Square from, const uint8_t* list) {
+    // With captures only, a knight or king with no enemy piece among its targets has nothing to
+    // list: most have none, and the test costs one mask.
+    const uint64_t theirs = [&] {
+        uint64_t set = 0;
+        for (int type = PAWN; type <= KING; ++type) set |= b.PieceSet(type, O);
+        return set;
+    }();
+    auto leaper = [&](Square from, const uint8_t* list, uint64_t targets) {
+        if (capturesOnly && !(targets & theirs)) return;
         for (; *list != kEndOfList; ++list) {
             const Piece there = b.At(Square(*list));
             if (there.IsEmpty()) {
@@ -278,6 +286,27 @@ int MoveGenerator::GenerateMoves(Move* out) {
             return;
         }
     };
+    // A ray's only capture is its first occupied square: with captures only, that square comes
+    // straight from the occupancy instead of a walk over the empty ones.
+    const uint64_t occupied = b.Occupied();
+    auto firstOnRay = [&](Square from, uint64_t mask, bool ascending) {
+        const uint64_t blockers = mask & occupied;
+        if (blockers == 0) return;
+        const Square to(NearestOnRay(blockers, ascending));
+        if (enemy(b.At(to))) Append(from, to, kNoPromotion);
+    };
+    auto diagonal = [&](Square from, int d) {
+        if (capturesOnly)
+            firstOnRay(from, DiagonalRayMask(from.Index(), d), DiagonalRayAscends(d));
+        else
+            ray(from, DiagonalRay(from.Index(), d));
+    };
+    auto orthogonal = [&](Square from, int d) {
+        if (capturesOnly)
+            firstOnRay(from, OrthogonalRayMask(from.Index(), d), OrthogonalRayAscends(d));
+        else
+            ray(from, OrthogonalRay(from.Index(), d));
+    };
     const int step = PawnStep(S);
     const Square theirDoubleStep = b.EnPassantSquare(O);
     for (int slot = 0; slot < 16; ++slot) {
@@ -295,10 +324,12 @@ int MoveGenerator::GenerateMoves(Move* out) {
                     else
                         keep(from, to);
                 };
+                // With captures only, a straight step counts only as a promotion.
                 const Square one = from.Plus(step);
-                if (one.IsValid() && b.At(one).IsEmpty()) {
+                if ((!capturesOnly || promotes) && one.IsValid() && b.At(one).IsEmpty()) {
                     pawnMove(one, false);
-                    if (from.Rank(S) == 2 && b.At(one.Plus(step)).IsEmpty()) pawnMove(one.Plus(step), false);
+                    if (!capturesOnly && from.Rank(S) == 2 && b.At(one.Plus(step)).IsEmpty())
+                        pawnMove(one.Plus(step), false);
                 }
                 const int file = from.File();
                 if (file > 1) {
@@ -320,20 +351,20 @@ int MoveGenerator::GenerateMoves(Move* out) {
                 break;
             }
             case KNIGHT:
-                leaper(from, KnightTargetList(s));
+                leaper(from, KnightTargetList(s), KnightTargetSet(s));
                 break;
             case KING:
-                leaper(from, KingTargetList(s));
+                leaper(from, KingTargetList(s), KingTargetSet(s));
                 break;
             case BISHOP:
-                for (int d = 0; d < 4; ++d) ray(from, DiagonalRay(s, d));
+                for (int d = 0; d < 4; ++d) diagonal(from, d);
                 break;
             case ROOK:
-                for (int d = 0; d < 4; ++d) ray(from, OrthogonalRay(s, d));
+                for (int d = 0; d < 4; ++d) orthogonal(from, d);
                 break;
             case QUEEN:
-                for (int d = 0; d < 4; ++d) ray(from, DiagonalRay(s, d));
-                for (int d = 0; d < 4; ++d) ray(from, OrthogonalRay(s, d));
+                for (int d = 0; d < 4; ++d) diagonal(from, d);
+                for (int d = 0; d < 4; ++d) orthogonal(from, d);
                 break;
             default:
                 break;

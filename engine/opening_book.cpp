@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/eval_util.h"
 #include "engine/movegen.h"
 #include "engine/random15.h"
 
@@ -45,11 +44,11 @@ Move BookMoveAt(const Board& board, int index) {
     Move moves[kMaxMoves];
     const int n = GenerateBookMoves(board, moves);
     if (index < 0 || index >= n) return Move();
-    return IsLegalMove(board, moves[index]) ? moves[index] : Move();
+    return IsLegal(board, moves[index]) ? moves[index] : Move();
 }
 
 Move OpeningBook::Probe(const Board& board) const {
-    const std::vector<BookEntry> entries = EntriesOf(Book(SideToMove(&board)), board);
+    const std::vector<BookEntry> entries = EntriesOf(Book(board.SideToMove()), board);
     int total = 0;
     for (const BookEntry& e : entries) total += e.weight;
     if (total == 0) return Move();
@@ -64,7 +63,7 @@ Move OpeningBook::Probe(const Board& board) const {
 }
 
 int OpeningBook::List(const Board& board, Move* out, int n) const {
-    const std::vector<BookEntry> entries = EntriesOf(Book(SideToMove(&board)), board);
+    const std::vector<BookEntry> entries = EntriesOf(Book(board.SideToMove()), board);
     Move moves[kMaxMoves];
     int keys[kMaxMoves];
     int count = 0;
@@ -72,7 +71,7 @@ int OpeningBook::List(const Board& board, Move* out, int n) const {
     const int generated = GenerateBookMoves(board, all);
     for (const BookEntry& e : entries) {
         if (e.weight == 0 || e.index >= generated || count >= kMaxMoves) continue;
-        if (!IsLegalMove(board, all[e.index])) continue;
+        if (!IsLegal(board, all[e.index])) continue;
         moves[count] = all[e.index];
         keys[count] = e.weight;
         ++count;

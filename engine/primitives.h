@@ -58,6 +58,8 @@ public:
     constexpr bool IsEdge() const { return File() == 1 || File() == 8 || Row() == 1 || Row() == 8; }
     constexpr bool IsLight() const { return (File() + Row()) % 2 == 0; }
 
+    // The square's bit in a set of squares (bit n = square n).
+    constexpr uint64_t Bit() const { return uint64_t{1} << m_value; }
     constexpr Square Plus(int n) const { return Square(m_value + n); }
     constexpr Square Minus(int n) const { return Square(m_value - n); }
     constexpr void Advance(int n) { m_value = static_cast<uint8_t>(m_value + n); }
@@ -70,6 +72,12 @@ public:
         return Square(rankFlag ? file - 8 * n + 63 : file + 8 * n - 9);
     }
 
+    // The square on the file at the colour's rank (1 = that colour's back rank).
+    static constexpr Square OnRank(int file, int rank, int colour) {
+        return FromFileRank(file, colour == WHITE ? rank : 9 - rank, true);
+    }
+    // Row 1 is Black's back rank (rank 8).
+    static constexpr Square OnRow(int file, int row) { return FromFileRank(file, row, false); }
     constexpr char FileLetter() const { return static_cast<char>('a' + File() - 1); }
     constexpr char RankDigit() const { return static_cast<char>('0' + Rank(WHITE)); }
     // a1 = 0 ... h8 = 63, the numbering of the sound codes.

@@ -2,17 +2,27 @@
 
 #include <algorithm>
 
-#include "engine/eval_util.h"
 #include "engine/evaluation.h"
 #include "engine/move_order.h"
 #include "engine/movegen.h"
 #include "engine/random15.h"
 
 namespace {
-// Searches that are running now, innermost last; the timer id of a search is its slot + 2, so it
-// never meets the clock's own timer 1.
-std::array<SearchEngine*, kMaxActiveSearches> g_active{};
-int g_activeCount = 0;
+// The next square from s along a line step (+-1, +-7, +-8, +-9); not valid past the edge.
+Square NextOnLine(Square s, int step) {
+    const int df = step == 1 || step == -7 || step == 9 ? 1 : step == -1 || step == 7 || step == -9 ? -1 : 0;
+    const int dr = step == 8 || step == 9 || step == 7 ? 1 : step == -8 || step == -9 || step == -7 ? -1 : 0;
+    const int f = s.File() + df;
+    const int r = s.Row() + dr;
+    return f < 1 || f > 8 || r < 1 || r > 8 ? NoneSquare : Square::OnRow(f, r);
+}
+
+// Searches that are running now on this thread, innermost last. Searches nest only on the thread
+// that pumps messages inside them (a hint search started from a handler inside a running search),
+// so the table is the thread's own: searches on two threads never see each other's. The timer id
+// of a search is its slot + 2, so it never meets the clock's own timer 1.
+thread_local std::array<SearchEngine*, kMaxActiveSearches> g_active{};
+thread_local int g_activeCount = 0;
 
 int RegisterActive(SearchEngine* engine) {
     g_active[g_activeCount] = engine;
@@ -43,7 +53,7 @@ bool SearchEngine::Begin(const Board& board, const GameHistory& history) {
     m_rootComplete = false;
     m_rootCount = 0;
     m_extensions = 0;
-    m_rootSide = SideToMove(&board);
+    m_rootSide = board.SideToMove();
     for (PlyState& p : m_ply) {
         p.singleReply = false;
         p.line.fill(Move());
@@ -97,7 +107,7 @@ void SearchEngine::TickTimer() {
 
 int SearchEngine::Evaluate(const Board& board) {
     ++m_evaluations;
-    int v = EvaluateMaterialToMove(&board) + EvaluatePosition(&board);
+    int v = EvaluateMaterialToMove(&board) + m_eval.EvaluatePosition(&board);
     if (m_host.options && m_host.options->RandomizeMoves()) {
         const int64_t r = EngineRandom().Next();
         v += static_cast<int>((r / 16) * 6 / 134217727 - 6);
@@ -107,20 +117,19 @@ int SearchEngine::Evaluate(const Board& board) {
 
 bool SearchEngine::IsDraw(const Board& board) const {
     if (m_history.RepetitionCount(board) > 2) return true;
-    for (int c : {0, 1})
-        if (PieceCount(&board, c, PAWN) > 0) return false;
-    const int w = MaterialValue(&board, 1);
-    const int b = MaterialValue(&board, 0);
-    const int kingAndBishop = TypeValue(KING) + TypeValue(BISHOP);
-    if (w > kingAndBishop || b > kingAndBishop) return false;
-    if (OnlyKingLeft(&board, 0) || OnlyKingLeft(&board, 1)) return true;
-    if (PieceCount(&board, 0, KNIGHT) > 0 || PieceCount(&board, 1, KNIGHT) > 0) return false;
+    const Material black = board.GetMaterial(BLACK);
+    const Material white = board.GetMaterial(WHITE);
+    if (black.Count(PAWN) > 0 || white.Count(PAWN) > 0) return false;
+    const int kingAndBishop = PieceValue(KING) + PieceValue(BISHOP);
+    if (white.Value() > kingAndBishop || black.Value() > kingAndBishop) return false;
+    if (black.OnlyKing() || white.OnlyKing()) return true;
+    if (black.Count(KNIGHT) > 0 || white.Count(KNIGHT) > 0) return false;
     // King and bishop each: drawn when the bishops run on squares of one colour.
     int colours[2] = {-1, -1};
-    for (int c : {0, 1})
+    for (int c : {BLACK, WHITE})
         for (int i = 0; i < 16; ++i) {
-            const int sq = SlotSquare(&board, c, i);
-            if (sq >= 0 && TypeAt(&board, sq) == BISHOP) colours[c] = IsLightSquare(sq);
+            const Square sq = board.PieceSlot(c, i);
+            if (sq.IsValid() && board.At(sq).Type() == BISHOP) colours[c] = sq.IsLight();
         }
     return colours[0] == colours[1];
 }
@@ -132,23 +141,24 @@ bool SearchEngine::SkipInQuiescence(Board& board, int ply, int j, const Move& mo
     if (ply >= J + 4) return true;
     const DetailedMove detailed(board, move);
     if (detailed.GetKind() == 4) return false;
-    if (detailed.GetKind() != 0 || IsEmptyAt(&board, SquareIndex(move.To()))) return true;
-    const int from = SquareIndex(move.From());
-    const int to = SquareIndex(move.To());
-    const int victim = TypeAt(&board, to);
-    if (IsHanging(&board, to, victim)) return false;
+    const Square from = move.From();
+    const Square to = move.To();
+    if (detailed.GetKind() != 0 || board.At(to).IsEmpty()) return true;
+    if (IsHanging(&board, to, board.At(to).Type())) return false;
     if (StaticExchangeEval(board, detailed) >= 0) return false;
-    const int mover = TypeAt(&board, from);
+    const int mover = board.At(from).Type();
     if (mover == KNIGHT || mover == PAWN || mover == KING) return true;
-    if (PawnAttackedBy(&board, to, 1 - SideToMove(&board))) return true;
-    const int step = LineStep(to, from);  // from the destination through the origin
+    const int side = board.SideToMove();
+    if (board.PawnAttacked(to, 1 - side)) return true;
+    const int step = Board::Direction(to, from);  // from the destination through the origin
     if (step == 0) return true;
     const bool diagonal = step == 7 || step == -7 || step == 9 || step == -9;
-    const int side = SideToMove(&board);
-    for (int s = NextOnLine(from, step); s >= 0; s = NextOnLine(s, step)) {
-        if (IsEmptyAt(&board, s)) continue;
-        if (ColourAt(&board, s) != side) return true;
-        const int t = TypeAt(&board, s);
+    // Beyond the origin, away from the destination, to the board's edge.
+    for (Square s = NextOnLine(from, step); s.IsValid(); s = NextOnLine(s, step)) {
+        const Piece there = board.At(s);
+        if (there.IsEmpty()) continue;
+        if (there.Colour() != side) return true;
+        const int t = there.Type();
         if (t == BISHOP || t == ROOK || t == QUEEN)
             return !(t == QUEEN || (diagonal ? t == BISHOP : t == ROOK));
     }
@@ -160,7 +170,7 @@ int SearchEngine::PrepareMoves(int ply, bool quiescence) {
     if (ply > 0 || quiescence || !m_rootComplete) {
         MoveGenerator generator(&m_board);
         const int n = generator.Generate(out, quiescence);
-        OrderMoves(&m_board, out, n, ply);
+        OrderMoves(&m_board, out, n, ply, m_killers, m_eval);
         return n;
     }
     // The root of a later iteration: last iteration's list, best first, the rest re-scored. The
@@ -174,7 +184,7 @@ int SearchEngine::PrepareMoves(int ply, bool quiescence) {
         keys[k] = m_rootScores[k] + (MoveEquals(out[k], best) ? 1 : 0);
     }
     SortByKeys(out, keys, n);
-    for (int k = 1; k < n; ++k) keys[k] += ScoreMove(&m_board, out[k]);
+    for (int k = 1; k < n; ++k) keys[k] += ScoreMove(&m_board, out[k], m_killers, m_eval);
     if (n > 2) SortByKeys(out + 1, keys + 1, n - 1);
     return n;
 }
@@ -194,7 +204,7 @@ int SearchEngine::SearchMove(const Move& move, int ply, int& alpha, int beta, in
     PlyState& state = m_ply[ply];
     state.undo = UndoMove(m_board, move);
     state.move = state.undo;
-    const int mover = SideToMove(&m_board);
+    const int mover = m_board.SideToMove();
     m_board.MakeMove(state.undo);
     m_history.Push(m_board, state.move);
     if (m_board.KingAttacked(mover)) {  // the move left its own king attacked
@@ -242,8 +252,11 @@ int SearchEngine::AlphaBeta(int alpha, int beta, int ply, bool pv) {
     const bool inCheck = !m_board.NotInCheck();
     PlyState& state = m_ply[ply];
     state.singleReply = false;
-    int j = m_depth;
-    for (int p = 0; p < ply; ++p) j += m_ply[p].singleReply ? 1 : 0;
+    // The full-width depth: the nominal depth plus one for every single-reply node above this one.
+    // The parent's mark is final by the time its moves are searched, so each node adds its
+    // parent's to the parent's bound.
+    const int j = ply == 0 ? m_depth : m_ply[ply - 1].depthBound + (m_ply[ply - 1].singleReply ? 1 : 0);
+    state.depthBound = j;
     if (ply == 0) {
         // The list the previous root search built orders this one; the new one is built as we go.
         m_previousRootCount = m_rootCount;
@@ -262,7 +275,7 @@ int SearchEngine::AlphaBeta(int alpha, int beta, int ply, bool pv) {
     bool fullWidth = false;
     if (quiescence) {
         const int e = Evaluate(m_board);
-        if ((LastTrappedFlag() == 0 && LastHangingCount() == 0) || ply != j) {
+        if ((m_eval.LastTrappedFlag() == 0 && m_eval.LastHangingCount() == 0) || ply != j) {
             best = capScore = e;
         } else {
             // A piece of ours hangs at the horizon: look at every move, one ply deeper.
@@ -349,9 +362,9 @@ int SearchEngine::AlphaBeta(int alpha, int beta, int ply, bool pv) {
     if (searched > 0 && best >= beta && k > 0) {
         const Move& last = moves[k - 1];
         if (ply == 0)
-            SetKiller(last, 0);
-        else if (SquareIndex(last.To()) != SquareIndex(m_ply[ply - 1].move.To()))
-            SetKiller(last, ply);
+            m_killers.Set(last, 0);
+        else if (last.To() != m_ply[ply - 1].move.To())
+            m_killers.Set(last, ply);
     }
     if (ply == 0 && allDone && !m_stop) m_rootComplete = true;
     if (ply == 0 && searched == 1 && allDone) m_stop = true;  // the only legal move: play it

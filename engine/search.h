@@ -7,9 +7,11 @@
 #include <cstdint>
 
 #include "engine/board.h"
+#include "engine/evaluation.h"
 #include "engine/game_history.h"
 #include "engine/host.h"
 #include "engine/move.h"
+#include "engine/move_order.h"
 #include "engine/movegen.h"
 #include "engine/search_limit.h"
 
@@ -84,6 +86,7 @@ private:
         std::array<Move, kMaxMoves> moves{};
         std::array<Move, kMaxPly + 1> line{};
         bool singleReply = false;
+        int depthBound = 0;  // the node's full-width depth
     };
 
     bool Begin(const Board& board, const GameHistory& history);
@@ -97,6 +100,8 @@ private:
     void TickTimer();
 
     EngineHost m_host;
+    Evaluator m_eval;
+    Killers m_killers;
     SearchLimit m_limit;
     Board m_board;
     GameHistory m_history;

@@ -1,7 +1,6 @@
 // Iterative deepening, time budget and the search's one-second timer.
 #include <algorithm>
 
-#include "engine/eval_util.h"
 #include "engine/evaluation.h"
 #include "engine/move_order.h"
 #include "engine/movegen.h"
@@ -41,9 +40,9 @@ Move SearchEngine::Think(const Board& board, const GameHistory& history, const S
         index = result.completedDepth - 1;
         Move* line = m_ply[0].line.data();
         for (int t = 0; t + 1 < kMaxPly && !result.line[t + 1].IsNull(); ++t) line[t] = result.line[t + 1];
-        for (int p = 0; p + 1 < kKillerPlies; ++p) SetKiller(GetKiller(p + 1), p);
+        m_killers.ShiftDown();
     } else {
-        ClearKillers();
+        m_killers.Clear();
     }
 
     // At least one iteration, so a ply limit of 0 from a damaged setting still yields a move.
@@ -81,7 +80,7 @@ Move SearchEngine::Think(const Board& board, const GameHistory& history, const S
     Move move = m_ply[0].line[0];
     // A game that is over at the root has no move to play, whatever the line held before.
     if (m_code == RESULT_ENGINE_MATED || m_code == RESULT_STALEMATE || m_code == RESULT_DRAW) move = Move();
-    if (!move.IsNull() && !IsLegalMove(m_board, move)) move = Move();
+    if (!move.IsNull() && !IsLegal(m_board, move)) move = Move();
 
     result.value = value;
     for (int t = 0; t < kMaxPly; ++t) result.line[t] = m_ply[0].line[t];
@@ -103,7 +102,7 @@ int SearchEngine::BestMoves(const Board& board, const GameHistory& history, Move
     if (!Begin(board, history)) return 0;
     m_limit = SearchLimit(LIMIT_PLIES, 2, 0);
     m_background = true;
-    ClearKillers();
+    m_killers.Clear();
     m_depth = 1;
     m_iteration = 1;
     RootSearch(Evaluate(m_board));

@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "engine/book_file.h"
-#include "engine/eval_util.h"
 #include "engine/movegen.h"
 #include "engine/notation.h"
 #include "engine/opening_book.h"
@@ -13,8 +12,8 @@
 namespace {
 std::vector<uint8_t> Cells(const Board& board) {
     std::vector<uint8_t> cells(65);
-    for (int sq = 0; sq < 64; ++sq) cells[sq] = static_cast<uint8_t>(CodeAt(&board, sq));
-    cells[64] = static_cast<uint8_t>(SideToMove(&board));
+    for (int sq = 0; sq < 64; ++sq) cells[sq] = static_cast<uint8_t>(board.At(Square(sq)).Code());
+    cells[64] = static_cast<uint8_t>(board.SideToMove());
     return cells;
 }
 
@@ -43,7 +42,7 @@ Move ResolveSan(const Board& board, const std::string& san) {
     int matches = 0;
     for (const Move& m : legal) {
         // Only moves to the square the text names can match; castling names no square.
-        const int to = SquareIndex(m.To());
+        const int to = m.To().Index();
         const char square[3] = {char('a' + to % 8), char('8' - to / 8), 0};
         if (wanted.find(square) == std::string::npos && wanted.rfind("O-O", 0) != 0) continue;
         if (SanOf(board, m) != wanted) continue;
@@ -189,7 +188,7 @@ int VerifyBooks(const std::vector<uint8_t>& white, const std::vector<uint8_t>& b
     auto variant = [](const Board& board, const std::vector<Move>& moves) {
         std::string key = std::to_string(board.Hash()) + ":";
         for (const Move& m : moves)
-            key += std::to_string(SquareIndex(m.From()) * 64 + SquareIndex(m.To())) + "/" +
+            key += std::to_string(m.From().Index() * 64 + m.To().Index()) + "/" +
                    std::to_string(m.Promotion()) + ",";
         return key;
     };
@@ -202,7 +201,7 @@ int VerifyBooks(const std::vector<uint8_t>& white, const std::vector<uint8_t>& b
         stack.pop_back();
         const std::vector<Move> generated = Generated(board);
         if (!visited.insert(variant(board, generated)).second) continue;
-        const int side = SideToMove(&board);
+        const int side = board.SideToMove();
         const BookFile& book = books[side];
         for (uint16_t i = book.Head(static_cast<uint32_t>(board.BookKey())); i != BookFile::kEnd;
              i = book.Read(i).next) {
@@ -210,7 +209,7 @@ int VerifyBooks(const std::vector<uint8_t>& white, const std::vector<uint8_t>& b
             if (e.hash != board.Hash()) continue;
             reached[side][i] = 1;
             ++count;
-            if (e.index >= generated.size() || !IsLegalMove(board, generated[e.index])) {
+            if (e.index >= generated.size() || !IsLegal(board, generated[e.index])) {
                 errors.push_back("entry " + std::to_string(i) + " after [" + path + "] names no legal move");
                 continue;
             }

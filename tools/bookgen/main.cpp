@@ -13,7 +13,6 @@
 #include <sstream>
 
 #include "engine/book_file.h"
-#include "engine/eval_util.h"
 #include "engine/movegen.h"
 #include "engine/opening_book.h"
 #include "tools/bookgen/book_builder.h"
@@ -99,7 +98,7 @@ bool FollowsLines(const BookFile books[2], const std::vector<BookLine>& lines,
             const int n = GenerateBookMoves(board, list);
             const int index =
                 int(std::find_if(list, list + n, [&](const Move& m) { return MoveEquals(m, move); }) - list);
-            const BookFile& book = books[SideToMove(&board)];
+            const BookFile& book = books[board.SideToMove()];
             bool found = false;
             for (uint16_t i = book.Head(static_cast<uint32_t>(board.BookKey()));
                  i != BookFile::kEnd && !found; i = book.Read(i).next)
@@ -191,7 +190,7 @@ int Widen(int argc, char** argv) {
     while (!queue.empty()) {
         Node node = std::move(queue.front());
         queue.pop_front();
-        const int side = SideToMove(&node.board);
+        const int side = node.board.SideToMove();
         if (node.ply >= maxPlies || positions[side] >= maxPositions) continue;
         const std::vector<UciEngine::Scored> scored = engine.Analyse(node.uci, nodes);
         if (scored.empty()) continue;

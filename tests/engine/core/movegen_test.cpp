@@ -42,6 +42,48 @@ TEST(MoveGenerator, BlackListFollowsItsSlots) {
                                               "b7-b5"}));
 }
 
+// The whole order of the list, one small position per kind of piece. Opening books store moves
+// as indexes into this list, so any change of order reads different moves out of a book.
+TEST(MoveGenerator, OrderOfEveryPieceKind) {
+    const struct {
+        const char* kind;
+        const char* fen;
+        const char* moves;
+    } cases[] = {
+        // Step, double step, capture toward file - 1, toward file + 1; the king's table order is
+        // -7, -9, +9, +7, -8, +8, +1, -1, each only when on the board.
+        {"white pawn", "7k/8/8/8/8/2p1p3/3P4/K7 w - - 0 1", "d2-d3 d2-d4 d2-c3 d2-e3 a1-b2 a1-a2 a1-b1"},
+        {"black pawn", "7k/3p4/2P1P3/8/8/8/8/K7 b - - 0 1", "h8-g7 h8-h7 h8-g8 d7-d6 d7-d5 d7-c6 d7-e6"},
+        {"en passant", "k7/8/8/3pP3/8/8/8/7K w - d6 0 1", "e5-e6 e5-d6 h1-g2 h1-h2 h1-g1"},
+        {"promotion", "k4r1r/6P1/8/8/8/8/8/K7 w - - 0 1",
+         "g7-g8=Q g7-g8=R g7-g8=B g7-g8=N g7-f8=Q g7-f8=R g7-f8=B g7-f8=N g7-h8=Q g7-h8=R g7-h8=B g7-h8=N "
+         "a1-b2 a1-a2 a1-b1"},
+        // Knight offsets -15, +15, -17, +17, -6, +6, +10, -10.
+        {"knight", "k7/8/8/3N4/8/8/8/7K w - - 0 1",
+         "d5-e7 d5-c3 d5-c7 d5-e3 d5-f6 d5-b4 d5-f4 d5-b6 h1-g2 h1-h2 h1-g1"},
+        // Diagonal rays up-right, up-left, down-right, down-left, nearest square first.
+        {"bishop", "k7/8/1p6/8/3B4/8/8/7K w - - 0 1",
+         "d4-e5 d4-f6 d4-g7 d4-h8 d4-c5 d4-b6 d4-e3 d4-f2 d4-g1 d4-c3 d4-b2 d4-a1 h1-g2 h1-h2 h1-g1"},
+        // Orthogonal rays up, down, right, left.
+        {"rook", "k7/8/8/3p4/8/8/3R4/7K w - - 0 1",
+         "d2-d3 d2-d4 d2-d5 d2-d1 d2-e2 d2-f2 d2-g2 d2-h2 d2-c2 d2-b2 d2-a2 h1-g2 h1-h2 h1-g1"},
+        // All four diagonal rays before the orthogonal ones.
+        {"queen", "k7/8/8/8/8/2p5/1Q6/7K w - - 0 1",
+         "b2-c3 b2-a3 b2-c1 b2-a1 b2-b3 b2-b4 b2-b5 b2-b6 b2-b7 b2-b8 b2-b1 b2-c2 b2-d2 b2-e2 b2-f2 b2-g2 "
+         "b2-h2 b2-a2 h1-g2 h1-h2 h1-g1"},
+        // Castling king side, then queen side, then the pieces in slot (square) order.
+        {"king and castling", "r3k2r/8/8/8/8/8/8/4K3 b kq - 0 1",
+         "e8-g8 e8-c8 a8-a7 a8-a6 a8-a5 a8-a4 a8-a3 a8-a2 a8-a1 a8-b8 a8-c8 a8-d8 e8-f7 e8-d7 e8-e7 e8-f8 "
+         "e8-d8 h8-h7 h8-h6 h8-h5 h8-h4 h8-h3 h8-h2 h8-h1 h8-g8 h8-f8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::string listed;
+        for (const std::string& m : Texts(FromFen(c.fen))) listed += (listed.empty() ? "" : " ") + m;
+        EXPECT_EQ(listed, c.moves);
+    }
+}
+
 TEST(MoveGenerator, CastlingComesFirstAndPiecesByDestinationOrder) {
     const Board board = FromFen("4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1");
     const std::vector<std::string> moves = Texts(board);

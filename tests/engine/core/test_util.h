@@ -54,6 +54,8 @@ inline std::string CompareWithRebuild(const Board& board) {
             if (!s.IsNone() && (board.At(s).IsEmpty() || board.At(s).Colour() != colour)) return "slot cell";
         }
         if (board.KingSquare(colour) != fresh.KingSquare(colour)) return "king square";
+        for (int type = PAWN; type <= KING; ++type)
+            if (board.PieceSet(type, colour) != fresh.PieceSet(type, colour)) return "piece sets";
         if (!(board.GetMaterial(colour) == fresh.GetMaterial(colour))) return "material";
         for (int file = 0; file < 10; ++file) {
             if (board.PawnsOnFile(file, colour) != fresh.PawnsOnFile(file, colour)) return "pawn counts";

@@ -40,8 +40,9 @@ TEST(MoveOrderTest, InnerNodeBringsEightCapturesForward) {
     Move moves[kMaxMoves];
     const int n = MoveGenerator(&board).Generate(moves);
     std::vector<Move> before(moves, moves + n);
-    ClearKillers();
-    OrderMoves(&board, moves, n, 1);
+    Killers killers;
+    Evaluator eval;
+    OrderMoves(&board, moves, n, 1, killers, eval);
     std::vector<int> knightCaptures;
     for (int i = 0; i < n; ++i)
         if (before[i].From() == ParseSquare("b1") && !board.At(before[i].To()).IsEmpty())
@@ -60,18 +61,19 @@ TEST(MoveOrderTest, KillerFollowsBetterCaptures) {
     Board board = FromFen("k7/8/8/3q4/8/8/8/K2R3N w - - 0 1");
     Move moves[kMaxMoves];
     const int n = MoveGenerator(&board).Generate(moves);
-    ClearKillers();
-    SetKiller(M("h1", "g3"), 2);
-    OrderMoves(&board, moves, n, 2);
+    Killers killers;
+    Evaluator eval;
+    killers.Set(M("h1", "g3"), 2);
+    OrderMoves(&board, moves, n, 2, killers, eval);
     EXPECT_TRUE(MoveEquals(moves[0], M("d1", "d5")));
     EXPECT_TRUE(MoveEquals(moves[1], M("h1", "g3")));
     // Lists of none or one move are left as they are.
-    OrderMoves(&board, moves, 0, 2);
+    OrderMoves(&board, moves, 0, 2, killers, eval);
     Move one[1] = {M("a1", "b1")};
-    OrderMoves(&board, one, 1, 3);
+    OrderMoves(&board, one, 1, 3, killers, eval);
     EXPECT_TRUE(MoveEquals(one[0], M("a1", "b1")));
-    ClearKillers();
-    EXPECT_TRUE(GetKiller(2).IsNull());
+    killers.Clear();
+    EXPECT_TRUE(killers.Get(2).IsNull());
 }
 
 TEST(MoveOrderTest, QuiescenceFilter) {

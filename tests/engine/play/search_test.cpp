@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engine/evaluation.h"
 #include "engine/hint_list.h"
 #include "engine/random15.h"
@@ -124,6 +126,44 @@ TEST(SearchTest, ResultsDoNotDependOnTheWindowOrOnNesting) {
     EXPECT_GT(hints, 0);
     EXPECT_EQ(deepest, 2);
     EXPECT_EQ(SearchEngine::ActiveSearches(), 0);
+}
+
+// Each search keeps its own killers, evaluation scratch and pawn cache: two searches running at
+// once on two threads find what each finds alone, node for node.
+TEST(SearchTest, SearchesOnTwoThreadsDoNotMeet) {
+    struct Outcome {
+        Move move;
+        SearchResult result;
+        int64_t nodes = 0;
+    };
+    auto run = [](const char* fen, int plies) {
+        SearchEngine engine{EngineHost{}};
+        GameHistory history;
+        Outcome out;
+        out.move = engine.Think(FromFen(fen), history, SearchLimit(LIMIT_PLIES, plies, 0), false, out.result);
+        out.nodes = engine.Nodes();
+        return out;
+    };
+    // A middlegame and a pawn ending: different killers, pawn structures and endgame flags.
+    const char* const fens[2] = {"r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 0 1",
+                                 "8/5k2/3p4/2pP4/2P5/4K3/8/8 w - - 0 1"};
+    const int plies[2] = {4, 7};
+    Outcome alone[2];
+    for (int i = 0; i < 2; ++i) alone[i] = run(fens[i], plies[i]);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Outcome together[2];
+        std::thread other([&] { together[1] = run(fens[1], plies[1]); });
+        together[0] = run(fens[0], plies[0]);
+        other.join();
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(fens[i]);
+            EXPECT_TRUE(MoveEquals(together[i].move, alone[i].move));
+            EXPECT_EQ(together[i].result.value, alone[i].result.value);
+            EXPECT_EQ(together[i].nodes, alone[i].nodes);
+            EXPECT_EQ(together[i].result.evaluations, alone[i].result.evaluations);
+        }
+    }
 }
 
 TEST(SearchTest, NestingStopsAtTheTableOfActiveSearches) {
