@@ -1,7 +1,9 @@
 // Strength for the record: the engine at a fixed time per move against an external UCI engine
 // (Debian's stockfish) held back by its skill level or by a node count, over varied openings,
 // both colours. Never part of the tests.
-//   match [GAMES] [SECONDS] [skill N | nodes N] [ENGINE]
+//   match [GAMES] [SECONDS] [skill N | nodes N | time 0] [ENGINE [ARGUMENTS...]]
+// Both sides have the same time per move (`time 0`: no other limit, e.g. for gnuchess --uci).
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -81,7 +83,8 @@ int main(int argc, char** argv) {
     const int limitValue = argc > 4 ? std::atoi(argv[4]) : 3;
     const std::string enginePath = argc > 5 ? argv[5] : "/usr/games/stockfish";
     UciEngine opponent;
-    if (!opponent.Start(enginePath)) {
+    const std::vector<std::string> engineArgs(argv + std::min(argc, 6), argv + argc);
+    if (!opponent.Start(enginePath, engineArgs)) {
         std::fprintf(stderr, "match: cannot start %s\n", enginePath.c_str());
         return 1;
     }
@@ -91,7 +94,7 @@ int main(int argc, char** argv) {
     if (limitKind == "skill") opponent.Send("setoption name Skill Level value " + std::to_string(limitValue));
     opponent.Ask("isready", "readyok");
     const std::string go = limitKind == "nodes" ? "go nodes " + std::to_string(limitValue)
-                                                : "go movetime " + std::to_string((seconds + 1) * 1000);
+                                                : "go movetime " + std::to_string(seconds * 1000);
     double score = 0;
     int wins = 0, draws = 0, losses = 0;
     for (int game = 0; game < games; ++game) {

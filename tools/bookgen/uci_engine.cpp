@@ -21,7 +21,7 @@ UciEngine::~UciEngine() {
     if (m_pid > 0) waitpid(m_pid, nullptr, 0);
 }
 
-bool UciEngine::Start(const std::string& path) {
+bool UciEngine::Start(const std::string& path, const std::vector<std::string>& args) {
     int toChild[2];
     int fromChild[2];
     if (pipe(toChild) != 0 || pipe(fromChild) != 0) return false;
@@ -31,8 +31,10 @@ bool UciEngine::Start(const std::string& path) {
     posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
     posix_spawn_file_actions_addclose(&actions, toChild[1]);
     posix_spawn_file_actions_addclose(&actions, fromChild[0]);
-    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
-    const int rc = posix_spawn(&m_pid, path.c_str(), &actions, nullptr, argv, environ);
+    std::vector<char*> argv{const_cast<char*>(path.c_str())};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    const int rc = posix_spawn(&m_pid, path.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(toChild[0]);
     close(fromChild[1]);

@@ -10,7 +10,8 @@
 class UciEngine {
 public:
     ~UciEngine();
-    bool Start(const std::string& path);
+    // Starts the engine at `path` with its own arguments (gnuchess needs --uci).
+    bool Start(const std::string& path, const std::vector<std::string>& args = {});
     void Send(const std::string& line);
     bool ReadLine(std::string& line);
     // Sends the command and reads until a line starting with `until`; returns every line read.
