@@ -35,8 +35,7 @@ bool CChessApp::InitInstance(std::string* error) {
     m_frame = std::make_unique<CMainFrame>(*m_document, m_parts.BoardViews(),
                                            m_parts.MakeFrameServices(m_settings));
     if (!m_frame->Create(m_desktop, error)) {
-        m_frame.reset();
-        m_document.reset();
+        EndDocument();
         return false;
     }
     return true;
@@ -44,10 +43,15 @@ bool CChessApp::InitInstance(std::string* error) {
 
 int CChessApp::Run() {
     const int code = m_desktop.Run();
-    // The window and its views are gone by now; the document (and with it the options) goes next.
+    // The window and its views are gone by now; the document (and after it the options) goes next.
+    EndDocument();
+    return code;
+}
+
+void CChessApp::EndDocument() {
     m_frame.reset();
     m_document.reset();
-    return code;
+    m_parts.DocumentGone();
 }
 
 void CChessApp::ExitInstance() {

@@ -30,6 +30,8 @@ public:
     // Where the sound thread plays; null: no sound thread.
     virtual std::unique_ptr<plat::WaveSink> MakeWaveSink() = 0;
     virtual std::unique_ptr<FrameDocument> MakeDocument(CRegistryKey& settings) = 0;
+    // The document has stopped and gone; what was made for it goes now, before the settings close.
+    virtual void DocumentGone() {}
     virtual BoardViewFactory& BoardViews() = 0;
     virtual FrameServices MakeFrameServices(CRegistryKey& settings) = 0;
 };
@@ -67,6 +69,9 @@ public:
     bool SoundThreadRunning() const { return m_sound.IsRunning(); }
 
 private:
+    // The main window first (its views save what they keep), then the document.
+    void EndDocument();
+
     plat::Desktop& m_desktop;
     AppParts& m_parts;
     CRegistryKey m_settings;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/game_globals.h"
 #include "app/options.h"
 #include "engine/game_history.h"
 #include "engine/movegen.h"
@@ -17,8 +18,6 @@ Chess::Chess(const ChessEnvironment& environment)
     m_dragFrom.SetNone();
     m_move.Reset();
     m_ponderMove.Reset();
-    g_pOptions = new COptions(environment.settings);
-    g_pGameHistory = new GameHistory();
     if (!environment.whiteBook.empty() || !environment.blackBook.empty())
         m_pBook = std::make_unique<OpeningBook>(environment.whiteBook, environment.blackBook,
                                                 environment.bookSeed, environment.notifier);
@@ -41,10 +40,6 @@ Chess::Chess(const ChessEnvironment& environment)
 Chess::~Chess() {
     Disconnect();
     if (m_pEngine && m_pEngine->IsBusy()) m_pEngine->Abort();
-    delete g_pOptions;  // saves itself
-    g_pOptions = nullptr;
-    delete g_pGameHistory;
-    g_pGameHistory = nullptr;
 }
 
 // ---- posting commands --------------------------------------------------------------------------
@@ -166,8 +161,7 @@ bool Chess::IsLegalMove(const Board& board, Square from, Square to) {
 
 void Chess::ResetGame() {
     CancelHint();
-    delete g_pGameHistory;
-    g_pGameHistory = new GameHistory();
+    ClearGameHistory();
     m_pLog->Clear();
     m_move.Reset();
     m_ponderMove.Reset();

@@ -1,6 +1,7 @@
 // The document's commands besides the moves themselves: taking moves back and replaying them,
 // the search limits, the preferences, the skins, the clock and the board's look.
 #include "app/chess.h"
+#include "app/game_globals.h"
 #include "app/game_moves.h"
 #include "app/options.h"
 #include "engine/game_history.h"
@@ -192,8 +193,7 @@ void Chess::OnChangeSide() {
         m_board.Rebuild();
         // The moves so far no longer lead to this position, so taking one back would corrupt the
         // board: the record starts again here.
-        delete g_pGameHistory;
-        g_pGameHistory = new GameHistory();
+        ClearGameHistory();
         m_pLog->Clear();
         m_move.Reset();
         m_szSan.clear();

@@ -78,5 +78,5 @@ private:
     SearchLimit m_limits[2] = {SearchLimit(LIMIT_PLIES, 2, 0), SearchLimit(LIMIT_NONE, 0, 0)};
 };
 
-// The one options object, created and deleted by the document.
+// The one options object, while the program's GameGlobals lives.
 extern COptions* g_pOptions;

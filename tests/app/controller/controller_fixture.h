@@ -14,6 +14,7 @@
 
 #include "app/chess.h"
 #include "app/clock_model.h"
+#include "app/game_globals.h"
 #include "app/options.h"
 #include "engine/game_history.h"
 #include "engine/notation.h"
@@ -109,6 +110,7 @@ public:
     std::deque<Posted> queue;
     FakeView view{queue};
     FakeFrame frame{queue};
+    GameGlobals globals{nullptr};
     std::unique_ptr<Chess> chess;
     std::string startFen;
 

@@ -5,6 +5,7 @@
 #include "app/chess.h"
 #include "app/clock.h"
 #include "app/desktop_host.h"
+#include "app/game_globals.h"
 #include "app/options.h"
 #include "engine/game_history.h"
 #include "engine/notation.h"
@@ -66,6 +67,7 @@ protected:
     plat::Desktop desktop{backend, time};
     SteppingPump pump{desktop, time};
     DesktopSeconds seconds{desktop};
+    GameGlobals globals{nullptr};
     std::unique_ptr<Chess> chess;
     plat::Window* main = nullptr;
     plat::Window* view = nullptr;

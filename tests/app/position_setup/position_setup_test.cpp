@@ -7,6 +7,7 @@
 
 #include "app/chess.h"
 #include "app/display.h"
+#include "app/game_globals.h"
 #include "app/setup_board_view.h"
 #include "app/setup_rules.h"
 #include "engine/notation.h"
@@ -79,6 +80,7 @@ protected:
     static Piece At(const Board& board, const char* square) { return board.At(ParseSquare(square)); }
 
     MessageWindow* main = nullptr;
+    GameGlobals globals{nullptr};
     std::unique_ptr<Chess> chess;
     plat::Point origin{0, 0};
     Board last;

@@ -6,6 +6,7 @@
 
 #include "app/display_board_view.h"
 #include "app/game_document.h"
+#include "app/game_globals.h"
 #include "app/main_frame.h"
 #include "app/skins_dlg.h"
 #include "tests/app/skins_dialog/skins_fixture.h"
@@ -26,6 +27,8 @@ TEST_F(FrameSkinsTest, SkinsChooseAndOkReloadsTheBoardView) {
                  {"jpeg/BOARD2D.jpg", oak},
                  {"jpeg/BOARD2D_.jpg", oak},
                  {"jpeg/BOARDPREVIEW.jpg", SolidJpeg(357, 129, 200, 120, 40)}});
+
+    GameGlobals globals(&settings);
 
     GameDocument document(desktop, &settings, nullptr, {}, 1);
     DisplayFactory boards(&settings, folder);
