@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/chess_services.h"
+#include "app/game/chess_services.h"
 #include "app/main_frame.h"
 #include "platform/audio/sound_thread.h"
 #include "platform/audio/wave_sink.h"

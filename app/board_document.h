@@ -4,7 +4,7 @@
 // Commands the view posts to its own window (the user's move, ID_HUMAN_MOVE) go on to the
 // document's command target.
 
-#include "app/chess_command_ids.h"
+#include "app/game/chess_command_ids.h"
 #include "engine/board.h"
 #include "engine/move.h"
 #include "platform/wnd/window.h"

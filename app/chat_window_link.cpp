@@ -1,6 +1,6 @@
 #include "app/chat_window_link.h"
 
-#include "app/chess.h"
+#include "app/game/chess.h"
 #include "net/chat_dlg.h"
 #include "net/message.h"
 #include "net/net_socket.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/chess_services.h"
+#include "app/game/chess_services.h"
 #include "net/chat_document.h"
 #include "platform/gfx/geometry.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/chess_command_ids.h"
-#include "app/clock_model.h"
+#include "app/game/chess_command_ids.h"
+#include "app/game/clock_model.h"
 #include "engine/host.h"
 #include "platform/wnd/window.h"
 #include "skinui/digit_font.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The document's services on the real platform: the engine's pump through the desktop's
 // message queue, the desktop's seconds, the game clock's window and the sound thread.
-#include "app/chess_services.h"
+#include "app/game/chess_services.h"
 
 class Clock;
 namespace plat {

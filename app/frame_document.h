@@ -3,7 +3,7 @@
 // it; until it is there, and in tests, smaller documents do. Commands the document takes itself
 // (preferences, search limits, 2D/3D, skins, pause, hints) reach its command target before the
 // frame sees them.
-#include "app/game_commands.h"
+#include "app/game/game_commands.h"
 #include "engine/board.h"
 #include "platform/wnd/window.h"
 

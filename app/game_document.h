@@ -6,9 +6,9 @@
 #include <span>
 
 #include "app/board_document.h"
-#include "app/chess.h"
 #include "app/frame_document.h"
-#include "app/game_log.h"
+#include "app/game/chess.h"
+#include "app/game/game_log.h"
 
 namespace plat {
 class Desktop;

@@ -1,8 +1,8 @@
 #include "app/game_position_dlg.h"
 
-#include "app/chess.h"
+#include "app/game/chess.h"
+#include "app/game/setup_rules.h"
 #include "app/setup_board_view.h"
-#include "app/setup_rules.h"
 
 CGamePositionDlg::CGamePositionDlg(const Board* board, Display* view, Chess* chess, const plat::Point* origin,
                                    plat::Window* parent)

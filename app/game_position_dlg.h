@@ -3,7 +3,7 @@
 // position, the game's position, an empty board, position files, and START, which ends the
 // dialog only for a position the game can be played from. It works on its own copy of the
 // board; the caller reads the copy and the side-to-move box after the run.
-#include "app/chess_command_ids.h"
+#include "app/game/chess_command_ids.h"
 #include "engine/board.h"
 #include "skinui/skin_dialog.h"
 

@@ -7,9 +7,9 @@
 
 #include "app/application.h"
 #include "app/display_board_view.h"
+#include "app/game/game_globals.h"
 #include "app/game_command_line.h"
 #include "app/game_document.h"
-#include "app/game_globals.h"
 #include "platform/audio/audio_output.h"
 #include "platform/audio/sdl_music_backend.h"
 #include "platform/audio/sdl_wave_sink.h"

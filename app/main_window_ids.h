@@ -2,7 +2,7 @@
 // The main window's command ids, named once: the buttons of its layout script "BUTTONS", its
 // accelerators and the results of its new-game dialog. Buttons that carry a document command
 // carry the document's id.
-#include "app/chess_command_ids.h"
+#include "app/game/chess_command_ids.h"
 
 namespace MainWindow {
 

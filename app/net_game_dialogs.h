@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/chess_services.h"
+#include "app/game/chess_services.h"
 #include "platform/gfx/geometry.h"
 
 class CRegistryKey;

@@ -3,7 +3,7 @@
 // less 2001 is its flag's place in the block. Opening clears the resign permission in the
 // block (the engine never resigns) while its box still shows the stored value; OK writes the
 // boxes into the block, cancel leaves the rest of it as it was.
-#include "app/options.h"
+#include "app/game/options.h"
 #include "skinui/skin_dialog.h"
 
 class CPreferencesDlg : public CSkinDialog {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/application.h"
-#include "app/chess.h"
+#include "app/game/chess.h"
 #include "platform/wnd/desktop.h"
 
 namespace {

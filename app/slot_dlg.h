@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "app/chess_command_ids.h"
+#include "app/game/chess_command_ids.h"
 #include "skinui/skin_dialog.h"
 
 class Chess;

@@ -5,7 +5,7 @@
 // edited text in Folder().
 #include <string>
 
-#include "app/options.h"
+#include "app/game/options.h"
 #include "skinui/skin_dialog.h"
 
 class CSoundFxDlg : public CSkinDialog {

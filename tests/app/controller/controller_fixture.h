@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "app/chess.h"
-#include "app/clock_model.h"
-#include "app/game_globals.h"
-#include "app/options.h"
+#include "app/game/chess.h"
+#include "app/game/clock_model.h"
+#include "app/game/game_globals.h"
+#include "app/game/options.h"
 #include "engine/game_history.h"
 #include "engine/notation.h"
 #include "tests/app/support/fake_clock.h"

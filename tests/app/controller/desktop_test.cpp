@@ -2,11 +2,11 @@
 // the clock's window, and a close request during a search stops it and closes the program.
 #include <gtest/gtest.h>
 
-#include "app/chess.h"
 #include "app/clock.h"
 #include "app/desktop_host.h"
-#include "app/game_globals.h"
-#include "app/options.h"
+#include "app/game/chess.h"
+#include "app/game/game_globals.h"
+#include "app/game/options.h"
 #include "engine/game_history.h"
 #include "engine/notation.h"
 #include "platform/wnd/desktop.h"

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "app/chess.h"
-#include "app/game_globals.h"
-#include "app/options.h"
+#include "app/game/chess.h"
+#include "app/game/game_globals.h"
+#include "app/game/options.h"
 #include "engine/game_history.h"
 #include "net/message.h"
 #include "net/net_socket.h"

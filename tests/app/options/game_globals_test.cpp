@@ -1,13 +1,13 @@
 // The owner of the options and the game record: what the globals name while it lives, what is
 // saved when it ends, and two owners side by side.
-#include "app/game_globals.h"
+#include "app/game/game_globals.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "app/chess.h"
-#include "app/options.h"
+#include "app/game/chess.h"
+#include "app/game/options.h"
 #include "engine/game_history.h"
 #include "engine/hint_list.h"
 #include "skinui/registry_key.h"

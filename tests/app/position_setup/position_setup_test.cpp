@@ -5,11 +5,11 @@
 
 #include <cstdlib>
 
-#include "app/chess.h"
 #include "app/display.h"
-#include "app/game_globals.h"
+#include "app/game/chess.h"
+#include "app/game/game_globals.h"
+#include "app/game/setup_rules.h"
 #include "app/setup_board_view.h"
-#include "app/setup_rules.h"
 #include "engine/notation.h"
 #include "tests/support/headless_desktop.h"
 

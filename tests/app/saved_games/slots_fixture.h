@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/chess.h"
-#include "app/game_globals.h"
+#include "app/game/chess.h"
+#include "app/game/game_globals.h"
 #include "engine/notation.h"
 #include "skinui/registry_key.h"
 

@@ -17,7 +17,7 @@
 //   have gone.
 // - At most one ID_GO is queued at a time; a guard that stops the engine's own search for ID_GO
 //   re-posts it and keeps it marked as queued.
-#include "app/chess_command_ids.h"
+#include "app/game/chess_command_ids.h"
 
 class TurnCycle {
 public:

@@ -9,12 +9,12 @@
 #include <span>
 #include <string>
 
-#include "app/chess_command_ids.h"
-#include "app/chess_services.h"
-#include "app/game_commands.h"
-#include "app/game_log.h"
-#include "app/saved_games.h"
-#include "app/turn_cycle.h"
+#include "app/game/chess_command_ids.h"
+#include "app/game/chess_services.h"
+#include "app/game/game_commands.h"
+#include "app/game/game_log.h"
+#include "app/game/saved_games.h"
+#include "app/game/turn_cycle.h"
 #include "engine/board.h"
 #include "engine/hint_list.h"
 #include "engine/move.h"

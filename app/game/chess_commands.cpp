@@ -1,9 +1,9 @@
 // The document's commands besides the moves themselves: taking moves back and replaying them,
 // the search limits, the preferences, the skins, the clock and the board's look.
-#include "app/chess.h"
-#include "app/game_globals.h"
-#include "app/game_moves.h"
-#include "app/options.h"
+#include "app/game/chess.h"
+#include "app/game/game_globals.h"
+#include "app/game/game_moves.h"
+#include "app/game/options.h"
 #include "engine/game_history.h"
 #include "engine/movegen.h"
 

@@ -1,6 +1,6 @@
-#include "app/game_globals.h"
+#include "app/game/game_globals.h"
 
-#include "app/options.h"
+#include "app/game/options.h"
 #include "engine/game_history.h"
 #include "engine/hint_list.h"
 

@@ -3,9 +3,9 @@
 // side reports for itself.
 #include <cstdio>
 
-#include "app/chess.h"
-#include "app/net_records.h"
-#include "app/options.h"
+#include "app/game/chess.h"
+#include "app/game/net_records.h"
+#include "app/game/options.h"
 #include "net/message.h"
 #include "net/net_dialog.h"
 #include "net/net_socket.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/chess.h"
+#include "app/game/chess.h"
 #include "app/main_window_ids.h"
 #include "engine/game_history.h"
 #include "engine/notation.h"

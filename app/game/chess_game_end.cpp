@@ -1,8 +1,8 @@
 // The end of a game: mate, stalemate, a draw or a flag fall.
 #include <cstdio>
 
-#include "app/chess.h"
-#include "app/clock_model.h"
+#include "app/game/chess.h"
+#include "app/game/clock_model.h"
 #include "engine/game_history.h"
 
 void Chess::StopGame() {

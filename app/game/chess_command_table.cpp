@@ -2,7 +2,7 @@
 // whether it waits for a running search (guarded) or runs at once, nested in it (unguarded).
 #include <algorithm>
 
-#include "app/chess.h"
+#include "app/game/chess.h"
 #include "app/main_window_ids.h"
 
 std::span<const Chess::CommandEntry> Chess::Commands() {

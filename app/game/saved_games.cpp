@@ -1,9 +1,9 @@
-#include "app/saved_games.h"
+#include "app/game/saved_games.h"
 
 #include <cctype>
 #include <cstdio>
 
-#include "app/game_log.h"
+#include "app/game/game_log.h"
 #include "engine/notation.h"
 
 namespace {

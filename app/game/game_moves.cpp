@@ -1,6 +1,6 @@
-#include "app/game_moves.h"
+#include "app/game/game_moves.h"
 
-#include "app/game_log.h"
+#include "app/game/game_log.h"
 
 std::vector<std::string> GameMovesLines(const GameLog& log) {
     std::vector<std::string> lines;

@@ -2,9 +2,9 @@
 #include <array>
 #include <cstdio>
 
-#include "app/chess.h"
-#include "app/clock_model.h"
-#include "app/options.h"
+#include "app/game/chess.h"
+#include "app/game/clock_model.h"
+#include "app/game/options.h"
 #include "engine/game_history.h"
 #include "engine/notation.h"
 

@@ -1,6 +1,6 @@
 // The busy guard: a guarded command that arrives while a search runs stops it and runs again
 // from the main window's queue once the search has unwound.
-#include "app/chess.h"
+#include "app/game/chess.h"
 
 // Busy while any search is on the stack, not only this document's own: a hint search nested in
 // it shares the engine's tables, and the command must wait for all of them.

@@ -1,6 +1,6 @@
 // The position centre: the set-up dialog's results applied to the game.
-#include "app/chess.h"
-#include "app/setup_rules.h"
+#include "app/game/chess.h"
+#include "app/game/setup_rules.h"
 
 Chess::PositionStep Chess::PositionCentreStep() {
     Board copy = m_board;

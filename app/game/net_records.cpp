@@ -1,4 +1,4 @@
-#include "app/net_records.h"
+#include "app/game/net_records.h"
 
 namespace {
 void PutInt32(uint8_t* out, int32_t value) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "app/redo_log.h"
+#include "app/game/redo_log.h"
 #include "engine/move.h"
 
 class LoggedMove : public UndoMove {

@@ -3,7 +3,7 @@
 // interface so that the document runs with or without the log's window.
 #include <string>
 
-#include "app/move_log.h"
+#include "app/game/move_log.h"
 #include "engine/board.h"
 
 struct SearchResult;

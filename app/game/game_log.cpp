@@ -1,4 +1,4 @@
-#include "app/game_log.h"
+#include "app/game/game_log.h"
 
 #include "app/log_view.h"
 

@@ -1,11 +1,11 @@
 // The document's life, where it posts its commands, and the game's start.
-#include "app/chess.h"
+#include "app/game/chess.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "app/game_globals.h"
-#include "app/options.h"
+#include "app/game/game_globals.h"
+#include "app/game/options.h"
 #include "engine/game_history.h"
 #include "engine/movegen.h"
 #include "engine/opening_book.h"

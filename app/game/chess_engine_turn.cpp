@@ -1,7 +1,7 @@
 // The engine's turn: a book move or a search on the interface thread, and thinking on the
 // user's time.
-#include "app/chess.h"
-#include "app/options.h"
+#include "app/game/chess.h"
+#include "app/game/options.h"
 #include "engine/game_history.h"
 #include "engine/opening_book.h"
 

@@ -1,4 +1,4 @@
-#include "app/setup_rules.h"
+#include "app/game/setup_rules.h"
 
 int SetupLimit(int type) {
     switch (type) {
