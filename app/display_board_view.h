@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/display.h"
+#include "app/board/display.h"
 #include "app/frame_board_view.h"
 
 class CRegistryKey;

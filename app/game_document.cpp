@@ -3,10 +3,10 @@
 #include <iostream>
 
 #include "app/application.h"
+#include "app/board/display.h"
 #include "app/chat_window_link.h"
 #include "app/clock.h"
 #include "app/desktop_host.h"
-#include "app/display.h"
 #include "app/game/options.h"
 #include "app/game_moves_dlg.h"
 #include "app/game_position_dlg.h"

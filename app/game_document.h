@@ -5,7 +5,7 @@
 #include <memory>
 #include <span>
 
-#include "app/board_document.h"
+#include "app/board/board_document.h"
 #include "app/frame_document.h"
 #include "app/game/chess.h"
 #include "app/game/game_log.h"

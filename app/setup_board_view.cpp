@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "app/display.h"
+#include "app/board/display.h"
+#include "app/board/piece_sprite.h"
 #include "app/game_position_dlg.h"
-#include "app/piece_sprite.h"
 
 bool CSetupBoardView::Create(const char* line, Board* board, Display* view, CGamePositionDlg* dialog) {
     int left = 0, top = 0, right = 0, bottom = 0;

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
-#include "app/display.h"
+#include "app/board/display.h"
 #include "app/skin_preview.h"
 #include "skinui/registry_key.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/board/skin_scan.h"
 #include "app/game/chess_services.h"
-#include "app/skin_scan.h"
 #include "skinui/img_view.h"
 #include "skinui/skin_dialog.h"
 

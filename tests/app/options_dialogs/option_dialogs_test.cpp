@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
+#include "app/board/highlighter.h"
 #include "app/game/options.h"
-#include "app/highlighter.h"
 #include "app/preferences_dlg.h"
 #include "app/sound_fx_dlg.h"
 #include "app/visual_fx_dlg.h"

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "app/display.h"
+#include "app/board/display.h"
 #include "app/game/chess.h"
 #include "app/game/game_globals.h"
 #include "app/game/setup_rules.h"

@@ -1,4 +1,4 @@
-#include "app/row_perspective.h"
+#include "app/board/row_perspective.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 // Drawing the board view: background, highlights, then the pieces from far to near.
 #include <algorithm>
 
-#include "app/display.h"
+#include "app/board/display.h"
 
 void Display::OnPaint(plat::Canvas& dc) {
     const plat::Rect box = dc.ClipBox();

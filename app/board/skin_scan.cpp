@@ -1,4 +1,4 @@
-#include "app/skin_scan.h"
+#include "app/board/skin_scan.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "app/piece_sprite.h"
+#include "app/board/piece_sprite.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // view gives its centre; mapping a view point back gives the square under it, or none for a
 // point off the board, with every degenerate or far-off input answered as off the board.
 
-#include "app/row_perspective.h"
+#include "app/board/row_perspective.h"
 #include "engine/primitives.h"
 #include "platform/gfx/geometry.h"
 

@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/board_document.h"
-#include "app/board_geometry.h"
-#include "app/highlighter.h"
-#include "app/piece_sprite.h"
+#include "app/board/board_document.h"
+#include "app/board/board_geometry.h"
+#include "app/board/highlighter.h"
+#include "app/board/piece_sprite.h"
 #include "platform/gfx/region.h"
 #include "platform/wnd/window.h"
 #include "skinui/skin_image.h"

@@ -1,4 +1,4 @@
-#include "app/highlighter.h"
+#include "app/board/highlighter.h"
 
 #include "skinui/registry_key.h"
 #include "skinui/skin_dialog.h"

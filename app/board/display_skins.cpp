@@ -1,8 +1,8 @@
 // The board view's skins: reading the three packs, the sprites and the visual effects.
 #include <cstdio>
 
-#include "app/display.h"
-#include "app/skin_scan.h"
+#include "app/board/display.h"
+#include "app/board/skin_scan.h"
 #include "platform/res/program_module.h"
 #include "platform/res/skin_pack.h"
 #include "platform/wnd/message_box.h"

@@ -1,4 +1,4 @@
-#include "app/highlight_sprite.h"
+#include "app/board/highlight_sprite.h"
 
 bool CHighlightSprite::Build(CSkinImage* sheet1, CSkinImage* sheet2, CSkinImage* sheet3, CSkinImage* mask,
                              int x, int y) {

@@ -1,4 +1,4 @@
-#include "app/skin_texts.h"
+#include "app/board/skin_texts.h"
 
 #include <charconv>
 #include <cmath>

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/board_geometry.h"
-#include "app/highlight_sprite.h"
-#include "app/skin_texts.h"
+#include "app/board/board_geometry.h"
+#include "app/board/highlight_sprite.h"
+#include "app/board/skin_texts.h"
 #include "engine/primitives.h"
 #include "platform/gfx/canvas.h"
 #include "platform/res/resource_module.h"

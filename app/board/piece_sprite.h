@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-#include "app/row_perspective.h"
-#include "app/skin_texts.h"
+#include "app/board/row_perspective.h"
+#include "app/board/skin_texts.h"
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/region.h"
 #include "platform/res/resource_module.h"
