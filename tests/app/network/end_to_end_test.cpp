@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "app/chat_window_link.h"
-#include "app/net_game_dialogs.h"
+#include "app/dialogs/net_game_dialogs.h"
 #include "engine/notation.h"
 #include "net/chat_dlg.h"
 #include "net/chat_field_view.h"

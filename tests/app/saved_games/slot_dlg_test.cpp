@@ -1,5 +1,5 @@
 // The slot dialog on its real scripts: what it shows of the slots, and what choosing one does.
-#include "app/slot_dlg.h"
+#include "app/dialogs/slot_dlg.h"
 
 #include <cstdlib>
 #include <cstring>

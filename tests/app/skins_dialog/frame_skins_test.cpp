@@ -4,11 +4,11 @@
 
 #include <iostream>
 
+#include "app/dialogs/skins_dlg.h"
 #include "app/display_board_view.h"
 #include "app/game/game_globals.h"
 #include "app/game_document.h"
 #include "app/main_frame.h"
-#include "app/skins_dlg.h"
 #include "tests/app/skins_dialog/skins_fixture.h"
 
 namespace {

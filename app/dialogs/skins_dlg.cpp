@@ -1,10 +1,10 @@
-#include "app/skins_dlg.h"
+#include "app/dialogs/skins_dlg.h"
 
 #include <cstdio>
 #include <iostream>
 
 #include "app/board/display.h"
-#include "app/skin_preview.h"
+#include "app/dialogs/skin_preview.h"
 #include "skinui/registry_key.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "app/game_position_dlg.h"
+#include "app/dialogs/game_position_dlg.h"
 
+#include "app/dialogs/setup_board_view.h"
 #include "app/game/chess.h"
 #include "app/game/setup_rules.h"
-#include "app/setup_board_view.h"
 
 CGamePositionDlg::CGamePositionDlg(const Board* board, Display* view, Chess* chess, const plat::Point* origin,
                                    plat::Window* parent)

@@ -1,4 +1,4 @@
-#include "app/visual_fx_dlg.h"
+#include "app/dialogs/visual_fx_dlg.h"
 
 #include <iostream>
 

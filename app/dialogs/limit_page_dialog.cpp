@@ -1,4 +1,4 @@
-#include "app/limit_page_dialog.h"
+#include "app/dialogs/limit_page_dialog.h"
 
 CLimitPageDialog::CLimitPageDialog(const char* faceScript, const char* pagePrefix, int pageCount,
                                    const plat::Point* origin, plat::Window* parent, SearchLimitText* text)

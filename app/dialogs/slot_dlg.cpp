@@ -1,4 +1,4 @@
-#include "app/slot_dlg.h"
+#include "app/dialogs/slot_dlg.h"
 
 #include <string_view>
 

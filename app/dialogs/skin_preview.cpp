@@ -1,4 +1,4 @@
-#include "app/skin_preview.h"
+#include "app/dialogs/skin_preview.h"
 
 #include <string>
 

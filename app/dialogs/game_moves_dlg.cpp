@@ -1,4 +1,4 @@
-#include "app/game_moves_dlg.h"
+#include "app/dialogs/game_moves_dlg.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/net_game_dialogs.h"
+#include "app/dialogs/net_game_dialogs.h"
 
 #include "net/net_ip_dlg.h"
 #include "net/offer_dialogs.h"

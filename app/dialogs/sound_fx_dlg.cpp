@@ -1,4 +1,4 @@
-#include "app/sound_fx_dlg.h"
+#include "app/dialogs/sound_fx_dlg.h"
 
 #include "skinui/browse_for_folder.h"
 

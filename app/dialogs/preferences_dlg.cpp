@@ -1,4 +1,4 @@
-#include "app/preferences_dlg.h"
+#include "app/dialogs/preferences_dlg.h"
 
 #include <cstddef>
 

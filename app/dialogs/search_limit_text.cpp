@@ -1,4 +1,4 @@
-#include "app/search_limit_text.h"
+#include "app/dialogs/search_limit_text.h"
 
 #include <climits>
 #include <cstdio>

@@ -5,7 +5,7 @@
 // that follows, shows only for a limit that already has that type. PRESETS offers four ready
 // limits, which go into the text form at once; SOK keeps them with everything else, SCANCEL
 // drops them.
-#include "app/limit_page_dialog.h"
+#include "app/dialogs/limit_page_dialog.h"
 
 class CSearchLimitDlg : public CLimitPageDialog {
 public:

@@ -6,7 +6,7 @@
 // typed. Only OK takes the page and the edits into the stored text form.
 #include <string>
 
-#include "app/search_limit_text.h"
+#include "app/dialogs/search_limit_text.h"
 #include "skinui/skin_dialog.h"
 
 class CLimitPageDialog : public CSkinDialog {

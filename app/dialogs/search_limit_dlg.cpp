@@ -1,6 +1,6 @@
-#include "app/search_limit_dlg.h"
+#include "app/dialogs/search_limit_dlg.h"
 
-#include "app/secondary_limit_dlg.h"
+#include "app/dialogs/secondary_limit_dlg.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/secondary_limit_dlg.h"
+#include "app/dialogs/secondary_limit_dlg.h"
 
 CSecondaryLimitDlg::CSecondaryLimitDlg(plat::Window* parent, const plat::Point* origin,
                                        SearchLimitText* secondary)

@@ -2,7 +2,7 @@
 // The secondary limit, the one that follows the first period of N moves in M minutes: none,
 // a game in N minutes, or again N moves in M minutes (pages "SECONDARY1" to "SECONDARY3").
 // SECONDARY_OK stores the page and the texts; SECONDARY_CANCEL leaves the text form alone.
-#include "app/limit_page_dialog.h"
+#include "app/dialogs/limit_page_dialog.h"
 
 class CSecondaryLimitDlg : public CLimitPageDialog {
 public:

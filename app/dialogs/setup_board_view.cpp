@@ -1,10 +1,10 @@
-#include "app/setup_board_view.h"
+#include "app/dialogs/setup_board_view.h"
 
 #include <cstdio>
 
 #include "app/board/display.h"
 #include "app/board/piece_sprite.h"
-#include "app/game_position_dlg.h"
+#include "app/dialogs/game_position_dlg.h"
 
 bool CSetupBoardView::Create(const char* line, Board* board, Display* view, CGamePositionDlg* dialog) {
     int left = 0, top = 0, right = 0, bottom = 0;
