@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
-#include "app/display_board_view.h"
+#include "app/frame/application.h"
+#include "app/frame/display_board_view.h"
+#include "app/frame/game_command_line.h"
+#include "app/frame/game_document.h"
 #include "app/game/game_globals.h"
-#include "app/game_command_line.h"
-#include "app/game_document.h"
 #include "platform/audio/audio_output.h"
 #include "platform/audio/sdl_music_backend.h"
 #include "platform/audio/sdl_wave_sink.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/application.h"
+#include "app/frame/application.h"
 #include "app/game/chess.h"
 #include "platform/wnd/desktop.h"
 

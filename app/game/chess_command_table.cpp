@@ -2,8 +2,8 @@
 // whether it waits for a running search (guarded) or runs at once, nested in it (unguarded).
 #include <algorithm>
 
+#include "app/frame/main_window_ids.h"
 #include "app/game/chess.h"
-#include "app/main_window_ids.h"
 
 std::span<const Chess::CommandEntry> Chess::Commands() {
     constexpr bool kGuarded = true;

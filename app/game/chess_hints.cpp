@@ -1,6 +1,6 @@
 // Hints: moves the engine suggests to the user, shown on the board, cycled and played on request.
+#include "app/frame/main_window_ids.h"
 #include "app/game/chess.h"
-#include "app/main_window_ids.h"
 #include "engine/game_history.h"
 #include "engine/movegen.h"
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/frame/main_window_ids.h"
 #include "app/game/chess.h"
-#include "app/main_window_ids.h"
 #include "engine/game_history.h"
 #include "engine/notation.h"
 #include "skinui/registry_key.h"

@@ -7,7 +7,6 @@
 #include "engine/board.h"
 
 struct SearchResult;
-class CLogView;
 
 class GameLog {
 public:
@@ -40,21 +39,4 @@ public:
 
 private:
     CMoveLog m_log;
-};
-
-// The move list view of the main window.
-class LogViewGameLog final : public GameLog {
-public:
-    explicit LogViewGameLog(CLogView& view) : m_view(view) {}
-    void AddMove(const Board& before, const UndoMove& move, const std::string& text,
-                 const SearchResult* result) override;
-    int GetCursor() const override;
-    int GetTotal() const override;
-    const LoggedMove* GetEntry(int index) const override;
-    bool StepBack() override;
-    bool StepForward() override;
-    void Clear() override;
-
-private:
-    CLogView& m_view;
 };

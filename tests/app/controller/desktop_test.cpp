@@ -2,8 +2,8 @@
 // the clock's window, and a close request during a search stops it and closes the program.
 #include <gtest/gtest.h>
 
-#include "app/clock.h"
-#include "app/desktop_host.h"
+#include "app/frame/clock.h"
+#include "app/frame/desktop_host.h"
 #include "app/game/chess.h"
 #include "app/game/game_globals.h"
 #include "app/game/options.h"

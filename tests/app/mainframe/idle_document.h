@@ -1,7 +1,7 @@
 #pragma once
 // A document that holds the start position and the real options and plays no game, for tests
 // that need the options without the game controller. Every game command does nothing.
-#include "app/frame_document.h"
+#include "app/frame/frame_document.h"
 #include "app/game/options.h"
 
 class IdleDocument : public FrameDocument, public plat::CommandTarget, public GameCommands {

@@ -1,4 +1,4 @@
-#include "app/main_frame.h"
+#include "app/frame/main_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,13 @@
 #include <iostream>
 #include <thread>
 
-#include "app/clock.h"
-#include "app/display_board_view.h"
-#include "app/figures_view.h"
+#include "app/frame/clock.h"
+#include "app/frame/display_board_view.h"
+#include "app/frame/figures_view.h"
+#include "app/frame/game_document.h"
+#include "app/frame/log_view.h"
 #include "app/game/game_globals.h"
 #include "app/game/options.h"
-#include "app/game_document.h"
-#include "app/log_view.h"
 #include "engine/notation.h"
 #include "platform/gfx/canvas.h"
 #include "platform/res/program_module.h"

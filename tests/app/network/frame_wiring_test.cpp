@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <thread>
 
-#include "app/chat_window_link.h"
-#include "app/display_board_view.h"
+#include "app/frame/chat_window_link.h"
+#include "app/frame/display_board_view.h"
+#include "app/frame/game_document.h"
+#include "app/frame/log_view.h"
+#include "app/frame/main_frame.h"
 #include "app/game/game_globals.h"
 #include "app/game/net_records.h"
-#include "app/game_document.h"
-#include "app/log_view.h"
-#include "app/main_frame.h"
 #include "net/chat_dlg.h"
 #include "net/chat_field_view.h"
 #include "net/chat_players_view.h"

@@ -4,13 +4,13 @@
 
 #include <filesystem>
 
-#include "app/clock.h"
-#include "app/display_board_view.h"
+#include "app/frame/clock.h"
+#include "app/frame/display_board_view.h"
+#include "app/frame/game_document.h"
+#include "app/frame/main_frame.h"
 #include "app/game/clock_model.h"
 #include "app/game/game_globals.h"
 #include "app/game/options.h"
-#include "app/game_document.h"
-#include "app/main_frame.h"
 #include "platform/res/program_module.h"
 #include "skinui/registry_key.h"
 #include "tests/app/options_dialogs/dialog_driver.h"

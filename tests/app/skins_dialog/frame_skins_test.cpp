@@ -5,10 +5,10 @@
 #include <iostream>
 
 #include "app/dialogs/skins_dlg.h"
-#include "app/display_board_view.h"
+#include "app/frame/display_board_view.h"
+#include "app/frame/game_document.h"
+#include "app/frame/main_frame.h"
 #include "app/game/game_globals.h"
-#include "app/game_document.h"
-#include "app/main_frame.h"
 #include "tests/app/skins_dialog/skins_fixture.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "app/figures_view.h"
+#include "app/frame/figures_view.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "app/frame_board_view.h"
-#include "app/frame_document.h"
+#include "app/frame/frame_board_view.h"
+#include "app/frame/frame_document.h"
 #include "engine/board.h"
 #include "skinui/layout_script.h"
 

@@ -1,6 +1,6 @@
-#include "app/clock.h"
+#include "app/frame/clock.h"
 
-#include "app/view_lines.h"
+#include "app/frame/view_lines.h"
 #include "platform/wnd/desktop.h"
 
 Clock* g_pClock = nullptr;

@@ -1,6 +1,6 @@
-#include "app/game/game_log.h"
+#include "app/frame/log_view_game_log.h"
 
-#include "app/log_view.h"
+#include "app/frame/log_view.h"
 
 void LogViewGameLog::AddMove(const Board& before, const UndoMove& move, const std::string& text,
                              const SearchResult* result) {

@@ -1,4 +1,4 @@
-#include "app/game_command_line.h"
+#include "app/frame/game_command_line.h"
 
 #ifndef KORV_VERSION
 #error "the build gives the version as KORV_VERSION"

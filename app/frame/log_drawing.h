@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/log_scroll.h"
+#include "app/frame/log_scroll.h"
 #include "engine/move.h"
 #include "platform/gfx/canvas.h"
 #include "skinui/digit_font.h"

@@ -1,4 +1,4 @@
-#include "app/chat_window_link.h"
+#include "app/frame/chat_window_link.h"
 
 #include "app/game/chess.h"
 #include "net/chat_dlg.h"

@@ -6,9 +6,9 @@
 #include <span>
 
 #include "app/board/board_document.h"
-#include "app/frame_document.h"
+#include "app/frame/frame_document.h"
+#include "app/frame/log_view_game_log.h"
 #include "app/game/chess.h"
-#include "app/game/game_log.h"
 
 namespace plat {
 class Desktop;

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/frame/log_drawing.h"
+#include "app/frame/log_scroll.h"
 #include "app/game/move_log.h"
-#include "app/log_drawing.h"
-#include "app/log_scroll.h"
 #include "engine/board.h"
 #include "platform/wnd/window.h"
 #include "skinui/digit_font.h"

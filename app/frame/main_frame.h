@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/buttons_script.h"
-#include "app/main_window_ids.h"
+#include "app/frame/buttons_script.h"
+#include "app/frame/main_window_ids.h"
 #include "platform/audio/music_player.h"
 #include "platform/shell/launcher.h"
 #include "platform/wnd/window.h"

@@ -1,7 +1,7 @@
-#include "app/display_board_view.h"
+#include "app/frame/display_board_view.h"
 
-#include "app/game_document.h"
-#include "app/main_frame.h"
+#include "app/frame/game_document.h"
+#include "app/frame/main_frame.h"
 
 void DisplayBoardView::DrawPiece2D(plat::Canvas& canvas, Piece piece, const plat::Rect& cell) {
     if (const CPieceSprite* sprite = m_display.GetPieceSprite(piece)) sprite->Draw2D(canvas, cell, false);

@@ -1,8 +1,8 @@
-#include "app/log_view.h"
+#include "app/frame/log_view.h"
 
 #include <vector>
 
-#include "app/view_lines.h"
+#include "app/frame/view_lines.h"
 #include "skinui/bitmap_resource.h"
 
 CLogView* g_pLogView = nullptr;

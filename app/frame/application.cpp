@@ -1,4 +1,4 @@
-#include "app/application.h"
+#include "app/frame/application.h"
 
 #include <cerrno>
 #include <chrono>
@@ -6,7 +6,7 @@
 #include <iostream>
 #include <thread>
 
-#include "app/frame_document.h"
+#include "app/frame/frame_document.h"
 #include "platform/wnd/desktop.h"
 #include "platform/wnd/message_box.h"
 #include "skinui/skin_image.h"

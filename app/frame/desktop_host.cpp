@@ -1,6 +1,6 @@
-#include "app/desktop_host.h"
+#include "app/frame/desktop_host.h"
 
-#include "app/clock.h"
+#include "app/frame/clock.h"
 #include "platform/audio/sound_thread.h"
 #include "platform/wnd/desktop.h"
 #include "platform/wnd/window.h"

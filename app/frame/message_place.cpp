@@ -1,4 +1,4 @@
-#include "app/message_place.h"
+#include "app/frame/message_place.h"
 
 #include <cstdlib>
 #include <optional>

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/board/display.h"
-#include "app/frame_board_view.h"
+#include "app/frame/frame_board_view.h"
 
 class CRegistryKey;
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "app/frame/main_frame.h"
 #include "app/game/chess_services.h"
-#include "app/main_frame.h"
 #include "platform/audio/sound_thread.h"
 #include "platform/audio/wave_sink.h"
 #include "skinui/registry_key.h"

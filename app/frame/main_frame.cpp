@@ -1,4 +1,4 @@
-#include "app/main_frame.h"
+#include "app/frame/main_frame.h"
 
 #include <chrono>
 
@@ -8,16 +8,16 @@
 #include <optional>
 #include <vector>
 
-#include "app/clock.h"
 #include "app/dialogs/avi_dlg.h"
 #include "app/dialogs/sound_fx_dlg.h"
 #include "app/dialogs/visual_fx_dlg.h"
-#include "app/figures_view.h"
-#include "app/frame_board_view.h"
-#include "app/frame_document.h"
+#include "app/frame/clock.h"
+#include "app/frame/figures_view.h"
+#include "app/frame/frame_board_view.h"
+#include "app/frame/frame_document.h"
+#include "app/frame/log_view.h"
+#include "app/frame/message_place.h"
 #include "app/game/options.h"
-#include "app/log_view.h"
-#include "app/message_place.h"
 #include "net/net_options_dlg.h"
 #include "platform/res/path_resolve.h"
 #include "platform/res/program_module.h"
