@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
-#include "app/display_board_view.h"
-#include "app/game_command_line.h"
-#include "app/game_document.h"
+#include "app/frame/application.h"
+#include "app/frame/display_board_view.h"
+#include "app/frame/game_command_line.h"
+#include "app/frame/game_document.h"
+#include "app/game/game_globals.h"
 #include "platform/audio/audio_output.h"
 #include "platform/audio/sdl_music_backend.h"
 #include "platform/audio/sdl_wave_sink.h"
@@ -38,7 +39,11 @@ public:
         if (!m_audio.Available()) return nullptr;
         return std::make_unique<plat::SdlWaveSink>();
     }
+    // The options, the game record and the hint move are made before the document and go after it:
+    // the document stops its search first, then the options save themselves, before the settings
+    // close.
     std::unique_ptr<FrameDocument> MakeDocument(CRegistryKey& settings) override {
+        m_globals = std::make_unique<GameGlobals>(&settings);
         m_boardViews.SetKey(&settings);
         const plat::ResourceModule& module = plat::ProgramModule();
         GameDocument::Books books;
@@ -47,6 +52,7 @@ public:
         return std::make_unique<GameDocument>(m_desktop, &settings, theApp, books,
                                               uint32_t(std::time(nullptr)));
     }
+    void DocumentGone() override { m_globals.reset(); }
     BoardViewFactory& BoardViews() override { return m_boardViews; }
     FrameServices MakeFrameServices(CRegistryKey& settings) override {
         FrameServices services;
@@ -65,6 +71,7 @@ private:
     const plat::AudioOutput& m_audio;
     plat::Launcher m_launcher;
     DisplayFactory m_boardViews;
+    std::unique_ptr<GameGlobals> m_globals;
 };
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/display.h"
+#include "app/board/display.h"
 #include "engine/movegen.h"
 #include "engine/notation.h"
 #include "platform/wnd/desktop.h"

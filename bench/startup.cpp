@@ -8,9 +8,9 @@
 #include <chrono>
 #include <cstdio>
 
-#include "app/application.h"
-#include "app/display_board_view.h"
-#include "app/game_document.h"
+#include "app/frame/application.h"
+#include "app/frame/display_board_view.h"
+#include "app/frame/game_document.h"
 #include "platform/res/program_module.h"
 #include "platform/wnd/desktop.h"
 #include "platform/wnd/headless_backend.h"

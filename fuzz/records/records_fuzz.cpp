@@ -1,8 +1,8 @@
 // The data blocks of received moves and rating changes. A block that decodes writes back as a
 // record that decodes to the same fields, and the client's legality test takes any squares a
 // peer may send against the board of the FEN line before the block.
-#include "app/chess.h"
-#include "app/net_records.h"
+#include "app/game/chess.h"
+#include "app/game/net_records.h"
 #include "engine/notation.h"
 #include "support/fuzz_check.h"
 

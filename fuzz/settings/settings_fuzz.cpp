@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <map>
 
-#include "app/options.h"
+#include "app/game/options.h"
 #include "platform/res/fold_case.h"
 #include "platform/store/settings_store.h"
 #include "skinui/registry_key.h"

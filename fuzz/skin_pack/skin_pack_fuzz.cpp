@@ -3,7 +3,7 @@
 // takes from it only what loads whole and tells of everything else.
 #include <fstream>
 
-#include "app/display.h"
+#include "app/board/display.h"
 #include "platform/res/skin_pack.h"
 #include "support/fuzz_check.h"
 #include "support/work_folder.h"

@@ -2,7 +2,7 @@
 // accepted names its images and keeps its numbers in the ranges the board view draws with.
 #include <cmath>
 
-#include "app/skin_texts.h"
+#include "app/board/skin_texts.h"
 #include "support/fuzz_check.h"
 #include "support/line_ends.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/chess.h"
+#include "app/game/chess.h"
 #include "engine/movegen.h"
 #include "engine/notation.h"
 #include "net/net_dialog.h"

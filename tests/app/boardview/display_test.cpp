@@ -1,4 +1,4 @@
-#include "app/display.h"
+#include "app/board/display.h"
 
 #include <gtest/gtest.h>
 

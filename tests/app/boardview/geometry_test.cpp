@@ -1,4 +1,4 @@
-#include "app/board_geometry.h"
+#include "app/board/board_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/highlighter.h"
+#include "app/board/highlighter.h"
 
 #include <gtest/gtest.h>
 

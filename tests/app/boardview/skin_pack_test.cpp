@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/display.h"
+#include "app/board/display.h"
 #include "skinui/registry_key.h"
 #include "test_packs.h"
 

@@ -1,4 +1,4 @@
-#include "app/clock_model.h"
+#include "app/game/clock_model.h"
 
 #include <gtest/gtest.h>
 

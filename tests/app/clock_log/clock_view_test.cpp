@@ -1,10 +1,10 @@
-#include "app/clock.h"
+#include "app/frame/clock.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "app/desktop_host.h"
+#include "app/frame/desktop_host.h"
 
 #include "platform/wnd/desktop.h"
 #include "platform/wnd/headless_backend.h"

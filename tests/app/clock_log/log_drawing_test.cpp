@@ -1,4 +1,4 @@
-#include "app/log_drawing.h"
+#include "app/frame/log_drawing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/log_scroll.h"
+#include "app/frame/log_scroll.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/log_view.h"
+#include "app/frame/log_view.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/move_log.h"
+#include "app/game/move_log.h"
 
 #include <gtest/gtest.h>
 

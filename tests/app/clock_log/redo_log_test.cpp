@@ -1,4 +1,4 @@
-#include "app/redo_log.h"
+#include "app/game/redo_log.h"
 
 #include <gtest/gtest.h>
 

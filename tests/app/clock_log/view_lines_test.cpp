@@ -1,4 +1,4 @@
-#include "app/view_lines.h"
+#include "app/frame/view_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "commands_fixture.h"
 
-#include "app/options.h"
+#include "app/game/options.h"
 
 namespace commands_test {
 

@@ -2,7 +2,7 @@
 // the clock, the game-moves list and passing the move.
 #include <algorithm>
 
-#include "app/game_moves.h"
+#include "app/game/game_moves.h"
 #include "commands_fixture.h"
 
 namespace commands_test {

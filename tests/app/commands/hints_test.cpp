@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/main_window_ids.h"
+#include "app/frame/main_window_ids.h"
 #include "commands_fixture.h"
 
 namespace commands_test {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "app/main_window_ids.h"
+#include "app/frame/main_window_ids.h"
 #include "controller_fixture.h"
 
 namespace controller_test {

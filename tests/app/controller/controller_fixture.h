@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "app/chess.h"
-#include "app/clock_model.h"
-#include "app/options.h"
+#include "app/game/chess.h"
+#include "app/game/clock_model.h"
+#include "app/game/game_globals.h"
+#include "app/game/options.h"
 #include "engine/game_history.h"
 #include "engine/notation.h"
 #include "tests/app/support/fake_clock.h"
@@ -109,6 +110,7 @@ public:
     std::deque<Posted> queue;
     FakeView view{queue};
     FakeFrame frame{queue};
+    GameGlobals globals{nullptr};
     std::unique_ptr<Chess> chess;
     std::string startFen;
 

@@ -2,10 +2,11 @@
 // the clock's window, and a close request during a search stops it and closes the program.
 #include <gtest/gtest.h>
 
-#include "app/chess.h"
-#include "app/clock.h"
-#include "app/desktop_host.h"
-#include "app/options.h"
+#include "app/frame/clock.h"
+#include "app/frame/desktop_host.h"
+#include "app/game/chess.h"
+#include "app/game/game_globals.h"
+#include "app/game/options.h"
 #include "engine/game_history.h"
 #include "engine/notation.h"
 #include "platform/wnd/desktop.h"
@@ -66,6 +67,7 @@ protected:
     plat::Desktop desktop{backend, time};
     SteppingPump pump{desktop, time};
     DesktopSeconds seconds{desktop};
+    GameGlobals globals{nullptr};
     std::unique_ptr<Chess> chess;
     plat::Window* main = nullptr;
     plat::Window* view = nullptr;

@@ -180,6 +180,7 @@ TEST(TurnCycleBook, BookMoveIsPlayedWithoutASearchOrTheClockStopped) {
     ChessEnvironment environment;
     environment.whiteBook = white;
     environment.blackBook = black;
+    GameGlobals globals(nullptr);
     Chess chess(environment);
     ManualSeconds seconds;
     FakeClock clock(seconds);

@@ -1,5 +1,5 @@
 // The game-moves dialog: its lines, the newest in view, and the keys that close it.
-#include "app/game_moves_dlg.h"
+#include "app/dialogs/game_moves_dlg.h"
 
 #include <gtest/gtest.h>
 

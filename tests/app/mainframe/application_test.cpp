@@ -1,4 +1,4 @@
-#include "app/application.h"
+#include "app/frame/application.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/avi_dlg.h"
+#include "app/dialogs/avi_dlg.h"
 
 #include <gtest/gtest.h>
 

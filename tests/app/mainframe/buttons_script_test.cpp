@@ -1,4 +1,4 @@
-#include "app/buttons_script.h"
+#include "app/frame/buttons_script.h"
 
 #include <gtest/gtest.h>
 

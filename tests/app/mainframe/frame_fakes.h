@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/frame_board_view.h"
-#include "app/frame_document.h"
+#include "app/frame/frame_board_view.h"
+#include "app/frame/frame_document.h"
 
 struct RecordingDocument : FrameDocument, plat::CommandTarget, GameCommands {
     plat::CommandTarget& Commands() override { return *this; }

@@ -1,8 +1,8 @@
 #pragma once
 // A document that holds the start position and the real options and plays no game, for tests
 // that need the options without the game controller. Every game command does nothing.
-#include "app/frame_document.h"
-#include "app/options.h"
+#include "app/frame/frame_document.h"
+#include "app/game/options.h"
 
 class IdleDocument : public FrameDocument, public plat::CommandTarget, public GameCommands {
 public:

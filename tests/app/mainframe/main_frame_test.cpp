@@ -1,4 +1,4 @@
-#include "app/main_frame.h"
+#include "app/frame/main_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,13 @@
 #include <iostream>
 #include <thread>
 
-#include "app/clock.h"
-#include "app/display_board_view.h"
-#include "app/figures_view.h"
-#include "app/game_document.h"
-#include "app/log_view.h"
-#include "app/options.h"
+#include "app/frame/clock.h"
+#include "app/frame/display_board_view.h"
+#include "app/frame/figures_view.h"
+#include "app/frame/game_document.h"
+#include "app/frame/log_view.h"
+#include "app/game/game_globals.h"
+#include "app/game/options.h"
 #include "engine/notation.h"
 #include "platform/gfx/canvas.h"
 #include "platform/res/program_module.h"
@@ -111,6 +112,7 @@ protected:
 };
 
 TEST_F(MainFrameTest, BuildsTheWholeMainScreenFromTheShippedScript) {
+    GameGlobals globals(nullptr);
     GameDocument document(desktop, nullptr, nullptr, {}, 1);
     DisplayFactory boards(nullptr, plat::SkinFolder());
     CMainFrame frame(document, boards, Services());
@@ -181,6 +183,7 @@ TEST_F(MainFrameTest, BuildsTheWholeMainScreenFromTheShippedScript) {
 }
 
 TEST_F(MainFrameTest, AMoveDraggedOnTheBoardIsAnsweredAndLogged) {
+    GameGlobals globals(nullptr);
     GameDocument document(desktop, nullptr, nullptr, {}, 1);
     DisplayFactory boards(nullptr, plat::SkinFolder());
     CMainFrame frame(document, boards, Services());
@@ -219,6 +222,7 @@ TEST_F(MainFrameTest, AMoveDraggedOnTheBoardIsAnsweredAndLogged) {
 // square it promotes on and nothing of the piece it takes: what the board shows with that pawn
 // set there by hand.
 TEST_F(MainFrameTest, ThePromotionDialogShowsThePawnOnItsNewSquare) {
+    GameGlobals globals(nullptr);
     GameDocument document(desktop, nullptr, nullptr, {}, 1);
     DisplayFactory boards(nullptr, plat::SkinFolder());
     CMainFrame frame(document, boards, Services());
@@ -260,6 +264,7 @@ TEST_F(MainFrameTest, ThePromotionDialogShowsThePawnOnItsNewSquare) {
 // A message shown while the chat window stands over the perspective board is read in full: the
 // box stands clear of the window, inside the face, and still fades out by itself.
 TEST_F(MainFrameTest, AMessageStandsClearOfTheChatWindow) {
+    GameGlobals globals(nullptr);
     GameDocument document(desktop, nullptr, nullptr, {}, 1);
     DisplayFactory boards(nullptr, plat::SkinFolder());
     CMainFrame frame(document, boards, Services());
@@ -304,6 +309,7 @@ TEST_F(MainFrameTest, TheEnginesMateIsDrawnBeforeItIsAnnounced) {
             CMainFrame::ShowMessage(text);
         }
     };
+    GameGlobals globals(nullptr);
     GameDocument document(desktop, nullptr, nullptr, {}, 1);
     DisplayFactory boards(nullptr, plat::SkinFolder());
     AnnouncingFrame frame(document, boards, Services());

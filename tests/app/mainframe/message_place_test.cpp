@@ -1,5 +1,5 @@
 // Where the fading message box goes when a window beside the game covers its place.
-#include "app/message_place.h"
+#include "app/frame/message_place.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/promotion_dialog.h"
+#include "app/dialogs/promotion_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // every message type it takes, what it sends, and the dialogs it runs.
 #include <gtest/gtest.h>
 
-#include "app/net_records.h"
+#include "app/game/net_records.h"
 #include "engine/movegen.h"
 #include "engine/notation.h"
 #include "net/net_dialog.h"

@@ -6,8 +6,8 @@
 #include <chrono>
 #include <thread>
 
-#include "app/chat_window_link.h"
-#include "app/net_game_dialogs.h"
+#include "app/dialogs/net_game_dialogs.h"
+#include "app/frame/chat_window_link.h"
 #include "engine/notation.h"
 #include "net/chat_dlg.h"
 #include "net/chat_field_view.h"

@@ -7,12 +7,13 @@
 #include <cstdlib>
 #include <thread>
 
-#include "app/chat_window_link.h"
-#include "app/display_board_view.h"
-#include "app/game_document.h"
-#include "app/log_view.h"
-#include "app/main_frame.h"
-#include "app/net_records.h"
+#include "app/frame/chat_window_link.h"
+#include "app/frame/display_board_view.h"
+#include "app/frame/game_document.h"
+#include "app/frame/log_view.h"
+#include "app/frame/main_frame.h"
+#include "app/game/game_globals.h"
+#include "app/game/net_records.h"
 #include "net/chat_dlg.h"
 #include "net/chat_field_view.h"
 #include "net/chat_players_view.h"
@@ -86,6 +87,7 @@ protected:
 };
 
 TEST_F(NetFrameTest, AnOfferOpensItsDialogAndStartsTheGameOnTheBoard) {
+    GameGlobals globals(nullptr);
     GameDocument document(desktop, nullptr, nullptr, {}, 1);
     DisplayFactory boards(nullptr, plat::SkinFolder());
     TestFrame frame(document, boards, FrameServices{});
@@ -131,6 +133,7 @@ TEST_F(NetFrameTest, AnOfferOpensItsDialogAndStartsTheGameOnTheBoard) {
 // The chat window of the real main window, and the connection it belongs to.
 class ChatFrameTest : public NetFrameTest {
 protected:
+    GameGlobals globals{nullptr};
     GameDocument document{desktop, nullptr, nullptr, {}, 1};
     DisplayFactory boards{nullptr, plat::SkinFolder()};
     std::unique_ptr<TestFrame> frame;

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "app/net_records.h"
+#include "app/game/net_records.h"
 #include "engine/board.h"
 #include "engine/notation.h"
 

@@ -13,8 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "app/chess.h"
-#include "app/options.h"
+#include "app/game/chess.h"
+#include "app/game/game_globals.h"
+#include "app/game/options.h"
 #include "engine/game_history.h"
 #include "net/message.h"
 #include "net/net_socket.h"
@@ -151,7 +152,7 @@ public:
         environment.seconds = &seconds;
         environment.sound = &sound;
         environment.settings = &settings;
-        if (s_active) s_active->Save();
+        globals = std::make_unique<GameGlobals>(&settings);
         chess = std::make_unique<Chess>(environment);
         s_active = this;
         chess->SetView(&view);
@@ -168,6 +169,7 @@ public:
     ~NetDocument() {
         Enter();
         chess.reset();
+        globals.reset();
         s_active = nullptr;
         settings.Close();
         std::filesystem::remove_all(folder);
@@ -175,13 +177,10 @@ public:
     NetDocument(const NetDocument&) = delete;
     NetDocument& operator=(const NetDocument&) = delete;
 
-    // The globals become this document's. The document replaces its history with every new
-    // game, so the one that was active keeps what it has now.
+    // The globals become this document's.
     void Enter() {
         if (s_active == this) return;
-        if (s_active) s_active->Save();
-        g_pOptions = m_options;
-        g_pGameHistory = m_history;
+        globals->Install();
         s_active = this;
     }
     static NetDocument* Active() { return s_active; }
@@ -218,16 +217,10 @@ public:
     RecordingSound sound;
     NetView view;
     NetFrame frame;
+    std::unique_ptr<GameGlobals> globals;
     std::unique_ptr<Chess> chess;
 
 private:
-    void Save() {
-        m_options = g_pOptions;
-        m_history = g_pGameHistory;
-    }
-
-    COptions* m_options = nullptr;
-    GameHistory* m_history = nullptr;
     static inline NetDocument* s_active = nullptr;
 };
 

@@ -1,4 +1,4 @@
-#include "app/options.h"
+#include "app/game/options.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,13 @@
 
 #include <filesystem>
 
-#include "app/clock.h"
-#include "app/clock_model.h"
-#include "app/display_board_view.h"
-#include "app/game_document.h"
-#include "app/main_frame.h"
-#include "app/options.h"
+#include "app/frame/clock.h"
+#include "app/frame/display_board_view.h"
+#include "app/frame/game_document.h"
+#include "app/frame/main_frame.h"
+#include "app/game/clock_model.h"
+#include "app/game/game_globals.h"
+#include "app/game/options.h"
 #include "platform/res/program_module.h"
 #include "skinui/registry_key.h"
 #include "tests/app/options_dialogs/dialog_driver.h"
@@ -23,6 +24,7 @@ class FrameOptions : public DialogDriver {
 protected:
     fs::path folder = fs::path(testing::TempDir()) / ("frame_options_" + std::to_string(::getpid()));
     CRegistryKey key;
+    std::unique_ptr<GameGlobals> globals;
     std::unique_ptr<GameDocument> document;
     std::unique_ptr<DisplayFactory> boards;
     std::unique_ptr<CMainFrame> frame;
@@ -31,6 +33,7 @@ protected:
         DialogDriver::SetUp();
         fs::remove_all(folder);
         ASSERT_EQ(key.OpenFolder((folder / "settings").string()), 0) << key.LastError();
+        globals = std::make_unique<GameGlobals>(nullptr);
         document = std::make_unique<GameDocument>(desktop, nullptr, nullptr, GameDocument::Books{}, 1);
         boards = std::make_unique<DisplayFactory>(nullptr, plat::SkinFolder());
         FrameServices services;
@@ -49,6 +52,7 @@ protected:
         frame.reset();
         boards.reset();
         document.reset();
+        globals.reset();
         key.Close();
         fs::remove_all(folder);
         DialogDriver::TearDown();

@@ -2,8 +2,8 @@
 // the stored texts, OK takes the page shown and the edits, the presets go in at once.
 #include <gtest/gtest.h>
 
-#include "app/search_limit_dlg.h"
-#include "app/secondary_limit_dlg.h"
+#include "app/dialogs/search_limit_dlg.h"
+#include "app/dialogs/secondary_limit_dlg.h"
 #include "tests/app/options_dialogs/dialog_driver.h"
 
 namespace optdlg {

@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
-#include "app/highlighter.h"
-#include "app/options.h"
-#include "app/preferences_dlg.h"
-#include "app/sound_fx_dlg.h"
-#include "app/visual_fx_dlg.h"
+#include "app/board/highlighter.h"
+#include "app/dialogs/preferences_dlg.h"
+#include "app/dialogs/sound_fx_dlg.h"
+#include "app/dialogs/visual_fx_dlg.h"
+#include "app/game/options.h"
 #include "platform/shell/folder_picker.h"
 #include "skinui/registry_key.h"
 #include "tests/app/options_dialogs/dialog_driver.h"

@@ -1,6 +1,6 @@
 // The text form of the search limits: what each limit type shows on which page, and how typed
 // texts come back into the dialogs' bounds.
-#include "app/search_limit_text.h"
+#include "app/dialogs/search_limit_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,15 @@
 // The position set-up dialog on its real script, driven by clicks on a headless desktop.
-#include "app/game_position_dlg.h"
+#include "app/dialogs/game_position_dlg.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "app/chess.h"
-#include "app/display.h"
-#include "app/setup_board_view.h"
-#include "app/setup_rules.h"
+#include "app/board/display.h"
+#include "app/dialogs/setup_board_view.h"
+#include "app/game/chess.h"
+#include "app/game/game_globals.h"
+#include "app/game/setup_rules.h"
 #include "engine/notation.h"
 #include "tests/support/headless_desktop.h"
 
@@ -79,6 +80,7 @@ protected:
     static Piece At(const Board& board, const char* square) { return board.At(ParseSquare(square)); }
 
     MessageWindow* main = nullptr;
+    GameGlobals globals{nullptr};
     std::unique_ptr<Chess> chess;
     plat::Point origin{0, 0};
     Board last;

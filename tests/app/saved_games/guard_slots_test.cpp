@@ -1,6 +1,6 @@
 // The load and save commands given while the engine searches: each stops the search and runs
 // once it has unwound, and the engine's move is still made.
-#include "app/main_window_ids.h"
+#include "app/frame/main_window_ids.h"
 #include "controller_fixture.h"
 
 namespace {

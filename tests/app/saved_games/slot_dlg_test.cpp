@@ -1,5 +1,5 @@
 // The slot dialog on its real scripts: what it shows of the slots, and what choosing one does.
-#include "app/slot_dlg.h"
+#include "app/dialogs/slot_dlg.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -19,12 +19,14 @@ protected:
         settings.OpenFolder(folder.string());
         ChessEnvironment environment;
         environment.settings = &settings;
+        globals = std::make_unique<GameGlobals>(&settings);
         chess = std::make_unique<Chess>(environment);
         chess->SetAnnouncer(&frame);
         chess->SetDateSource([] { return CalendarDate{2026, 12, 26}; });
     }
     void TearDown() override {
         chess.reset();
+        globals.reset();
         settings.Close();
         std::filesystem::remove_all(folder);
     }
@@ -53,6 +55,7 @@ protected:
     std::filesystem::path folder;
     CRegistryKey settings;
     ScriptedFrame frame;
+    std::unique_ptr<GameGlobals> globals;
     std::unique_ptr<Chess> chess;
     plat::Point origin{0, 0};
 };

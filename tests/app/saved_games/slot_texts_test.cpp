@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "app/saved_games.h"
+#include "app/game/saved_games.h"
 #include "engine/notation.h"
 
 namespace {

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/chess.h"
+#include "app/game/chess.h"
+#include "app/game/game_globals.h"
 #include "engine/notation.h"
 #include "skinui/registry_key.h"
 
@@ -69,6 +70,7 @@ protected:
         settings.OpenFolder(m_folder.string());
         ChessEnvironment environment;
         environment.settings = &settings;
+        globals = std::make_unique<GameGlobals>(&settings);
         chess = std::make_unique<Chess>(environment);
         chess->SetFrame(&frame);
         chess->SetAnnouncer(&frame);
@@ -77,6 +79,7 @@ protected:
     }
     ~SlotsTest() override {
         chess.reset();
+        globals.reset();
         settings.Close();
         std::filesystem::remove_all(m_folder);
     }
@@ -107,6 +110,7 @@ protected:
 
     CRegistryKey settings;
     ScriptedFrame frame;
+    std::unique_ptr<GameGlobals> globals;
     std::unique_ptr<Chess> chess;
 
 private:

@@ -4,10 +4,11 @@
 
 #include <iostream>
 
-#include "app/display_board_view.h"
-#include "app/game_document.h"
-#include "app/main_frame.h"
-#include "app/skins_dlg.h"
+#include "app/dialogs/skins_dlg.h"
+#include "app/frame/display_board_view.h"
+#include "app/frame/game_document.h"
+#include "app/frame/main_frame.h"
+#include "app/game/game_globals.h"
 #include "tests/app/skins_dialog/skins_fixture.h"
 
 namespace {
@@ -26,6 +27,8 @@ TEST_F(FrameSkinsTest, SkinsChooseAndOkReloadsTheBoardView) {
                  {"jpeg/BOARD2D.jpg", oak},
                  {"jpeg/BOARD2D_.jpg", oak},
                  {"jpeg/BOARDPREVIEW.jpg", SolidJpeg(357, 129, 200, 120, 40)}});
+
+    GameGlobals globals(&settings);
 
     GameDocument document(desktop, &settings, nullptr, {}, 1);
     DisplayFactory boards(&settings, folder);

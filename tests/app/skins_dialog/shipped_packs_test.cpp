@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/skins_dlg.h"
+#include "app/dialogs/skins_dlg.h"
 #include "tests/app/skins_dialog/skins_fixture.h"
 
 namespace {

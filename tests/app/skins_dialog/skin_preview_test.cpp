@@ -1,6 +1,6 @@
 // The preview pictures: where the board preview and the two rows of pieces land, in the
 // colours the pack has them.
-#include "app/skin_preview.h"
+#include "app/dialogs/skin_preview.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Listing the packs of the skin folder by kind, and which pack each kind starts on.
-#include "app/skin_scan.h"
+#include "app/board/skin_scan.h"
 
 #include <gtest/gtest.h>
 

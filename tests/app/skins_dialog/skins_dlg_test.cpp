@@ -1,6 +1,6 @@
 // The skins dialog over packs written for each test: the page it opens on, stepping through a
 // kind's packs, switching pages, and what OK, Enter, Cancel and Escape store.
-#include "app/skins_dlg.h"
+#include "app/dialogs/skins_dlg.h"
 
 #include <gtest/gtest.h>
 

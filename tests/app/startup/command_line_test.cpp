@@ -2,7 +2,7 @@
 // else is refused, and nothing at all means play.
 #include <gtest/gtest.h>
 
-#include "app/game_command_line.h"
+#include "app/frame/game_command_line.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <map>
 
-#include "app/chess_services.h"
-#include "app/clock_model.h"
+#include "app/game/chess_services.h"
+#include "app/game/clock_model.h"
 
 namespace apptest {
 
