@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop_host.h"
+#include "app/frame/desktop_host.h"
 #include "engine/notation.h"
 #include "engine/search.h"
 #include "middlegame_set.h"
