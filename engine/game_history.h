@@ -40,5 +40,5 @@ private:
     int m_counters[128] = {};
 };
 
-// The history of the current game, created and replaced by the document.
+// The history of the current game: the application creates it before the document and ends it after.
 extern GameHistory* g_pGameHistory;
