@@ -97,8 +97,23 @@ int main(int argc, char** argv) {
         bare.push_back(SearchSet(nullptr, plies, nodes));
         pumped.push_back(SearchSet(&pump, plies, nodes));
     }
+    // The idle pump alone, in a tight loop: steadier than the difference of two searches.
+    constexpr int kIdlePumps = 10000000;
+    const auto idleStart = SteadyClock::now();
+    for (int i = 0; i < kIdlePumps; ++i) pump.PumpOne();
+    const double idleNs =
+        std::chrono::duration<double, std::nano>(SteadyClock::now() - idleStart).count() / kIdlePumps;
+    // Input waits from one poll of the system to the next: a poll hook times that gap.
+    SteadyClock::time_point lastPoll = SteadyClock::now();
+    SteadyClock::duration longestPollGap{};
+    desktop.AddPollHook([&] {
+        const auto now = SteadyClock::now();
+        longestPollGap = std::max(longestPollGap, now - lastPoll);
+        lastPoll = now;
+    });
     GapPump gaps(pump);
     int64_t gapNodes = 0;
+    lastPoll = SteadyClock::now();
     SearchSet(&gaps, plies, gapNodes);
     const double b = Median(bare), p = Median(pumped);
     std::printf("back-end: %s, depth %d, %lld nodes per pass, %d rounds\n", kind, plies,
@@ -111,5 +126,9 @@ int main(int argc, char** argv) {
                 100.0 * (p - b) / b, static_cast<long long>(gaps.calls), 1e9 * (p - b) / gaps.calls);
     std::printf("longest wait between two pumps: %.2f ms; timer ticks seen: %d\n",
                 std::chrono::duration<double, std::milli>(gaps.longest).count(), ticks);
+    std::printf("idle pump in a tight loop: %.1f ns each, %.1f %% of a node's time\n", idleNs,
+                100.0 * idleNs * nodes / (1e9 * b));
+    std::printf("longest wait between two polls of the system (input's wait): %.2f ms\n",
+                std::chrono::duration<double, std::milli>(longestPollGap).count());
     return 0;
 }

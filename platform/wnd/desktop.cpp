@@ -213,7 +213,10 @@ bool Desktop::IsModal(const Window& window) const {
 
 PumpResult Desktop::PumpOne(bool reportClose) {
     if (m_quit) return PumpResult::Quit;
-    const std::uint64_t now = m_clock.NowMs();
+    // The search pumps between every two moves it searches, where the exact clock's read would be
+    // most of what an idle pass costs: it polls the system and sees timers come due on the coarse
+    // clock, so input waits at most one of its ticks (a few ms) longer.
+    const std::uint64_t now = reportClose ? m_clock.CoarseNowMs() : m_clock.NowMs();
     if (now != m_lastPoll) PollSystem(now);
     if (m_haveFromThreads.load(std::memory_order_acquire)) TakeFromThreads();
     PumpResult result = PumpResult::Dispatched;
@@ -231,7 +234,7 @@ PumpResult Desktop::PumpOne(bool reportClose) {
     } else if (PaintPending()) {
         PaintAndPresent();
     } else if (now >= m_timers.NextDue()) {
-        FireTimer(now);
+        FireTimer(m_clock.NowMs());
     } else {
         return PumpResult::Idle;
     }

@@ -84,8 +84,9 @@ public:
     void EndModal(Window& window, int result);
     bool IsModal(const Window& window) const;
     // One message at most. With reportClose a close request is handed back
-    // instead of handled (the search uses this). The operating system is
-    // polled at most once a millisecond.
+    // instead of handled (the search uses this) and the clock is read coarsely
+    // (TimeSource::CoarseNowMs). The operating system is polled at most once a
+    // millisecond.
     PumpResult PumpOne(bool reportClose = false);
     // Blocks until there is work (input, a due timer) or the back-end gives up
     // (false: the headless back-end has nothing more to do; the desktop then quits).

@@ -11,12 +11,17 @@ public:
     virtual ~TimeSource() = default;
     // Milliseconds from an arbitrary start; never goes backwards.
     virtual std::uint64_t NowMs() = 0;
+    // The same clock read cheaply, at most a few milliseconds behind NowMs, for a caller that
+    // asks between every two moves the engine searches; exact unless a source has a cheaper read.
+    virtual std::uint64_t CoarseNowMs() { return NowMs(); }
 };
 
 // The monotonic system clock.
 class SteadyTimeSource final : public TimeSource {
 public:
     std::uint64_t NowMs() override;
+    // The kernel's tick-resolution clock: a third of the cost, one tick (a few ms) coarse.
+    std::uint64_t CoarseNowMs() override;
 };
 
 // A clock that moves only when told to.

@@ -123,6 +123,58 @@ TEST_F(Queue, PollsTheSystemAtMostOncePerMillisecond) {
     }
 }
 
+// A clock whose cheap read lags its exact one, counting the exact reads.
+class LaggingClock final : public TimeSource {
+public:
+    std::uint64_t NowMs() override {
+        ++exactReads;
+        return exact;
+    }
+    std::uint64_t CoarseNowMs() override { return coarse; }
+    std::uint64_t exact = 1000, coarse = 1000;
+    int exactReads = 0;
+};
+
+TEST(EnginePump, ReadsOnlyTheCoarseClockWhileIdleAndSeesTimersByIt) {
+    LaggingClock clock;
+    ManualTimeSource waits;  // the back-end moves it only while it waits, which no pump here does
+    HeadlessBackend backend({320, 240}, waits);
+    Desktop desktop(backend, clock);
+    Log log;
+    LogWindow w(log, "w");
+    w.Create(desktop, {0, 0, 320, 240});
+    w.SetTimer(7, 10);
+    desktop.RunPending();
+    log.clear();
+    const int polls = backend.Polls();
+
+    clock.exact = 1010;  // due by the exact clock only
+    clock.exactReads = 0;
+    for (int i = 0; i < 1000; ++i) EXPECT_EQ(desktop.PumpOne(true), PumpResult::Idle);
+    EXPECT_EQ(clock.exactReads, 0);
+    EXPECT_EQ(backend.Polls(), polls);  // the coarse clock has not moved
+
+    clock.coarse = 1010;
+    EXPECT_EQ(desktop.PumpOne(true), PumpResult::Dispatched);
+    EXPECT_EQ(log, (Log{"w:timer 7"}));
+    EXPECT_EQ(backend.Polls(), polls + 1);
+    // The main loop's pump goes by the exact clock.
+    clock.exact = 1020;
+    EXPECT_EQ(desktop.PumpOne(true), PumpResult::Idle);
+    EXPECT_EQ(desktop.PumpOne(), PumpResult::Dispatched);
+    EXPECT_EQ(log.size(), 2u);
+}
+
+TEST(SteadyTimeSource, TheCoarseReadIsNeverAheadAndOnlyAFewMillisecondsBehind) {
+    SteadyTimeSource clock;
+    for (int i = 0; i < 1000; ++i) {
+        const std::uint64_t coarse = clock.CoarseNowMs();
+        const std::uint64_t exact = clock.NowMs();
+        ASSERT_LE(coarse, exact);
+        ASSERT_LE(exact - coarse, 20u);
+    }
+}
+
 TEST_F(Queue, QuitEndsTheLoopWithItsCode) {
     LogWindow& main = Top("main");
     desktop.SetMainWindow(&main);
