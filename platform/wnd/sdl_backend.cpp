@@ -274,13 +274,13 @@ void SdlBackend::SetCursor(CursorShape shape) {
     if (c) SDL_SetCursor(c);
 }
 
-void SdlBackend::SetDragArea(const Rect& area) {
-    m_dragArea = area;
-    auto test = [](SDL_Window*, const SDL_Point* p, void* self) {
-        const Rect& drag = static_cast<SdlBackend*>(self)->m_dragArea;
-        return drag.Contains({p->x, p->y}) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+void SdlBackend::SetDragTest(std::function<bool(Point)> test) {
+    m_dragTest = std::move(test);
+    auto hit = [](SDL_Window*, const SDL_Point* p, void* self) {
+        const auto& drag = static_cast<SdlBackend*>(self)->m_dragTest;
+        return drag({p->x, p->y}) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
     };
-    SDL_SetWindowHitTest(m_window, area.IsEmpty() ? nullptr : +test, this);
+    SDL_SetWindowHitTest(m_window, m_dragTest ? +hit : nullptr, this);
 }
 
 void SdlBackend::SetClipboardText(const std::string& utf8) {

@@ -28,7 +28,7 @@ public:
     void Wake() override;
     bool ReadScreen(Surface& out) override;
     void SetCursor(CursorShape shape) override;
-    void SetDragArea(const Rect& area) override;
+    void SetDragTest(std::function<bool(Point)> test) override;
     void SetClipboardText(const std::string& utf8) override;
     std::string ClipboardText() override;
     // Beeps are sounds; the sound layer plays them (Desktop::SetBeepPlayer).
@@ -42,7 +42,7 @@ private:
     SDL_Cursor* m_cursors[2] = {nullptr, nullptr};
     Size m_size;
     unsigned m_buttonsHeld = 0;
-    Rect m_dragArea;
+    std::function<bool(Point)> m_dragTest;
 };
 
 }  // namespace plat
