@@ -22,7 +22,7 @@ shown=$blank
 page() {
     local x=$1 y=$2 label=$3 before=$shown
     click 1 "$x" "$y" 0.2
-    wait_for 50 eval '[ "$(area 1 $FIELD)" != "$blank" ] && [ "$(area 1 $FIELD)" != "$before" ]' ||
+    wait_for 150 eval '[ "$(area 1 $FIELD)" != "$blank" ] && [ "$(area 1 $FIELD)" != "$before" ]' ||
         fail "the $label button at ($x, $y) shows no answer"
     sleep 0.3
     shown=$(area 1 $FIELD)

@@ -32,7 +32,7 @@ case $way in
     mate)
         play 1 2 f2 f3 e7 e5 g2 g4
         expect_game_end
-        move 2 d8 h4
+        move 2 d8 h4 1
         check_game_end 1 2 -2 2 mate the-mate
         ;;
     resign)
@@ -62,9 +62,7 @@ esac
 
 # The players list offers the next game, now from the other side, and it starts.
 offer_and_accept 2 1
-e4_on_alice=$(area 1 $(square_area 1 e4))
-move 2 e2 e4
-wait_change 1 $(square_area 1 e4) "$e4_on_alice" "bob's first move of the next game does not show"
+move 2 e2 e4 1
 shot 1 next-game
 shot 2 next-game
 finish "the game ends by $way on both screens and on the server, and the next offer starts a game"

@@ -95,7 +95,7 @@ start_server() {
 server_says() { grep -c -- "$1" "$work/server.log" || true; }
 wait_server_says() {
     local pattern=$1 count=${2:-1}
-    wait_for "${3:-100}" test "$(server_says "$pattern")" -ge "$count" ||
+    wait_for "${3:-300}" test "$(server_says "$pattern")" -ge "$count" ||
         fail "the server never said \"$pattern\" ($count times)"
 }
 # A query of the server's data.
@@ -158,11 +158,12 @@ start_client() {
         "$game" >"$work/client$c.log" 2>&1 &
     pids+=($!)
     local wid
-    wid=$(DISPLAY=:$d timeout 30 xdotool search --sync --onlyvisible --name '^Chess$' | head -n 1) ||
+    wid=$(DISPLAY=:$d timeout 60 xdotool search --sync --onlyvisible --name '^Chess$' | head -n 1) ||
         fail "client $c shows no window"
     eval "$(DISPLAY=:$d xdotool getwindowgeometry --shell "$wid")"
     [ "$X,$Y,$WIDTH,$HEIGHT" = "0,0,800,600" ] || fail "client $c's window is ${WIDTH}x$HEIGHT at $X,$Y"
-    sleep 0.5
+    sleep 1
+    area "$c" $CHAT_TOP >"$work/no-chat$c"
 }
 
 # xdotool on client $1's screen. (Never mousemove --sync: to the point where the pointer already
@@ -187,31 +188,45 @@ area_differs() { [ "$(area "$1" "$2" "$3" "$4" "$5")" != "$6" ]; }
 # Waits for a part of the screen to change from what it showed before.
 wait_change() {
     local c=$1 x=$2 y=$3 w=$4 h=$5 before=$6 what=$7
-    wait_for "${8:-50}" area_differs "$c" "$x" "$y" "$w" "$h" "$before" || fail "client $c: $what"
+    wait_for "${8:-150}" area_differs "$c" "$x" "$y" "$w" "$h" "$before" || fail "client $c: $what"
 }
 
 # Places on the face (the desktop is the face's size, so these are screen pixels).
 readonly WHITE_CLOCK="68 10 80 20" BLACK_CLOCK="673 10 84 20" BLINK="5 42 142 14"
 readonly OFFER_NAME="328 192 164 43"  # the offerer's name in the offer dialog
+readonly DIALOG_TOP="300 190 230 40"   # the top of the dialogs at the middle of the face
+readonly CHAT_TOP="160 14 300 16"     # the chat window's page buttons
 readonly PLAYER_ROW0_GAME="615 43" PLAYER_ROW0_MESSAGE="605 43"
+
+# Clicks at a place of client $1's screen and waits for a part of it (x y w h) to change.
+click_and_wait() {
+    local c=$1 x=$2 y=$3 what=$8 before
+    before=$(area "$c" "$4" "$5" "$6" "$7")
+    click "$c" "$x" "$y" 0.1
+    wait_change "$c" "$4" "$5" "$6" "$7" "$before" "$what" 300
+    sleep 0.3
+}
 
 # Logs client $1 in as $2 with password $3 through the new-game, connect and account dialogs.
 login() {
     local c=$1 who=$2 password=$3
     name[$c]=$who
-    click "$c" 705 164             # Новая игра
-    click "$c" 400 340             # Сетевая игра
-    click "$c" 415 243 0.2         # the name
+    click_and_wait "$c" 705 164 $DIALOG_TOP "Новая игра opens no dialog"
+    click_and_wait "$c" 400 340 $DIALOG_TOP "Сетевая игра opens no connect dialog"
+    click "$c" 415 243 0.2 # the name
     key "$c" ctrl+a
     type_text "$c" "$who"
-    click "$c" 387 397 0.8         # Войти: a new name has no password yet, so the account dialog opens
-    click "$c" 410 302 0.2         # the password, twice
+    # A new name has no password yet, so Войти opens the account dialog.
+    click_and_wait "$c" 387 397 $DIALOG_TOP "Войти opens no account dialog"
+    click "$c" 410 302 0.2 # the password, twice
     type_text "$c" "$password"
     click "$c" 410 356 0.2
     type_text "$c" "$password"
-    click "$c" 387 397 0.2         # OK
-    wait_server_says "logged in: $who"
-    sleep 0.8
+    click "$c" 387 397 0.2 # OK
+    # The server keeps only a slow hash of the password: a new account takes a moment.
+    wait_server_says "logged in: $who" 1 600
+    wait_for 300 area_differs "$c" $CHAT_TOP "$(cat "$work/no-chat$c")" || fail "client $c shows no chat window"
+    sleep 0.5
 }
 
 # Client $1 offers the first player of its list a game, and client $2 accepts it: $1 plays White.
@@ -251,11 +266,13 @@ square_area() {
     echo "$((x - 10)) $((y - 8)) 20 16"
 }
 
-# Client $1 drags a piece from square $2 to square $3, as a user would.
+# Client $1 drags a piece from square $2 to square $3, as a user would; with a client $4, waits
+# for the move to show on that client's board too.
 move() {
-    local c=$1 fx fy tx ty
+    local c=$1 fx fy tx ty seen
     read -r fx fy < <(square_point "$c" "$2")
     read -r tx ty < <(square_point "$c" "$3")
+    [ -z "${4:-}" ] || seen=$(area "$4" $(square_area "$4" "$3"))
     on "$c" mousemove "$fx" "$fy" mousedown 1
     sleep 0.15
     on "$c" mousemove $(((fx + tx) / 2)) $(((fy + ty) / 2))
@@ -263,7 +280,8 @@ move() {
     on "$c" mousemove "$tx" "$ty"
     sleep 0.15
     on "$c" mouseup 1
-    sleep 0.4
+    sleep 0.3
+    [ -z "${4:-}" ] || wait_change "$4" $(square_area "$4" "$3") "$seen" "the move $2-$3 does not reach it"
 }
 
 # Plays moves alternately, White (client $1) first, then Black (client $2): a list of "from to".
@@ -273,7 +291,7 @@ play() {
     shift 2
     games=$(server_games)
     while [ $# -ge 2 ]; do
-        if [ $side = 0 ]; then move "$white" "$1" "$2"; else move "$black" "$1" "$2"; fi
+        if [ $side = 0 ]; then move "$white" "$1" "$2" "$black"; else move "$black" "$1" "$2" "$white"; fi
         shift 2
         side=$((1 - side))
         ply=$((ply + 1))
