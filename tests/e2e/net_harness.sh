@@ -30,15 +30,15 @@ cleanup() {
     local rc=$?
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
     for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
-    if [ $rc = 0 ]; then
-        rm -rf "$work"
-    else
-        echo "work folder kept: $work"
-    fi
     # A scenario marked as waiting for a fix reports any failure as a skip.
     if [ -n "$pending" ] && [ $rc != 0 ] && [ $rc != 77 ] && [ "$passed" = 0 ]; then
         echo "SKIPPED: known fault, waiting for: $pending"
         rc=77
+    fi
+    if [ $rc != 0 ] && [ $rc != 77 ]; then
+        echo "work folder kept: $work"
+    else
+        rm -rf "$work"
     fi
     exit $rc
 }
