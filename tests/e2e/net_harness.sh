@@ -84,6 +84,7 @@ wait_for() {
 port_free() { ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; }
 
 start_server() {
+    rm -f "$shots/$scenario"-*.png  # a run's pictures only
     # The port is fixed; another run of these scenarios may still be letting it go.
     wait_for 600 port_free || fail "port $port stays taken by another program"
     "$server" --data "$work/server" >"$work/server.out" 2>"$work/server.log" &
