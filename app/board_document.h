@@ -1,20 +1,21 @@
 #pragma once
 // What the board view needs of the document that runs the game. The view moves pieces only
 // through this, so it runs against a fake in tests and against the real document in the game.
-// Commands the view posts to its own window (the user's move) go on to the document, which is
-// also a command target.
+// Commands the view posts to its own window (the user's move, ID_HUMAN_MOVE) go on to the
+// document's command target.
 
+#include "app/chess_command_ids.h"
 #include "engine/board.h"
 #include "engine/move.h"
 #include "platform/wnd/window.h"
 
 class Display;
 
-class CBoardDocument : public plat::CommandTarget {
+class CBoardDocument {
 public:
-    // The command the view posts when the user has dropped a legal move.
-    static constexpr int kHumanMove = 1043;
-
+    virtual ~CBoardDocument() = default;
+    // Where the view's window routes its commands: the document's command table.
+    virtual plat::CommandTarget& Commands() = 0;
     // The board accepts a move of the user now.
     virtual bool IsHumanToMove() const = 0;
     virtual const Board& GetBoard() const = 0;

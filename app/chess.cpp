@@ -1,4 +1,4 @@
-// The document's life, its command table and the game's start.
+// The document's life, where it posts its commands, and the game's start.
 #include "app/chess.h"
 
 #include <cstdio>
@@ -47,33 +47,7 @@ Chess::~Chess() {
     g_pGameHistory = nullptr;
 }
 
-// ---- commands --------------------------------------------------------------------------------
-
-bool Chess::OnCommand(const plat::Command& command) {
-    using Handler = void (Chess::*)();
-    struct Entry {
-        int id;
-        Handler handler;
-    };
-    static constexpr Entry kTable[] = {
-        {ID_HUMAN_MOVE, &Chess::OnHumanMove}, {ID_GO, &Chess::OnGo},
-        {ID_PONDER, &Chess::OnPonder},        {ID_LOSS_ON_TIME, &Chess::OnLossOnTime},
-        {ID_NEW_GAME, &Chess::OnNewGame},     {ID_COMPUTER_PLAYS_WHITE, &Chess::OnComputerPlaysWhite},
-    };
-    for (const Entry& entry : kTable) {
-        if (entry.id == command.id) {
-            (this->*entry.handler)();
-            return true;
-        }
-    }
-    if (OnGameCommand(command.id)) return true;
-    if (OnSlotCommand(command.id)) return true;
-    if (OnNetCommand(command.id)) return true;
-    // A guarded command of another handler (the main window's among them) still stops a search
-    // first: it goes on to that handler once the search has unwound.
-    if (IsGuardedCommand(command.id) && PassGuard(command.id)) return true;
-    return false;
-}
+// ---- posting commands --------------------------------------------------------------------------
 
 void Chess::PostToView(int id) {
     if (m_pView)
@@ -83,8 +57,8 @@ void Chess::PostToView(int id) {
 }
 
 void Chess::PostGo() {
-    if (m_bGoPending || (!m_pView && !m_pFrame)) return;
-    m_bGoPending = true;
+    if (m_turn.IsGoQueued() || (!m_pView && !m_pFrame)) return;
+    m_turn.SetGoQueued(true);
     PostToView(ID_GO);
 }
 
@@ -93,15 +67,15 @@ bool Chess::IsUserSide(int colour) const {
 }
 
 void Chess::EnsureSomeoneToMove() {
-    if (m_bGameOver) {
-        SetTurnFlag(false);
+    if (m_turn.IsGameOver()) {
+        m_turn.SetHumanToMove(false);
         return;
     }
     if (IsUserSide(GetSideToMove())) {
-        SetTurnFlag(true);
+        m_turn.SetHumanToMove(true);
         return;
     }
-    SetTurnFlag(false);
+    m_turn.SetHumanToMove(false);
     if (m_nGameMode == MODE_VS_COMPUTER) PostGo();
 }
 
@@ -145,6 +119,12 @@ void Chess::ResetTimeControls() {
             state = TimeControlState{};
             state.SetLimit(CurrentLimits().primary);
         }
+    }
+    if (m_bNetGame) {
+        // The remote player's time is kept by the remote client under its own limit, which never
+        // reaches us: here it only counts up, so its flag can fall on one client alone, its own.
+        m_timeControl[m_nEngineColour].SetLimit(SearchLimit(LIMIT_NONE, 0, 0));
+        if (m_pClock) m_pClock->CountUp(m_nEngineColour);
     }
 }
 
@@ -193,9 +173,8 @@ void Chess::ResetGame() {
     m_ponderMove.Reset();
     m_szSan.clear();
     m_bBookAllowed = 1;
-    m_bHumanToMove = 1;
-    m_nLastCommand = ID_NO_COMMAND;
-    m_bGameOver = false;
+    m_turn.Restart();
+    m_bNetGame = false;
     ResetTimeControls();
     if (m_pClock) m_pClock->Reset();
     m_nEngineColour = m_board.Opponent();
@@ -206,6 +185,11 @@ void Chess::ResetGame() {
 
 void Chess::OnNewGame() {
     if (PassGuard(ID_NEW_GAME)) return;
+    StartNewGame();
+    EnsureSomeoneToMove();
+}
+
+void Chess::StartNewGame() {
     m_board.SetInitial();
     if (m_pView) m_pView->ClearHighlights();
     if (m_pView) m_pView->UpdateAllViews();
@@ -213,7 +197,6 @@ void Chess::OnNewGame() {
     m_bBookAllowed = 1;
     if (m_pClock) m_pClock->SwitchTo(WHITE);
     if (m_pFrame) m_pFrame->SetPlayerIndicator(GetSideToMove(), PLAYER_LOCAL);
-    EnsureSomeoneToMove();
 }
 
 // The engine takes the side to move; in a game of two players it only notes the colour, since

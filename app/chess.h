@@ -2,23 +2,26 @@
 // The document: the game position and the engine objects, the game mode, whose turn it is and
 // what the engine is doing, and the turn cycle of posted commands that moves the game on.
 //
-// Everything runs on the interface thread. The engine's search dispatches one message after
-// every move it searches, so the document's handlers run re-entrantly inside OnGo, OnPonder
-// and every other search; the busy guard keeps the ones that would disturb a search from
-// running nested (they stop it and run again once it has unwound).
+// Everything runs on the interface thread, and the document's handlers run re-entrantly inside
+// its searches; the turn cycle's state and the rules that keep that sound are in turn_cycle.h.
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
+#include "app/chess_command_ids.h"
 #include "app/chess_services.h"
+#include "app/game_commands.h"
 #include "app/game_log.h"
 #include "app/saved_games.h"
+#include "app/turn_cycle.h"
 #include "engine/board.h"
 #include "engine/hint_list.h"
 #include "engine/move.h"
 #include "engine/search.h"
 #include "engine/time_control.h"
 #include "net/net_sinks.h"
+#include "net/notice_queue.h"
 #include "platform/wnd/window.h"
 
 class COptions;
@@ -26,22 +29,10 @@ class CRegistryKey;
 class GameHistory;
 class OpeningBook;
 
-enum GameMode { MODE_VS_COMPUTER = 0, MODE_TWO_PLAYERS = 1, MODE_NETWORK = 2 };
-
-// Commands of the turn cycle.
-constexpr int ID_HUMAN_MOVE = 1043;
-constexpr int ID_GO = 2045;
-constexpr int ID_PONDER = 1044;
-constexpr int ID_LOSS_ON_TIME = 1047;
-constexpr int ID_NEW_GAME = 1036;
-constexpr int ID_COMPUTER_PLAYS_WHITE = 1042;
-// An id no handler has: what the busy guard would re-post before any guarded command ran.
-constexpr int ID_NO_COMMAND = 1046;
-
 // The result of the game-end test.
 enum GameEnd { END_NONE = 0, END_MATE = 1, END_STALEMATE = 2, END_DRAW = 3 };
 
-class Chess : public plat::CommandTarget, public NetDocumentSink {
+class Chess : public plat::CommandTarget, public NetDocumentSink, public GameCommands {
 public:
     explicit Chess(const ChessEnvironment& environment);
     ~Chess() override;
@@ -56,14 +47,27 @@ public:
     // Without a log of its own the document keeps one without a window.
     void SetLog(GameLog* log) { m_pLog = log ? log : &m_ownLog; }
 
+    // ---- the command table (chess_command_table.cpp) ----------------------------------------
+    // One row per command id the document takes: its handler, and whether it waits for a running
+    // search. A row without a handler is a command of the main window that passes the guard here
+    // and runs there.
+    struct CommandEntry {
+        int id;
+        void (*handler)(Chess&);
+        bool guarded;
+    };
+    static std::span<const CommandEntry> Commands();
+    static const CommandEntry* FindCommand(int id);
+    static bool IsGuardedCommand(int id);
+    // Runs the command's handler; false for an id the table does not list.
     bool OnCommand(const plat::Command& command) override;
 
     // ---- commands of the turn cycle --------------------------------------------------------
     void OnHumanMove();
     void OnGo();
     void OnPonder();
-    void OnNewGame();
-    void OnComputerPlaysWhite();
+    void OnNewGame() override;
+    void OnComputerPlaysWhite() override;
     void OnLossOnTime();
 
     // ---- the busy guard --------------------------------------------------------------------
@@ -73,11 +77,10 @@ public:
     // when it did (the caller returns at once).
     bool StopThinking();
     // What every guarded handler does first: note its id, then the guard.
-    bool PassGuard(int id);
-    static bool IsGuardedCommand(int id);
+    bool PassGuard(int id) override;
     // What a guarded command of the main window calls when it is done (a dialog cancelled, say):
     // the engine is started again when its colour is to move, so the game never waits on nobody.
-    void ResumeTurn();
+    void ResumeTurn() override;
 
     // ---- the game --------------------------------------------------------------------------
     // Starts a new game from the position already on the board.
@@ -90,18 +93,19 @@ public:
     // Plays the move (the null move only shows the result) with its log entry, history, redraw
     // and time control; the result, when given, may end the game.
     void ApplyMove(const Move& move, const SearchResult* result, bool log);
-    // Shows the text of a mate, stalemate or draw on the board; "Check!" otherwise when in check.
+    // Shows the text of a mate, stalemate or draw on the board and gives which (a GameEnd);
+    // "Check!" otherwise when in check.
     int CheckGameEnd();
     void ShowMessage(std::string_view text);
     void ShowMoveCount();
 
-    void ResetTimeControls();
+    void ResetTimeControls() override;
     void AdvanceTimeControl();
 
     int GetSideToMove() const { return m_board.SideToMove(); }
     void SetEngineColour(int colour) { m_nEngineColour = colour; }
     int GetEngineColour() const { return m_nEngineColour; }
-    void SetGameMode(int mode) { m_nGameMode = mode; }
+    void SetGameMode(int mode) override { m_nGameMode = mode; }
     // Whether the opening books may still be used in this game (a set-up position turns it off).
     void SetBookAllowed(bool allowed) { m_bBookAllowed = allowed ? 1 : 0; }
     int GetGameMode() const { return m_nGameMode; }
@@ -109,8 +113,8 @@ public:
     const Board& GetBoard() const { return m_board; }
     const GameLog& GetLog() const { return *m_pLog; }
     GameLog& GetLog() { return *m_pLog; }
-    bool IsHumanToMove() const { return m_bHumanToMove != 0; }
-    bool IsGameOver() const { return m_bGameOver; }
+    bool IsHumanToMove() const { return m_turn.IsHumanToMove(); }
+    bool IsGameOver() const { return m_turn.IsGameOver(); }
     const SearchResult& GetResult() const { return m_result; }
     const UndoMove& GetMove() const { return m_move; }
     const DetailedMove& GetPonderMove() const { return m_ponderMove; }
@@ -148,13 +152,19 @@ private:
     void PostToView(int id);
     // The end of the game: its announcement, the clock stopped, no side to move.
     void EndGame(std::string_view text);
+    // What every end does before it is announced: the clock and the blinking view stopped, and
+    // neither side to move.
+    void StopGame();
+    // The steps of a new game from the start position, with no busy guard.
+    void StartNewGame();
     // The game-end test on the board as it stands (a one-ply search that dispatches nothing).
     int JudgePosition(SearchResult& result);
     // After the engine's move: a mate, stalemate or draw the engine's result did not report.
     void AnnounceEndAfterEngineMove();
+    // The position on the board and its place in the game: what a search was started on.
+    uint64_t PositionStamp() const;
     // The piece the promotion dialog chose (queen when none).
-    int AskPromotionPiece();
-    void SetTurnFlag(bool humanToMove) { m_bHumanToMove = humanToMove ? 1 : 0; }
+    int AskPromotionPiece(Square from, Square to);
 
     int m_nGameMode = MODE_VS_COMPUTER;
     Board m_board;
@@ -175,26 +185,20 @@ private:
     UndoMove m_move;
     DetailedMove m_ponderMove;
     std::string m_szSan;
-    int m_bThinking = 0;  // searches of this document on the stack
-    int m_bHumanToMove = 1;
+    TurnCycle m_turn;
     int m_bBookAllowed = 1;
-    int m_nLastCommand = ID_NO_COMMAND;
     int m_nEngineColour = 0;
     std::unique_ptr<OpeningBook> m_pBook;
-    bool m_bGameOver = false;
-    bool m_bGoPending = false;  // an ID_GO is queued
+    bool m_bNetGame = false;  // a game against a remote player is being played
 
     // ==== game commands and hints (chess_commands.cpp, chess_hints.cpp) =======================
 public:
-    // Runs the command when it is one of these; false otherwise.
-    bool OnGameCommand(int id);
-
     // One ply back; 1 when a move was taken back or a search was stopped (the command then runs
     // again), 0 when nothing was logged.
-    int OnTakeBack();
+    int OnTakeBack() override;
     // One ply forward through the moves taken back; 1 when a move was replayed or a search was
     // stopped, 0 at the end of the log.
-    int OnForward();
+    int OnForward() override;
     void OnSearchLimits();
     void OnPreferences();
     void OnSkins();
@@ -202,11 +206,11 @@ public:
     void OnResumeClock();
     void OnResetClock();
     void OnToggle3D();
-    void OnRotateBoard();
+    void OnRotateBoard() override;
     void OnChangeSide();
     void OnShowGameMoves();
 
-    void OnGiveHint();
+    void OnGiveHint() override;
     void OnAnotherHint();
     void OnAcceptHint();
     // Forgets the hint shown: its list, its highlights, and the hint buttons back to SHOW_HINT.
@@ -241,15 +245,12 @@ private:
 
     // ==== saved positions and games (chess_slots.cpp, chess_position_centre.cpp) ==============
 public:
-    // Runs the command when it is one of these; false otherwise.
-    bool OnSlotCommand(int id);
-
-    void OnLoadBoard();
-    void OnSaveBoard();
+    void OnLoadBoard() override;
+    void OnSaveBoard() override;
     void OnPositionCentre();
     // Loads a position file chosen in the open-file dialog, which opens in folder (empty: the
     // current folder).
-    void LoadBoardFile(const std::string& folder = {});
+    void LoadBoardFile(const std::string& folder = {}) override;
     void SaveBoardFile();
     void OnLoadGameRecord();
     void OnSaveGameRecord();
@@ -292,31 +293,30 @@ private:
 
     // ==== network play (chess_network.cpp) ===================================================
 public:
-    // Runs the command when it is one of these; false otherwise.
-    bool OnNetCommand(int id);
-
     // Online: the socket exists and is connected.
     bool IsConnected() const;
     // Drops the connection and the chat window; the game mode and the opponent stay.
     void Disconnect() override;
     // Every message that reaches the document.
     void OnNetMessage(CMessage& message) override;
-    void OnConnect();
+    void OnConnect() override;
     // The offer that has arrived (the board view runs it from the posted game-offer message).
     void AcceptGameOffer();
     void OfferGame(const std::string& name);
     void StartNetworkGame(bool white);
     // Ends a network game for this side: the opponent forgotten, the rating changed and sent.
     void ReportResult(int delta);
-    // After a move either way: a mate or a stalemate on the board reports its result (mateDelta
-    // for the mate, from this side's view).
+    // After a move either way: a mate, a stalemate or a draw on the board reports its result
+    // (mateDelta for the mate, from this side's view).
     void ReportGameEnd(int mateDelta);
+    // A game against a remote player is being played (agreed and not ended yet).
+    bool IsNetworkGameOn() const { return m_bNetGame; }
     // "" means the opponent.
     void SendPrivateMessage(const std::string& name);
     void OnResign();
     void OnRemind();
     // Online: tells the user the command is not available and returns true.
-    bool RefuseInNetworkGame();
+    bool RefuseInNetworkGame() override;
 
     // Takes over a logged-in connection, as OnConnect does with the connect dialog's.
     void AdoptConnection(NetSocketHolder socket, const std::string& name,
@@ -343,6 +343,10 @@ private:
     void SendLocalMove();
     // The offer a dialog answered with result: the game starts, or the opponent is forgotten.
     void StartAgreedGame(int result, bool weOffered);
+    // Gives the game up: the opponent is told and this side takes the loss.
+    void ResignNetworkGame();
+    // The colour the local player has in a network game.
+    int OwnColour() const { return m_nEngineColour == WHITE ? BLACK : WHITE; }
 
     std::unique_ptr<ChatWindow> m_pChatDlg;
     std::vector<std::string> m_players;
@@ -352,45 +356,6 @@ private:
     // An offer has been posted to the board view or its dialog is open: later offers are declined
     // instead of taking its place.
     bool m_bOfferPending = false;
+    // The server's notices to the document, one box at a time.
+    NoticeQueue m_serverNotices;
 };
-
-// ==== game commands and hints ===================================================================
-constexpr int ID_TAKE_BACK = 1030;
-constexpr int ID_FORWARD = 1031;
-constexpr int ID_GIVE_HINT = 1032;
-constexpr int ID_ROTATE_BOARD = 1034;
-constexpr int ID_SHOW_GAME_MOVES = 1035;
-constexpr int ID_RESUME_CLOCK = 1038;
-constexpr int ID_RESET_CLOCK = 1039;
-constexpr int ID_ACCEPT_HINT = 2040;
-constexpr int ID_ANOTHER_HINT = 2041;
-constexpr int ID_SEARCH_LIMITS = 2042;
-constexpr int ID_CHANGE_SIDE = 2048;
-constexpr int ID_TOGGLE_3D = 2050;
-constexpr int ID_PREFERENCES = 2051;
-constexpr int ID_PAUSE_CLOCK = 2052;
-constexpr int ID_SKINS = 2054;
-// ==== saved positions and games ==================================================================
-constexpr int ID_LOAD_BOARD = 1024;
-constexpr int ID_SAVE_BOARD = 1025;
-constexpr int ID_LOAD_GAME_RECORD = 1026;
-constexpr int ID_SAVE_GAME_RECORD = 1027;
-constexpr int ID_SAVE_BOARD_FILE = 1049;
-constexpr int ID_POSITION_CENTRE = 1053;
-// The main window's command that loads a position file from the problems folder.
-constexpr int ID_PROBLEMS = 2080;
-// Results of the slot dialog besides a slot's edit id (2001 to 2006) and cancel (2).
-constexpr int ID_SLOT_GAME_POSITION = 2008;
-// Results of the position set-up dialog besides close, cancel and Escape.
-constexpr int ID_SETUP_START = 2004;
-constexpr int ID_SETUP_QUICK_LOAD = 2031;
-constexpr int ID_SETUP_QUICK_SAVE = 2032;
-// The main window's SHOW_HINT button; ANOTHER and ACCEPT carry their commands' ids.
-constexpr int ID_SHOW_HINT_BUTTON = 2004;
-// ==== network play ===============================================================================
-constexpr int ID_CONNECT = 2043;
-constexpr int ID_PRIVATE_MESSAGE = 1050;
-constexpr int ID_RESIGN = 1051;
-constexpr int ID_REMIND = 1052;
-// Results of the private-message dialog.
-constexpr int ID_SEND_MESSAGE = 2001;

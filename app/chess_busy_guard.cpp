@@ -1,31 +1,11 @@
 // The busy guard: a guarded command that arrives while a search runs stops it and runs again
 // from the main window's queue once the search has unwound.
-#include <algorithm>
-#include <array>
-
 #include "app/chess.h"
-
-namespace {
-// The document's guarded commands, and the main window's that pass the guard as one (exit,
-// undo, redo and new game, which chain several document steps).
-// clang-format off
-constexpr std::array kGuarded = {
-    ID_GO, ID_PONDER, ID_LOSS_ON_TIME, ID_NEW_GAME, ID_COMPUTER_PLAYS_WHITE,
-    1030, 1031, 2040, 2042, 2048, 1039,  // take back, redo, accept hint, limits, side, clock reset
-    1024, 1025, 1026, 1027, 1053,        // positions and games
-    2000, 2046, 2047, 2010, 2080,        // the main window's exit, undo, redo, new game, problems
-};
-// clang-format on
-}  // namespace
-
-bool Chess::IsGuardedCommand(int id) {
-    return std::find(kGuarded.begin(), kGuarded.end(), id) != kGuarded.end();
-}
 
 // Busy while any search is on the stack, not only this document's own: a hint search nested in
 // it shares the engine's tables, and the command must wait for all of them.
 bool Chess::IsThinking() const {
-    return m_bThinking > 0 || SearchEngine::ActiveSearches() > 0;
+    return m_turn.IsSearching() || SearchEngine::ActiveSearches() > 0;
 }
 
 bool Chess::StopThinking() {
@@ -33,15 +13,18 @@ bool Chess::StopThinking() {
     // The flag stays up until the search has returned: a second guarded command dispatched
     // before then must not run nested either.
     m_pEngine->Abort();
-    if (m_nLastCommand == ID_GO) m_bGoPending = true;
+    if (m_turn.LastCommand() == ID_GO) m_turn.SetGoQueued(true);
     if (m_pFrame)
-        m_pFrame->PostCommand(m_nLastCommand);
+        m_pFrame->PostCommand(m_turn.LastCommand());
     else if (m_pView)
-        m_pView->PostCommand(m_nLastCommand);
+        m_pView->PostCommand(m_turn.LastCommand());
     return true;
 }
 
+// The command table is the one place that says which commands wait for a search: a handler that
+// passes the guard with an id the table does not mark guarded runs at once, nested in the search.
 bool Chess::PassGuard(int id) {
-    m_nLastCommand = id;
+    if (!IsGuardedCommand(id)) return false;
+    m_turn.EnterGuarded(id);
     return StopThinking();
 }

@@ -14,38 +14,6 @@ constexpr int kSkinsChosen = 1;
 constexpr int kPreferencesEscaped = 0;
 }  // namespace
 
-bool Chess::OnGameCommand(int id) {
-    using Handler = void (*)(Chess&);
-    struct Entry {
-        int id;
-        Handler handler;
-    };
-    static constexpr Entry kTable[] = {
-        {ID_TAKE_BACK, [](Chess& c) { c.OnTakeBack(); }},
-        {ID_FORWARD, [](Chess& c) { c.OnForward(); }},
-        {ID_GIVE_HINT, [](Chess& c) { c.OnGiveHint(); }},
-        {ID_ANOTHER_HINT, [](Chess& c) { c.OnAnotherHint(); }},
-        {ID_ACCEPT_HINT, [](Chess& c) { c.OnAcceptHint(); }},
-        {ID_SEARCH_LIMITS, [](Chess& c) { c.OnSearchLimits(); }},
-        {ID_PREFERENCES, [](Chess& c) { c.OnPreferences(); }},
-        {ID_SKINS, [](Chess& c) { c.OnSkins(); }},
-        {ID_PAUSE_CLOCK, [](Chess& c) { c.OnPauseClock(); }},
-        {ID_TOGGLE_3D, [](Chess& c) { c.OnToggle3D(); }},
-        {ID_ROTATE_BOARD, [](Chess& c) { c.OnRotateBoard(); }},
-        {ID_CHANGE_SIDE, [](Chess& c) { c.OnChangeSide(); }},
-        {ID_RESET_CLOCK, [](Chess& c) { c.OnResetClock(); }},
-        {ID_RESUME_CLOCK, [](Chess& c) { c.OnResumeClock(); }},
-        {ID_SHOW_GAME_MOVES, [](Chess& c) { c.OnShowGameMoves(); }},
-    };
-    for (const Entry& entry : kTable) {
-        if (entry.id == id) {
-            entry.handler(*this);
-            return true;
-        }
-    }
-    return false;
-}
-
 void Chess::ForgetSearches() {
     m_result.Clear();
     m_ponderMove.Reset();
@@ -58,7 +26,11 @@ void Chess::ShowTurn() {
         const int kind = IsUserSide(side)              ? PLAYER_LOCAL
                          : m_nGameMode == MODE_NETWORK ? PLAYER_NETWORK
                                                        : PLAYER_COMPUTER;
-        m_pFrame->SetPlayerIndicator(side, kind);
+        // A network game that has ended has no opponent left to wait for: the user is shown.
+        if (m_nGameMode == MODE_NETWORK && m_turn.IsGameOver())
+            m_pFrame->SetPlayerIndicator(OwnColour(), PLAYER_LOCAL);
+        else
+            m_pFrame->SetPlayerIndicator(side, kind);
     }
     ShowMoveCount();
 }
@@ -88,10 +60,10 @@ int Chess::OnTakeBack() {
     ForgetSearches();
     // A mate or a draw is undone with the move that made it; a fallen flag is not: that game is
     // lost on time whichever position the record shows.
-    m_bGameOver = m_pClock && m_pClock->HasExpired();
+    m_turn.SetGameOver(m_pClock && m_pClock->HasExpired());
     if (m_pView) m_pView->UpdateAllViews();
     // The time-control states and the used times are not rewound.
-    if (m_pClock && !m_bGameOver) m_pClock->SwitchTo(GetSideToMove());
+    if (m_pClock && !m_turn.IsGameOver()) m_pClock->SwitchTo(GetSideToMove());
     // Whose turn it is follows from the position, not from the turn before: in a game of two
     // players a single ply back leaves the board taking moves, and against the engine its colour
     // to move starts it.
@@ -118,7 +90,7 @@ int Chess::OnForward() {
     m_move = redo;
     ApplyMove(redo, nullptr, false);  // made, pushed and time-controlled, not logged again
     // Replaying into a finished position ends the game as playing the move did.
-    if (!m_bGameOver) AnnounceEndAfterEngineMove();
+    if (!m_turn.IsGameOver()) AnnounceEndAfterEngineMove();
     EnsureSomeoneToMove();
     ShowTurn();
     return 1;
@@ -166,7 +138,7 @@ void Chess::OnSkins() {
 void Chess::OnPauseClock() {
     if (!m_pClock) return;
     // A finished game's clock stays stopped: resuming it would count time for nobody.
-    if (m_bGameOver) {
+    if (m_turn.IsGameOver()) {
         ShowMessage("Часы Остановлены");
         return;
     }
@@ -179,14 +151,14 @@ void Chess::OnPauseClock() {
 }
 
 void Chess::OnResumeClock() {
-    if (m_pClock && !m_bGameOver) m_pClock->Resume();
+    if (m_pClock && !m_turn.IsGameOver()) m_pClock->Resume();
 }
 
 void Chess::OnResetClock() {
     if (PassGuard(ID_RESET_CLOCK)) return;
     if (m_pClock) {
         m_pClock->Reset();
-        if (m_bGameOver) m_pClock->Stop();
+        if (m_turn.IsGameOver()) m_pClock->Stop();
     }
     EnsureSomeoneToMove();
 }
@@ -211,7 +183,7 @@ void Chess::OnRotateBoard() {
 void Chess::OnChangeSide() {
     if (PassGuard(ID_CHANGE_SIDE)) return;
     // Passing the move while in check would leave a king to be taken.
-    if (!m_bGameOver && m_board.NotInCheck()) {
+    if (!m_turn.IsGameOver() && m_board.NotInCheck()) {
         CancelHint();
         m_board.SetSide(m_board.Opponent());
         // A double step can be answered only by the move right after it.

@@ -11,7 +11,10 @@ constexpr int kPonderPlies = 20;
 
 void Chess::Think(const Board& board, const TimeControlState& state, bool ponder, SearchResult& result,
                   Move& outMove) {
-    ++m_bThinking;
+    m_turn.BeginSearch();
+    // Handlers run inside the search; one of them may put another game on the board (an offer
+    // taken meanwhile). What was found for the position before belongs to no position now.
+    const uint64_t stamp = PositionStamp();
     Move move;
     if (g_pOptions && g_pOptions->GetUseBook() && m_bBookAllowed && m_pBook) move = m_pBook->Probe(board);
     if (!move.IsNull()) {
@@ -25,12 +28,17 @@ void Chess::Think(const Board& board, const TimeControlState& state, bool ponder
         const bool thinkWhenIdle = g_pOptions && g_pOptions->GetThinkWhenIdle();
         const HistoryEntry* last =
             g_pGameHistory->GetCount() > 0 ? &g_pGameHistory->At(g_pGameHistory->GetCount() - 1) : nullptr;
-        const bool reuse = !ponder && !m_bHumanToMove && thinkWhenIdle && last && !m_ponderMove.IsNull() &&
-                           MoveEquals(last->move, m_ponderMove) &&
+        const bool reuse = !ponder && !m_turn.IsHumanToMove() && thinkWhenIdle && last &&
+                           !m_ponderMove.IsNull() && MoveEquals(last->move, m_ponderMove) &&
                            MoveEquals(m_ponderResult.line[0], m_ponderMove);
         if (reuse) result = m_ponderResult;
         move = m_pEngine->Think(board, *g_pGameHistory, state.Limit(), ponder, result, m_ponderMove, reuse);
         if (m_pClock) m_pClock->StartTicking();
+    }
+    if (PositionStamp() != stamp) {
+        outMove = Move();
+        m_turn.EndSearch();
+        return;
     }
     // Whatever the search or the book gave, only a legal move leaves here.
     if (!move.IsNull() && !IsLegal(board, move)) move = Move();
@@ -44,23 +52,33 @@ void Chess::Think(const Board& board, const TimeControlState& state, bool ponder
     } else if (!move.IsNull()) {
         m_move = UndoMove(board, move);
     }
-    --m_bThinking;
+    m_turn.EndSearch();
+}
+
+uint64_t Chess::PositionStamp() const {
+    return uint64_t(g_pGameHistory->GetCount()) << 32 | m_board.Hash();
 }
 
 void Chess::OnGo() {
-    m_bGoPending = false;
+    m_turn.SetGoQueued(false);
     if (PassGuard(ID_GO)) return;
     // A stale request (the position or the mode changed since it was posted) is dropped: the
     // engine never moves for a person, nor after the game has ended.
-    if (m_nGameMode != MODE_VS_COMPUTER || m_bGameOver || GetSideToMove() != m_nEngineColour) {
+    if (m_nGameMode != MODE_VS_COMPUTER || m_turn.IsGameOver() || GetSideToMove() != m_nEngineColour) {
         EnsureSomeoneToMove();
         return;
     }
-    SetTurnFlag(false);
+    m_turn.SetHumanToMove(false);
     if (m_pFrame) m_pFrame->SetBlink(true);
     Move move;
+    const uint64_t stamp = PositionStamp();
     Think(m_board, m_timeControl[GetSideToMove()], false, m_result, move);
-    if (m_result.code == RESULT_STOPPED && m_nLastCommand != ID_GO) {
+    if (PositionStamp() != stamp || m_nGameMode != MODE_VS_COMPUTER) {
+        // Another game was started meanwhile (a network game whose offer was taken inside the
+        // search): it has set its own turn, and nothing of this search belongs to it.
+        return;
+    }
+    if (m_result.code == RESULT_STOPPED && m_turn.LastCommand() != ID_GO) {
         // Another command took over; it runs once this search has unwound.
         if (m_pFrame) m_pFrame->SetBlink(false);
         return;
@@ -80,24 +98,26 @@ void Chess::OnGo() {
         if (g_pOptions && m_pSound)
             m_move.Announce(g_pOptions->GetBeepAfterMove(), g_pOptions->GetSpeech(),
                             [this](int code) { m_pSound->Post(code); });
-        if (!m_bGameOver) AnnounceEndAfterEngineMove();
-    } else if (!m_bGameOver) {
+        if (!m_turn.IsGameOver()) AnnounceEndAfterEngineMove();
+    } else if (!m_turn.IsGameOver()) {
         // No move and no end: the search was cut short before it found one (the program is
         // closing); the engine's colour is still to move.
-        SetTurnFlag(false);
+        m_turn.SetHumanToMove(false);
     }
-    if (m_pView && !m_bGameOver) m_pView->ShowHint();
-    if (m_bHumanToMove && !m_bGameOver && g_pOptions && g_pOptions->GetThinkWhenIdle()) PostToView(ID_PONDER);
-    if (m_pFrame) m_pFrame->SetPlayerIndicator(GetSideToMove(), PLAYER_LOCAL);
-    ShowMoveCount();
+    if (m_pView && !m_turn.IsGameOver()) m_pView->ShowHint();
+    if (m_turn.GetTurn() == TurnCycle::Turn::User && g_pOptions && g_pOptions->GetThinkWhenIdle())
+        PostToView(ID_PONDER);
+    // Whoever is to move now, with who plays that side: after a mate or a stalemate that may
+    // still be the engine.
+    ShowTurn();
     if (m_pFrame) m_pFrame->SetBlink(false);
 }
 
 void Chess::OnPonder() {
     if (PassGuard(ID_PONDER)) return;
     // Only on the user's time in a game against the engine that goes on.
-    if (!g_pOptions || !g_pOptions->GetThinkWhenIdle() || m_nGameMode != MODE_VS_COMPUTER || m_bGameOver ||
-        !m_bHumanToMove || GetSideToMove() == m_nEngineColour) {
+    if (!g_pOptions || !g_pOptions->GetThinkWhenIdle() || m_nGameMode != MODE_VS_COMPUTER ||
+        m_turn.GetTurn() != TurnCycle::Turn::User || GetSideToMove() == m_nEngineColour) {
         // Stale (queued behind a move): whoever is to move now gets the turn.
         EnsureSomeoneToMove();
         return;

@@ -5,10 +5,14 @@
 #include "app/clock_model.h"
 #include "engine/game_history.h"
 
-void Chess::EndGame(std::string_view text) {
-    m_bGameOver = true;
-    SetTurnFlag(false);
+void Chess::StopGame() {
+    m_turn.EndGame();
     if (m_pClock) m_pClock->Stop();
+    if (m_pFrame) m_pFrame->SetBlink(false);
+}
+
+void Chess::EndGame(std::string_view text) {
+    StopGame();
     ShowMessage(text);
 }
 
@@ -48,7 +52,7 @@ int Chess::CheckGameEnd() {
     const int end = JudgePosition(result);
     if (end != END_NONE) {
         EndGame(EndText(end));
-        return end == END_DRAW ? 0 : end;
+        return end;
     }
     if (!m_board.NotInCheck()) ShowMessage("Check!");
     return 0;
@@ -69,4 +73,7 @@ void Chess::OnLossOnTime() {
     std::snprintf(text, sizeof text, "%s loses on time!", ColourName(colour));
     // A fallen flag ends the game for both sides; the clock has stopped itself.
     EndGame(text);
+    // Each client keeps only its own player's time in a network game, so this flag is ours: we
+    // give the game up, which the opponent and the server both take as our loss.
+    if (m_bNetGame && IsUserSide(colour)) ResignNetworkGame();
 }

@@ -1,11 +1,12 @@
 // Hints: moves the engine suggests to the user, shown on the board, cycled and played on request.
 #include "app/chess.h"
+#include "app/main_window_ids.h"
 #include "engine/game_history.h"
 #include "engine/movegen.h"
 
 void Chess::ShowHintButtons(bool hintShown) {
     if (!m_pFrame) return;
-    m_pFrame->ShowButton(ID_SHOW_HINT_BUTTON, !hintShown);
+    m_pFrame->ShowButton(MainWindow::ID_SHOW_HINT, !hintShown);
     m_pFrame->ShowButton(ID_ANOTHER_HINT, hintShown);
     m_pFrame->ShowButton(ID_ACCEPT_HINT, hintShown);
 }
@@ -20,7 +21,7 @@ void Chess::CancelHint() {
 // Hints run while other searches may be on the stack (thinking on the user's time): a hint for
 // the engine's colour, or a second hint search from a repeated key, is refused instead.
 bool Chess::MayComputeHint() const {
-    return !m_bGameOver && IsUserSide(GetSideToMove()) && m_nHintSearches == 0 &&
+    return !m_turn.IsGameOver() && IsUserSide(GetSideToMove()) && m_nHintSearches == 0 &&
            SearchEngine::ActiveSearches() < kMaxActiveSearches;
 }
 
@@ -40,7 +41,8 @@ std::unique_ptr<HintList> Chess::MakeHintList() {
 }
 
 void Chess::OnGiveHint() {
-    if (!MayComputeHint()) return;
+    // Refused online as the hint button is, whichever key or button asked.
+    if (RefuseInNetworkGame() || !MayComputeHint()) return;
     if (m_pHintList) CancelHint();
     std::unique_ptr<HintList> list = MakeHintList();
     if (!list) return;
@@ -74,7 +76,8 @@ void Chess::OnAcceptHint() {
         return;
     }
     // Only a hint for the position on the board, and a person's move in it, is played.
-    if (!IsHintCurrent() || m_bGameOver || !IsUserSide(GetSideToMove()) || !IsLegal(m_board, m_hintMove)) {
+    if (!IsHintCurrent() || m_turn.IsGameOver() || !IsUserSide(GetSideToMove()) ||
+        !IsLegal(m_board, m_hintMove)) {
         CancelHint();
         EnsureSomeoneToMove();
         return;

@@ -17,27 +17,11 @@ constexpr int kRemindSound = 800;
 constexpr int kWinDelta = 2;
 constexpr int kLossDelta = -2;
 constexpr int kStalemateDelta = 1;
+// The other draws change nobody's rating, as on the server.
+constexpr int kDrawDelta = 0;
 constexpr const char* kNotInNetworkGame = "Недоступно в сетевой игре";
+constexpr const char* kNoAddressee = "No opponent";
 }  // namespace
-
-bool Chess::OnNetCommand(int id) {
-    switch (id) {
-        case ID_CONNECT:
-            OnConnect();
-            return true;
-        case ID_PRIVATE_MESSAGE:
-            SendPrivateMessage("");
-            return true;
-        case ID_RESIGN:
-            OnResign();
-            return true;
-        case ID_REMIND:
-            OnRemind();
-            return true;
-        default:
-            return false;
-    }
-}
 
 // ---- the connection ----------------------------------------------------------------------
 
@@ -49,16 +33,21 @@ void Chess::Disconnect() {
     m_pSocket.reset();
     m_pChatDlg.reset();
     m_bOfferPending = false;
-    SetTurnFlag(false);
+    m_turn.SetHumanToMove(false);
 }
 
 void Chess::OnConnect() {
     if (PassGuard(ID_CONNECT)) return;
+    // Nothing was connected: a game against the engine goes on, the engine's search this command
+    // may have stopped included.
+    const auto goOn = [this] {
+        if (m_nGameMode != MODE_NETWORK) EnsureSomeoneToMove();
+    };
     if (m_pSocket) {
-        if (!m_pFrame || !m_pFrame->AskYesNo("Interrupt Connection?")) return;
+        if (!m_pFrame || !m_pFrame->AskYesNo("Interrupt Connection?")) return goOn();
         Disconnect();
     }
-    if (!m_pFrame) return;
+    if (!m_pFrame) return goOn();
     std::vector<std::string> players;
     std::string name;
     const int result = m_pFrame->RunConnectDialog(m_pSocket, players, name);
@@ -66,7 +55,7 @@ void Chess::OnConnect() {
     // (an Escape that reached its window, say) may leave a socket that is not logged in.
     if (result != 1 || !IsConnected()) {
         m_pSocket.reset();
-        return;
+        return goOn();
     }
     NetSocketHolder socket = std::move(m_pSocket);
     AdoptConnection(std::move(socket), name, players);
@@ -89,7 +78,7 @@ void Chess::AdoptConnection(NetSocketHolder socket, const std::string& name,
     if (m_pChatDlg) m_pChatDlg->SetPlayers(m_players);
     m_nGameMode = MODE_NETWORK;
     m_strOpponent.clear();
-    SetTurnFlag(false);
+    m_turn.SetHumanToMove(false);
 }
 
 bool Chess::TakeSocketBack() {
@@ -125,7 +114,11 @@ void Chess::OnNetMessage(CMessage& message) {
     static constexpr Entry kTable[] = {
         {MSG_SERVER_RESPOND,
          [](Chess& c, const CMessage&) {
-             if (c.m_pFrame) c.m_pFrame->ShowMessageBox("Server respond", "Korvendal");
+             if (!c.m_pFrame) return;
+             // The box's loop takes further messages: a burst of these shows one box.
+             c.m_serverNotices.Post("Server respond", [&c](const std::string& text) {
+                 if (c.m_pFrame) c.m_pFrame->ShowMessageBox(text, "Korvendal");
+             });
          }},
         {MSG_RESIGN,
          [](Chess& c, const CMessage& m) {
@@ -193,7 +186,7 @@ void Chess::ReceiveMove(const CMessage& message) {
     if (!record) return;
     // Only the remote side's move in a game that goes on: a stale duplicate, or a move sent
     // after the game has ended here, must never move the local player's pieces.
-    if (m_nGameMode != MODE_NETWORK || m_bGameOver || GetSideToMove() != m_nEngineColour) return;
+    if (m_nGameMode != MODE_NETWORK || m_turn.IsGameOver() || GetSideToMove() != m_nEngineColour) return;
     if (!IsLegalMove(m_board, record->from, record->to)) return;
     const bool promotes = m_board.At(record->from).Type() == PAWN && record->to.Rank(GetSideToMove()) == 8;
     if (promotes ? record->promotion < KNIGHT || record->promotion > QUEEN
@@ -207,12 +200,9 @@ void Chess::ReceiveMove(const CMessage& message) {
     if (g_pOptions && m_pSound)
         m_move.Announce(g_pOptions->GetBeepAfterMove(), g_pOptions->GetSpeech(),
                         [this](int code) { m_pSound->Post(code); });
-    if (m_pFrame) {
-        m_pFrame->SetPlayerIndicator(GetSideToMove(), PLAYER_LOCAL);
-        m_pFrame->SetBlink(false);
-    }
-    ShowMoveCount();
-    SetTurnFlag(true);
+    if (m_pFrame) m_pFrame->SetBlink(false);
+    m_turn.SetHumanToMove(true);
+    ShowTurn();
     ReportGameEnd(kLossDelta);
 }
 
@@ -221,7 +211,7 @@ void Chess::ReceiveMove(const CMessage& message) {
 void Chess::SendLocalMove() {
     const auto record = NetMoveRecord::FromMove(m_move).Encode();
     SendNet(MSG_MOVE, m_strOpponent, record.data(), int(NetMoveRecord::kSize - 1));
-    SetTurnFlag(false);
+    m_turn.SetHumanToMove(false);
     if (m_pFrame) m_pFrame->SetBlink(true);
     ReportGameEnd(kWinDelta);
 }
@@ -234,14 +224,21 @@ void Chess::ReportGameEnd(int mateDelta) {
         case END_STALEMATE:
             ReportResult(kStalemateDelta);
             break;
+        case END_DRAW:
+            ReportResult(kDrawDelta);
+            break;
         default:
             break;
     }
 }
 
+// Every end of a network game comes here, on both clients: the clocks, the blinking view and
+// the turn stop, and the opponent is forgotten.
 void Chess::ReportResult(int delta) {
+    StopGame();
+    m_bNetGame = false;
     m_strOpponent.clear();
-    SetTurnFlag(false);
+    ShowTurn();
     if (m_pSettings) {
         const std::string name = "rating_" + m_strNetName;
         m_pSettings->WriteInt(name, m_pSettings->GetInt(name, 0) + delta);
@@ -255,15 +252,24 @@ int Chess::GetRating() const {
 }
 
 void Chess::StartNetworkGame(bool white) {
+    // The offer may have been taken while a search ran below (thinking against the engine
+    // online): that search gives way, and the game starts here with its colours. Through the
+    // busy guard the new game would come back later, after this, and set the colours afresh.
+    if (IsThinking()) m_pEngine->Abort();
     if (m_pView) m_pView->SetTurned(!white);
-    OnNewGame();
+    StartNewGame();
     m_nEngineColour = white ? BLACK : WHITE;
-    SetTurnFlag(white);
-    ShowMessage(white ? "You play White" : "You play Black");
-    if (!white && m_pFrame) {
-        m_pFrame->SetPlayerIndicator(GetSideToMove(), PLAYER_NETWORK);
-        m_pFrame->SetBlink(true);
+    m_bNetGame = true;
+    ResetTimeControls();
+    if (m_pClock) {
+        m_pClock->Reset();
+        m_pClock->SwitchTo(WHITE);
     }
+    m_turn.SetHumanToMove(white);
+    ShowMessage(white ? "You play White" : "You play Black");
+    // The blinking view is on while the opponent is to move, whatever a search left it at.
+    if (m_pFrame) m_pFrame->SetBlink(!white);
+    if (!white && m_pFrame) m_pFrame->SetPlayerIndicator(GetSideToMove(), PLAYER_NETWORK);
 }
 
 void Chess::StartAgreedGame(int result, bool weOffered) {
@@ -304,6 +310,10 @@ void Chess::OfferGame(const std::string& name) {
 
 void Chess::OnResign() {
     if (!IsConnected() || !m_pFrame || !m_pFrame->AskOkCancel("Give up?")) return;
+    ResignNetworkGame();
+}
+
+void Chess::ResignNetworkGame() {
     SendNet(MSG_RESIGN, m_strOpponent);
     ReportResult(kLossDelta);
 }
@@ -315,6 +325,11 @@ void Chess::OnRemind() {
 void Chess::SendPrivateMessage(const std::string& name) {
     if (!IsConnected() || !m_pFrame) return;
     const std::string to = name.empty() ? m_strOpponent : name;
+    // To "" the server would pass a private line to everyone.
+    if (to.empty()) {
+        ShowMessage(kNoAddressee);
+        return;
+    }
     std::string text;
     const int result = m_pFrame->RunSendMessageDialog(m_strNetName, m_pSocket, text);
     // The connection may have broken while the dialog was open.

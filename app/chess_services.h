@@ -41,6 +41,10 @@ public:
     virtual void ClearHighlights() = 0;
     // Highlights a hint for the user when the view's option for it is on.
     virtual void ShowHint() = 0;
+    // Draws the board as if the move were made (the pawn on the square it promotes on, while the
+    // promotion dialog asks for the piece); a null move goes back to the board as it stands,
+    // shown at the next repaint.
+    virtual void ShowPendingMove(const Move&) {}
     // Queues a command to the board view's window; it comes back to the document.
     virtual void PostCommand(int id) = 0;
 
@@ -164,6 +168,8 @@ class ChessClock : public TimeControlClock, public GameClock, public TimerServic
 public:
     // The seconds a colour has used, for the time controls and the engine alike.
     int GetUsed(int colour) const override = 0;
+    // That colour's time counts up and cannot run out, whatever limit the other side counts down.
+    virtual void CountUp(int colour) = 0;
     virtual void Reset() = 0;
     virtual void Stop() = 0;
     virtual bool IsRunning() const = 0;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/chess.h"
+#include "app/main_window_ids.h"
 #include "engine/game_history.h"
 #include "engine/notation.h"
 #include "skinui/registry_key.h"
@@ -15,8 +16,6 @@ constexpr const char* kBoardPrefix = "board";
 constexpr const char* kGamePrefix = "game";
 constexpr const char* kBadFormat = "Bad format in file!";
 constexpr const char* kErrorSaving = "Error saving file!";
-constexpr int kFirstSlotId = 2001;
-constexpr int kLastSlotId = 2006;
 // More than the longest position line the reader takes.
 constexpr std::size_t kFileHeadLimit = 256;
 
@@ -28,34 +27,9 @@ CalendarDate LocalToday() {
 }
 
 bool IsSlotId(int result) {
-    return result >= kFirstSlotId && result <= kLastSlotId;
+    return result >= ID_FIRST_SLOT && result <= ID_LAST_SLOT;
 }
 }  // namespace
-
-bool Chess::OnSlotCommand(int id) {
-    switch (id) {
-        case ID_LOAD_BOARD:
-            OnLoadBoard();
-            return true;
-        case ID_SAVE_BOARD:
-            OnSaveBoard();
-            return true;
-        case ID_LOAD_GAME_RECORD:
-            OnLoadGameRecord();
-            return true;
-        case ID_SAVE_GAME_RECORD:
-            OnSaveGameRecord();
-            return true;
-        case ID_SAVE_BOARD_FILE:
-            SaveBoardFile();
-            return true;
-        case ID_POSITION_CENTRE:
-            OnPositionCentre();
-            return true;
-        default:
-            return false;
-    }
-}
 
 // ---- settings ------------------------------------------------------------------------------
 
@@ -174,7 +148,7 @@ Chess::PositionStep Chess::LoadSlotsStep() {
     const int result = m_pFrame ? m_pFrame->RunSlotDialog("loadboard", *this) : 2;
     if (result == ID_SLOT_GAME_POSITION) return PositionStep::Centre;
     if (!IsSlotId(result)) return PositionStep::Done;
-    const std::string text = ReadSlot(kBoardPrefix, result - kFirstSlotId);
+    const std::string text = ReadSlot(kBoardPrefix, result - ID_FIRST_SLOT);
     if (text.empty()) return PositionStep::Done;
     std::string_view fen = AfterCaption(text);
     fen = fen.substr(0, fen.find('\n'));
@@ -198,7 +172,7 @@ void Chess::LoadBoardFile(const std::string& folder) {
     if (!ConfirmDisconnect()) return;
     // No command of its own: a search stopped here brings back the main window's command that
     // opens the problems folder, which is the one caller a search can run under.
-    if (PassGuard(ID_PROBLEMS)) return;
+    if (PassGuard(MainWindow::ID_PROBLEMS)) return;
     const std::string path = m_pFrame ? m_pFrame->RunBoardFileDialog(false, folder) : std::string();
     // A cancelled dialog changes nothing: the game in progress goes on.
     if (path.empty()) {
@@ -238,7 +212,7 @@ void Chess::OnLoadGameRecord() {
     if (PassGuard(ID_LOAD_GAME_RECORD)) return;
     CancelHint();
     const int result = m_pFrame ? m_pFrame->RunSlotDialog("load", *this) : 2;
-    const std::string text = IsSlotId(result) ? ReadSlot(kGamePrefix, result - kFirstSlotId) : std::string();
+    const std::string text = IsSlotId(result) ? ReadSlot(kGamePrefix, result - ID_FIRST_SLOT) : std::string();
     if (text.empty()) {
         EnsureSomeoneToMove();
         return;

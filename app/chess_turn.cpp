@@ -12,14 +12,14 @@ namespace {
 // The promotion dialog's radio buttons, from its first id on.
 constexpr int kFirstPromotionRadio = 2001;
 constexpr std::array kPromotionPieces = {QUEEN, ROOK, KNIGHT, BISHOP};
-// The main window's hint buttons.
-constexpr int kShowHintButton = 2004;
-constexpr int kAnotherHintButton = 2041;
-constexpr int kAcceptHintButton = 2040;
 }  // namespace
 
-int Chess::AskPromotionPiece() {
+int Chess::AskPromotionPiece(Square from, Square to) {
+    // While the dialog asks, the pawn stands on the square it promotes on and what it takes is
+    // gone; the board is drawn again once the move is made.
+    if (m_pView) m_pView->ShowPendingMove(Move(from, to));
     const int radio = m_pFrame ? m_pFrame->RunPromotionDialog(GetSideToMove() == WHITE) : 0;
+    if (m_pView) m_pView->ShowPendingMove(Move());
     const int index = radio - kFirstPromotionRadio;
     return index >= 0 && index < int(kPromotionPieces.size()) ? kPromotionPieces[index] : QUEEN;
 }
@@ -29,28 +29,25 @@ void Chess::OnHumanMove() {
     const Square to = m_move.To();
     // A move queued before the position or the turn changed is dropped, so only a legal move of
     // a person's colour is ever made.
-    if (m_bGameOver || !IsUserSide(GetSideToMove()) || !IsLegalMove(m_board, from, to)) return;
+    if (m_turn.IsGameOver() || !IsUserSide(GetSideToMove()) || !IsLegalMove(m_board, from, to)) return;
     if (IsThinking()) {
         // The search below (thinking on the user's time) has its own entries on the history:
         // stop it first, so the move lands in its place once the search has unwound. No other
         // drop is taken meanwhile.
-        SetTurnFlag(false);
+        m_turn.SetHumanToMove(false);
         m_pEngine->Abort();
         PostToView(ID_HUMAN_MOVE);
         return;
     }
     m_pHintList.reset();
     if (m_pView) m_pView->ClearHighlights();
-    if (m_pFrame) {
-        m_pFrame->ShowButton(kShowHintButton, true);
-        m_pFrame->ShowButton(kAnotherHintButton, false);
-        m_pFrame->ShowButton(kAcceptHintButton, false);
-    }
+    ShowHintButtons(false);
     int promotion = kNoPromotion;
-    if (m_board.At(from).Type() == PAWN && to.Rank(GetSideToMove()) == 8) promotion = AskPromotionPiece();
+    if (m_board.At(from).Type() == PAWN && to.Rank(GetSideToMove()) == 8)
+        promotion = AskPromotionPiece(from, to);
     const Move move(from, to, promotion);
     m_move = UndoMove(m_board, move);
-    SetTurnFlag(true);
+    m_turn.SetHumanToMove(true);
     ApplyMove(move, nullptr, true);
     if (g_pOptions && m_pSound)
         m_move.Announce(g_pOptions->GetBeepAfterMove(), g_pOptions->GetSpeech(),
@@ -71,12 +68,11 @@ void Chess::OnHumanMove() {
                 break;
             }
             CheckGameEnd();
-            SetTurnFlag(false);
-            if (m_pFrame && !m_bGameOver) m_pFrame->SetBlink(true);
+            m_turn.SetHumanToMove(false);
+            if (m_pFrame && !m_turn.IsGameOver()) m_pFrame->SetBlink(true);
             break;
     }
-    if (m_pFrame) m_pFrame->SetPlayerIndicator(GetSideToMove(), m_nGameMode);
-    ShowMoveCount();
+    ShowTurn();
 }
 
 void Chess::ApplyMove(const Move& move, const SearchResult* result, bool log) {
@@ -87,7 +83,7 @@ void Chess::ApplyMove(const Move& move, const SearchResult* result, bool log) {
         m_board.MakeMove(m_move);
         g_pGameHistory->Push(m_board, m_move);
         if (m_pView) m_pView->UpdateAllViews();
-        SetTurnFlag(!m_bHumanToMove);
+        m_turn.PassTurn();
     }
     if (!result) {
         if (!move.IsNull()) AdvanceTimeControl();

@@ -34,11 +34,59 @@ void Clock::OnInitialUpdate(const std::function<void()>& resetTimeControls) {
     if (resetTimeControls) resetTimeControls();
     SetTimer(kTimerId, kTickMs);
     Reset();
-    Pause();
+    // Standing still until the first move is no pause of the user's: nothing blinks.
+    m_model.Pause();
+}
+
+void Clock::Reset() {
+    EndHold();
+    m_model.Reset();
+}
+
+void Clock::SwitchTo(int colour) {
+    EndHold();
+    m_model.SwitchTo(colour);
+}
+
+void Clock::Pause() {
+    if (!m_model.IsRunning()) return;
+    m_model.Pause();
+    m_held = true;
+    m_blinkShown = true;
+    SetTimer(kBlinkTimerId, kBlinkMs);
+}
+
+void Clock::Resume() {
+    EndHold();
+    m_model.Resume();
+}
+
+void Clock::TogglePause() {
+    if (m_model.IsRunning())
+        Pause();
+    else
+        Resume();
+}
+
+void Clock::Stop() {
+    EndHold();
+    m_model.Stop();
+}
+
+// The held side's time comes back as it stood when the clock was paused.
+void Clock::EndHold() {
+    if (!m_held) return;
+    m_held = false;
+    KillTimer(kBlinkTimerId);
+    if (!m_blinkShown) DrawTime(m_model.LiveTime(), m_model.GetRunningColour());
+    m_blinkShown = true;
 }
 
 void Clock::DrawTime(int64_t seconds, int colour) {
-    const std::string text = FormatClockTime(seconds);
+    ShowText(FormatClockTime(seconds), colour);
+}
+
+void Clock::ShowText(const std::string& text, int colour) {
     if (colour == 1) {
         m_whiteText = text;
         plat::WindowCanvas canvas(*this);
@@ -63,9 +111,14 @@ void Clock::OnPaint(plat::Canvas& canvas) {
 
 void Clock::OnTimer(int id) {
     if (id == kTimerId) Tick();
+    if (id == kBlinkTimerId && m_held) {
+        m_blinkShown = !m_blinkShown;
+        const int colour = m_model.GetRunningColour();
+        ShowText(m_blinkShown ? FormatClockTime(m_model.LiveTime()) : std::string(), colour);
+    }
 }
 
 // Sent, not posted: the document's handler runs inside the tick.
 void Clock::FlagFell() {
-    SendCommand(kLossOnTimeCommand);
+    SendCommand(ID_LOSS_ON_TIME);
 }

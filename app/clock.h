@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/chess_command_ids.h"
 #include "app/clock_model.h"
 #include "engine/host.h"
 #include "platform/wnd/window.h"
@@ -18,7 +19,10 @@ public:
     static constexpr int kId = 101;
     static constexpr int kTimerId = 1;
     static constexpr unsigned kTickMs = 1000;
-    static constexpr int kLossOnTimeCommand = 1047;
+    // While the pause command holds the clock, the paused side's time blinks. The search's
+    // timers on this window take the ids 2 to 4.
+    static constexpr int kBlinkTimerId = 5;
+    static constexpr unsigned kBlinkMs = 500;
 
     Clock();
     ~Clock() override;
@@ -32,15 +36,21 @@ public:
     // starts ticking, reset and paused.
     void OnInitialUpdate(const std::function<void()>& resetTimeControls = {});
 
-    void Reset() { m_model.Reset(); }
-    void SwitchTo(int colour) { m_model.SwitchTo(colour); }
-    void Pause() { m_model.Pause(); }
-    void Resume() { m_model.Resume(); }
-    void TogglePause() { m_model.TogglePause(); }
-    void Stop() { m_model.Stop(); }
+    void Reset();
+    void SwitchTo(int colour);
+    // The pause command's: a running clock stops and says so by blinking until it runs again.
+    void Pause();
+    void Resume();
+    void TogglePause();
+    void Stop();
+    bool IsHeld() const { return m_held; }
     void Tick() override { m_model.Tick(); }
     void SetLimit(int seconds, int colour) { m_model.SetLimit(seconds, colour); }
     void DisableLimit() { m_model.DisableLimit(); }
+    void CountUp(int colour) {
+        m_model.CountUp(colour);
+        m_model.Show(colour);
+    }
     int GetLimit(int colour) const { return m_model.GetLimit(colour); }
     int GetUsed(int colour) const override { return m_model.GetUsed(colour); }
     int GetRemaining(int colour) const { return m_model.GetRemaining(colour); }
@@ -71,6 +81,8 @@ private:
 
     void FlagFell() override;
     void PaintWhite(plat::Canvas& canvas);
+    void EndHold();
+    void ShowText(const std::string& text, int colour);
 
     DesktopSeconds m_seconds{*this};
     ClockModel m_model{m_seconds, this};
@@ -79,6 +91,8 @@ private:
     const CSkinImage* m_face = nullptr;
     plat::Rect m_whiteRect;
     std::string m_whiteText = FormatClockTime(0);
+    bool m_held = false;       // paused by the pause command
+    bool m_blinkShown = true;  // the held side's time is on show in this half of the blink
 };
 
 // The clock of the main window, set when the main window builds its views.

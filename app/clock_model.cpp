@@ -27,7 +27,7 @@ int64_t ClockModel::TurnSeconds(int64_t now) const {
 }
 
 int64_t ClockModel::Displayed(int64_t seconds, int colour) const {
-    if (!m_countDown) return seconds;
+    if (!m_countDown[Index(colour)]) return seconds;
     const int64_t limit = m_limit[Index(colour)];
     return seconds >= limit ? 0 : limit - seconds;
 }
@@ -38,6 +38,10 @@ void ClockModel::Draw(int64_t seconds, int colour) {
 
 int64_t ClockModel::StoredTime(int colour) const {
     return Displayed(m_used[Index(colour)], colour);
+}
+
+int64_t ClockModel::LiveTime() const {
+    return Displayed(m_used[m_current] + TurnSeconds(m_time.NowSeconds()), m_current);
 }
 
 void ClockModel::Show(int colour) {
@@ -110,7 +114,7 @@ void ClockModel::Tick() {
     const int64_t live = m_used[m_current] + TurnSeconds(now);
     const int64_t shown = Displayed(live, m_current);
     Draw(shown, m_current);
-    if (m_countDown && shown == 0 && !m_flagFallen) {
+    if (m_countDown[m_current] && shown == 0 && !m_flagFallen) {
         m_flagFallen = true;
         // The whole turn is now in used; the turn itself starts over so nothing is charged twice.
         m_used[m_current] = live;
@@ -121,7 +125,7 @@ void ClockModel::Tick() {
 }
 
 void ClockModel::SetLimit(int seconds, int colour) {
-    m_countDown = true;
+    m_countDown[Index(colour)] = true;
     m_limit[Index(colour)] = seconds;
     m_used[Index(colour)] = 0;
 }

@@ -37,18 +37,23 @@ public:
     void Tick();
 
     void SetLimit(int seconds, int colour);
-    void DisableLimit() { m_countDown = false; }
+    void DisableLimit() { m_countDown = {false, false}; }
+    // That colour's time counts up again and can no longer run out; the other's is left alone.
+    void CountUp(int colour) { m_countDown[Index(colour)] = false; }
     int GetLimit(int colour) const { return m_limit[Index(colour)]; }
     int GetUsed(int colour) const { return int(m_used[Index(colour)]); }
     int GetRemaining(int colour) const;
     bool IsRunning() const { return m_running; }
     bool HasExpired() const { return m_flagFallen; }
-    bool IsCountingDown() const { return m_countDown; }
+    bool IsCountingDown(int colour) const { return m_countDown[Index(colour)]; }
     int GetRunningColour() const { return m_current; }
 
-    // The stored time of a colour as its display shows it: used, or in count-down mode what is
-    // left of the limit (never below zero).
+    // The stored time of a colour as its display shows it: used, or when it counts down what is
+    // left of its limit (never below zero).
     int64_t StoredTime(int colour) const;
+    // The current colour's time as its display shows it with the turn so far counted, running
+    // or paused.
+    int64_t LiveTime() const;
     void Show(int colour);
 
 private:
@@ -70,5 +75,6 @@ private:
     std::array<int64_t, 2> m_start{};
     std::array<int, 2> m_limit{};
     int m_current = 1;
-    bool m_countDown = false;
+    // Which colours count down from their limits; a limit set counts down that colour only.
+    std::array<bool, 2> m_countDown{};
 };

@@ -31,6 +31,9 @@ void ClockWindowAdapter::SetLimit(int seconds, int colour) {
 void ClockWindowAdapter::DisableLimit() {
     m_clock.DisableLimit();
 }
+void ClockWindowAdapter::CountUp(int colour) {
+    m_clock.CountUp(colour);
+}
 int ClockWindowAdapter::GetLimit(int colour) const {
     return m_clock.GetLimit(colour);
 }
@@ -68,6 +71,12 @@ int ClockWindowAdapter::GetRunningColour() const {
 }
 void ClockWindowAdapter::StartTicking() {
     if (m_clock.IsLive()) m_clock.SetTimer(Clock::kTimerId, Clock::kTickMs);
+}
+void ClockWindowAdapter::Pause() {
+    m_clock.Pause();
+}
+void ClockWindowAdapter::Resume() {
+    m_clock.Resume();
 }
 void ClockWindowAdapter::StopTicking() {
     m_clock.KillTimer(Clock::kTimerId);

@@ -36,6 +36,7 @@ public:
     explicit ClockWindowAdapter(Clock& clock) : m_clock(clock) {}
     void SetLimit(int seconds, int colour) override;
     void DisableLimit() override;
+    void CountUp(int colour) override;
     int GetLimit(int colour) const override;
     int GetUsed(int colour) const override;
     bool HasExpired() const override;
@@ -49,6 +50,8 @@ public:
     int GetRunningColour() const override;
     void StartTicking() override;
     void StopTicking() override;
+    void Pause() override;
+    void Resume() override;
 
 private:
     Clock& m_clock;

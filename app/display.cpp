@@ -66,7 +66,7 @@ bool Display::Create(plat::Window& frame, CBoardDocument* document, std::string_
 
 void Display::OnInitialUpdate(CBoardDocument* document) {
     m_document = document;
-    SetDocument(document);
+    SetDocument(document ? &document->Commands() : nullptr);
     if (document) document->SetView(this);
     m_dragged = NoneSquare;
     m_lastDragArea = {};
@@ -101,6 +101,11 @@ void Display::ShowMove(const ::Move& move) {
     m_highlighter.AddHighlight(move.From(), HL_MOVE);
     m_highlighter.AddHighlight(move.To(), HL_MOVE);
     RedrawNow();
+}
+
+void Display::ShowPendingMove(const ::Move& move) {
+    m_pending = move;
+    if (!move.IsNull()) RedrawNow();
 }
 
 void Display::ShowHint() {
@@ -195,7 +200,7 @@ void Display::OnMouseUp(const plat::InputEvent& event) {
     if (stillOurs && target.IsValid() && m_document->IsLegalMove(board, from, target)) {
         m_document->SetMove(UndoMove(board, from, target, kNoPromotion));
         m_dragged = NoneSquare;
-        PostCommand(CBoardDocument::kHumanMove);
+        PostCommand(ID_HUMAN_MOVE);
         return;
     }
     if (target.IsValid() && target != from) Beep();

@@ -93,6 +93,8 @@ public:
 
     void ShowMove(const ::Move& move);
     void ClearHighlights() { m_highlighter.Clear(); }
+    // The board drawn with the move made, at once; a null move forgets it without a repaint.
+    void ShowPendingMove(const ::Move& move);
     void ShowHint();
     void ShowLegalMoves(const Board& board, Square square);
 
@@ -125,6 +127,7 @@ protected:
 private:
     enum class Role { Board, Plain, Volume };
 
+    Piece PieceShownOn(const Board& board, Square square) const;
     void DrawPiece(plat::Canvas& dc, plat::Point pos, Piece piece, int viewY, const plat::Rect& clip,
                    int row);
     // The 3D scale of a piece whose centre lies at view y, clamped to the board's depth.
@@ -148,6 +151,7 @@ private:
     CBoardDocument* m_document = nullptr;
     int m_factor = 1;
     CHighlighter m_highlighter;
+    ::Move m_pending;  // drawn as made while the document asks about it
     Square m_dragged;
     Piece m_draggedPiece;
     plat::Rect m_lastDragArea;

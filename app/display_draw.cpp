@@ -47,10 +47,18 @@ void Display::Draw(plat::Canvas& dc, const plat::Rect& rect) {
             if (square == m_dragged) continue;
             const plat::Point centre = SquareToScreen(square);
             if (!draggedDrawn && centre.y > m_draggedPos.y) drawDragged();
-            DrawPiece(dc, centre, board->At(square), centre.y, clip, r);
+            DrawPiece(dc, centre, PieceShownOn(*board, square), centre.y, clip, r);
         }
     }
     if (!draggedDrawn) drawDragged();
+}
+
+// A pending move shows its piece on the square it goes to, over nothing it takes.
+Piece Display::PieceShownOn(const Board& board, Square square) const {
+    if (m_pending.IsNull()) return board.At(square);
+    if (square == m_pending.From()) return EmptyPiece;
+    if (square == m_pending.To()) return board.At(m_pending.From());
+    return board.At(square);
 }
 
 void Display::DrawPiece(plat::Canvas& dc, plat::Point pos, Piece piece, int viewY, const plat::Rect& clip,

@@ -1,5 +1,6 @@
 #include "app/figures_view.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "app/frame_board_view.h"
@@ -38,7 +39,7 @@ bool CFiguresView::Create(plat::Window& frame, FrameDocument* document, std::str
     m_stripA = a.Offset(-m_faceRect.left, -m_faceRect.top);
     m_stripB = b.Offset(-m_faceRect.left, -m_faceRect.top);
     if (!Window::Create(frame, m_faceRect.Offset(origin.x, origin.y), kId, "figs")) return false;
-    SetDocument(document);
+    SetDocument(document ? &document->Commands() : nullptr);
     return true;
 }
 
@@ -48,11 +49,19 @@ std::vector<CFiguresView::Icon> CFiguresView::Icons(const Board& board) const {
     const int s = m_stripA.Height();
     int cellB = m_stripB.left;
     int cellA = m_stripA.right - s;
+    // A pawn that promoted left the board without being taken: each piece beyond a full set
+    // stands for one, and the pawns it stands for are not shown as captured. A type beyond its
+    // full set draws nothing itself.
+    for (int colour : {BLACK, WHITE}) {
+        int promoted = 0;
+        for (int type = KNIGHT; type <= QUEEN; ++type)
+            promoted += std::max(0, count[Piece::Make(type, colour).Code()] - kFullSet[type]);
+        count[Piece::Make(PAWN, colour).Code()] += promoted;
+    }
     std::vector<Icon> icons;
     for (int type = PAWN; type <= KING; ++type) {
         const Piece black = Piece::Make(type, BLACK);
         const Piece white = Piece::Make(type, WHITE);
-        // After a promotion a type can count more than the full set: nothing is drawn for it.
         for (int i = count[black.Code()]; i < kFullSet[type]; ++i, cellB += s)
             icons.push_back({black, plat::Rect::FromSize(cellB, 0, s, s)});
         for (int i = count[white.Code()]; i < kFullSet[type]; ++i, cellA -= s)

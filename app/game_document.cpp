@@ -194,10 +194,6 @@ void GameDocument::AttachFrame(CMainFrame& frame) {
     }
 }
 
-bool GameDocument::RefuseInNetworkGame() {
-    return m_chess->RefuseInNetworkGame();
-}
-
 bool GameDocument::BoardSideLink::GetBeepOnError() const {
     return g_pOptions && g_pOptions->GetBeepOnError();
 }
@@ -214,6 +210,10 @@ void GameDocument::ViewLink::UpdateAllViews() {
 
 void GameDocument::ViewLink::ShowMove(const Move& move) {
     if (display) display->ShowMove(move);
+}
+
+void GameDocument::ViewLink::ShowPendingMove(const Move& move) {
+    if (display) display->ShowPendingMove(move);
 }
 
 void GameDocument::ViewLink::ClearHighlights() {

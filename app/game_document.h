@@ -29,34 +29,18 @@ public:
     Chess& GetChess() { return *m_chess; }
     CBoardDocument& BoardSide() { return m_boardSide; }
 
-    bool OnCommand(const plat::Command& command) override { return m_chess->OnCommand(command); }
+    plat::CommandTarget& Commands() override { return *m_chess; }
+    GameCommands& Game() override { return *m_chess; }
     const Board& GetBoard() const override { return m_chess->GetBoard(); }
     void AttachFrame(CMainFrame& frame) override;
-    bool PassBusyGuard(int commandId) override { return m_chess->PassGuard(commandId); }
-    bool RefuseInNetworkGame() override;
-    void Disconnect() override { m_chess->Disconnect(); }
-    void OnLoadBoard() override { m_chess->OnLoadBoard(); }
-    void OnSaveBoard() override { m_chess->OnSaveBoard(); }
-    void LoadBoardFile(const std::string& folder) override { m_chess->LoadBoardFile(folder); }
-    int OnTakeBack() override { return m_chess->OnTakeBack(); }
-    int OnForward() override { return m_chess->OnForward(); }
-    void OnGiveHint() override { m_chess->OnGiveHint(); }
-    void OnRotateBoard() override { m_chess->OnRotateBoard(); }
-    void StartEngineIfItsTurn() override { m_chess->ResumeTurn(); }
-    void SetHumanToMove(bool) override {}
-    void SetGameMode(int mode) override { m_chess->SetGameMode(mode); }
-    void OnNewGame() override { m_chess->OnNewGame(); }
-    void OnComputerPlaysWhite() override { m_chess->OnComputerPlaysWhite(); }
-    void OnConnect() override { m_chess->OnConnect(); }
     void UpdateAllViews() override { m_view.UpdateAllViews(); }
-    void ResetTimeControls() override { m_chess->ResetTimeControls(); }
 
 private:
     // The board view's side of the document.
     class BoardSideLink : public CBoardDocument {
     public:
         explicit BoardSideLink(GameDocument& doc) : m_doc(doc) {}
-        bool OnCommand(const plat::Command& command) override { return m_doc.OnCommand(command); }
+        plat::CommandTarget& Commands() override { return *m_doc.m_chess; }
         bool IsHumanToMove() const override { return m_doc.m_chess->IsHumanToMove(); }
         const Board& GetBoard() const override { return m_doc.m_chess->GetBoard(); }
         void SetDragFrom(Square square) override { m_doc.m_chess->SetDragFrom(square); }
@@ -79,6 +63,7 @@ private:
         void UpdateAllViews() override;
         void ShowMove(const Move& move) override;
         void ClearHighlights() override;
+        void ShowPendingMove(const Move& move) override;
         void ShowHint() override;
         bool IsTurned() const override;
         void SetTurned(bool turned) override;

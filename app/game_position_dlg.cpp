@@ -13,7 +13,14 @@ CGamePositionDlg::CGamePositionDlg(const Board* board, Display* view, Chess* che
 bool CGamePositionDlg::OnInitDialog() {
     const bool focusFirst = CSkinDialog::OnInitDialog();
     UpdatePalette();  // also trims the position it was given to the limits
+    ShowSideToMove();
     return focusFirst;
+}
+
+// The box is the side to move the user sees and the one a game starts with: it shows the side
+// of every whole position put on the board, so an edit of it keeps that side unless changed.
+void CGamePositionDlg::ShowSideToMove() {
+    SetCheck(ID_BW, m_board.SideToMove() == BLACK ? 1 : 0);
 }
 
 void CGamePositionDlg::OnViewLine(const char* rest) {
@@ -77,9 +84,11 @@ bool CGamePositionDlg::OnButton(const std::string& /*name*/, unsigned id) {
     switch (int(id)) {
         case ID_INITPOS:
             m_board.SetInitial();
+            ShowSideToMove();
             break;
         case ID_CURRGAME:
             if (m_chess) m_board = m_chess->GetBoard();
+            ShowSideToMove();
             break;
         case ID_CLEARALL:
             m_board.Clear();
@@ -92,6 +101,7 @@ bool CGamePositionDlg::OnButton(const std::string& /*name*/, unsigned id) {
             if (m_chess) {
                 m_chess->LoadBoardFile();
                 m_board = m_chess->GetBoard();
+                ShowSideToMove();
             }
             RedrawBoard();
             return true;

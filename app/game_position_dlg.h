@@ -3,6 +3,7 @@
 // position, the game's position, an empty board, position files, and START, which ends the
 // dialog only for a position the game can be played from. It works on its own copy of the
 // board; the caller reads the copy and the side-to-move box after the run.
+#include "app/chess_command_ids.h"
 #include "engine/board.h"
 #include "skinui/skin_dialog.h"
 
@@ -16,12 +17,12 @@ public:
         ID_INITPOS = 2000,
         ID_CURRGAME = 2001,
         ID_CLEARALL = 2002,
-        ID_START = 2004,
+        ID_START = ID_SETUP_START,
         ID_LOAD = 2005,
         ID_SAVE = 2006,
         ID_CLOSE = 2030,
-        ID_QUICLOAD = 2031,
-        ID_QUICSAVE = 2032,
+        ID_QUICLOAD = ID_SETUP_QUICK_LOAD,
+        ID_QUICSAVE = ID_SETUP_QUICK_SAVE,
         ID_BW = 2037,
     };
 
@@ -49,6 +50,7 @@ protected:
 
 private:
     void RedrawBoard();
+    void ShowSideToMove();
     // The copy, with the side the box shows, taken over by the game.
     bool ApplyToGame();
 

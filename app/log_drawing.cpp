@@ -1,9 +1,20 @@
 #include "app/log_drawing.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kIconLeft = 20;
 constexpr int kTextGap = 5;
 }  // namespace
+
+MoveListLine MoveListLineFor(const DetailedMove& move) {
+    MoveListLine line{move.MovedPiece().Code(), move.ToText()};
+    if (move.GetKind() == KIND_PROMOTION) {
+        line.text.erase(std::min(line.text.find('='), line.text.size()));
+        line.promotion = Piece::Make(move.Promotion(), move.MovedPiece().Colour()).Code();
+    }
+    return line;
+}
 
 plat::Rect MoveListIconSquare(const LogScrollModel& scroll, int index) {
     const int side = scroll.LineHeight() - 1;
@@ -21,7 +32,12 @@ void DrawMoveList(plat::Canvas& canvas, const MoveListLook& look, const LogScrol
         const plat::Rect square = MoveListIconSquare(scroll, i);
         if (square.top >= faceRect.Height()) break;  // the rest lies below the view
         if (look.drawIcon) look.drawIcon(canvas, lines[i].piece, square);
-        if (look.font) look.font->DrawText(square.right + kTextGap, square.top, lines[i].text, canvas);
+        const int textLeft = square.right + kTextGap;
+        if (look.font) look.font->DrawText(textLeft, square.top, lines[i].text, canvas);
+        if (lines[i].promotion && look.drawIcon && look.font) {
+            const int after = textLeft + look.font->Pitch() * int(lines[i].text.size()) + kTextGap;
+            look.drawIcon(canvas, lines[i].promotion, square.Offset(after - square.left, 0));
+        }
     }
     if (look.thumb) {
         const plat::Rect thumb = scroll.Thumb();

@@ -7,13 +7,19 @@
 #include <vector>
 
 #include "app/log_scroll.h"
+#include "engine/move.h"
 #include "platform/gfx/canvas.h"
 #include "skinui/digit_font.h"
 
 struct MoveListLine {
-    int piece = 0;     // the moving piece's code
-    std::string text;  // the move's long text
+    int piece = 0;      // the moving piece's code
+    std::string text;   // the move's long text
+    int promotion = 0;  // the code of the piece a pawn becomes, drawn after the text; 0 for none
 };
+
+// The line of a logged move. The digit font has no glyphs for the equals sign and the piece
+// letters, so a promotion's new piece is shown by its icon instead of "=Q".
+MoveListLine MoveListLineFor(const DetailedMove& move);
 
 // Draws a piece's small picture into a square.
 using PieceIconDrawer = std::function<void(plat::Canvas&, int piece, const plat::Rect& square)>;

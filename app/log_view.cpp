@@ -49,10 +49,7 @@ void CLogView::Clear() {
 void CLogView::OnPaint(plat::Canvas& canvas) {
     std::vector<MoveListLine> lines;
     lines.reserve(m_log.GetTotal());
-    for (int i = 0; i < m_log.GetTotal(); ++i) {
-        const LoggedMove& entry = *m_log.GetEntry(i);
-        lines.push_back({entry.MovedPiece().Code(), entry.ToText()});
-    }
+    for (int i = 0; i < m_log.GetTotal(); ++i) lines.push_back(MoveListLineFor(*m_log.GetEntry(i)));
     // The face's pixels are read at every paint, so a new skin shows at once.
     m_look.face = m_face && !m_face->IsEmpty() ? &m_face->GetSurface() : nullptr;
     DrawMoveList(canvas, m_look, m_scroll, lines);

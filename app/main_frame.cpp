@@ -1,8 +1,12 @@
 #include "app/main_frame.h"
 
+#include <chrono>
+
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <vector>
 
 #include "app/avi_dlg.h"
 #include "app/clock.h"
@@ -10,6 +14,7 @@
 #include "app/frame_board_view.h"
 #include "app/frame_document.h"
 #include "app/log_view.h"
+#include "app/message_place.h"
 #include "app/options.h"
 #include "app/sound_fx_dlg.h"
 #include "app/visual_fx_dlg.h"
@@ -27,6 +32,13 @@ namespace {
 
 constexpr const char* kServerMissing = "Не могу найти сервер";
 constexpr const char* kHelpMissing = "смотрите подробности в help.html";
+constexpr const char* kServerStarted = "Сервер запущен";
+constexpr const char* kServerStopped = "Сервер сразу остановился";
+// How long a server that cannot run (its port taken, its folder unwritable) takes to give up.
+constexpr std::chrono::milliseconds kServerSettleTime{300};
+constexpr const char* kServerFailed = "Не могу запустить сервер";
+constexpr const char* kNoOpener = "Справку открыть нечем: нет xdg-open";
+constexpr const char* kHelpFailed = "Не могу открыть справку";
 
 std::string Join(const std::string& base, std::string_view relative) {
     const std::filesystem::path rel(relative);
@@ -37,18 +49,18 @@ std::string Join(const std::string& base, std::string_view relative) {
 }  // namespace
 
 std::vector<plat::Accelerator> MainAccelerators() {
-    // Enter as a key gives a command nobody takes, so it never reaches the board as a character.
     return {
-        plat::Accelerator::Key(plat::key::Return, plat::kModNone, 40001),
-        plat::Accelerator::Char(8, 1032),   // Ctrl+H, Backspace: a hint
-        plat::Accelerator::Char(13, 1050),  // Ctrl+M: a message to the opponent
-        plat::Accelerator::Char(18, 1051),  // Ctrl+R: resign
-        plat::Accelerator::Char(19, 1052),  // Ctrl+S: a reminder
+        plat::Accelerator::Key(plat::key::Return, plat::kModNone, MainWindow::ID_ENTER_KEY),
+        plat::Accelerator::Char(8, ID_GIVE_HINT),         // Ctrl+H, Backspace
+        plat::Accelerator::Char(13, ID_PRIVATE_MESSAGE),  // Ctrl+M
+        plat::Accelerator::Char(18, ID_RESIGN),           // Ctrl+R
+        plat::Accelerator::Char(19, ID_REMIND),           // Ctrl+S
     };
 }
 
 CMainFrame::CMainFrame(FrameDocument& document, BoardViewFactory& boardViews, FrameServices services)
     : m_document(document),
+      m_game(document.Game()),
       m_boardViews(boardViews),
       m_services(std::move(services)),
       m_music(std::move(m_services.musicBackend), TrackEndPoster(),
@@ -95,7 +107,7 @@ bool CMainFrame::CreateFromScript(plat::Desktop& desktop, std::string_view scrip
         return false;
     }
     SetWantsDoubleClicks(true);
-    SetDocument(&m_document);
+    SetDocument(&m_document.Commands());
     SetAccelerators(MainAccelerators());
     if (!BuildFromScript(script, error)) {
         Destroy();
@@ -131,7 +143,7 @@ bool CMainFrame::BuildFromScript(std::string_view text, std::string* error) {
     }
     SetActiveView(&m_boardView->ViewWindow());
     m_document.AttachFrame(*this);
-    if (g_pClock) g_pClock->OnInitialUpdate([this] { m_document.ResetTimeControls(); });
+    if (g_pClock) g_pClock->OnInitialUpdate([this] { m_game.ResetTimeControls(); });
     return true;
 }
 
@@ -162,13 +174,13 @@ bool CMainFrame::BuildLine(const FrameScriptLine& line, std::string& failed) {
             break;
         case FrameKeyword::Clock: {
             Clock* clock = MakeChild<Clock>();
-            made = clock->Create(*this, &m_document, line.rest, origin, &m_face);
+            made = clock->Create(*this, &m_document.Commands(), line.rest, origin, &m_face);
             if (made) g_pClock = clock;
             break;
         }
         case FrameKeyword::Log: {
             CLogView* log = MakeChild<CLogView>();
-            made = log->CreateFromScript(*this, &m_document, line.rest, origin, &m_face);
+            made = log->CreateFromScript(*this, &m_document.Commands(), line.rest, origin, &m_face);
             if (made) {
                 g_pLogView = log;
                 log->SetPieceIconDrawer([this](plat::Canvas& canvas, int piece, const plat::Rect& square) {
@@ -231,9 +243,19 @@ void CMainFrame::OnDoubleClick(const plat::InputEvent&) {
 // ---- services -----------------------------------------------------------------------------
 
 void CMainFrame::ShowMessage(const char* text) {
-    const plat::Point origin = FaceOrigin();
-    CMessageBoxDlg box(text, &origin, this);
-    box.DoModal();
+    plat::Point origin = FaceOrigin();
+    std::optional<CMessageBoxDlg> box(std::in_place, text, &origin, this);
+    // Windows that stay open beside the game (the chat window) would hide part of the line;
+    // modal dialogs are what a message is about, and it goes over them.
+    std::vector<plat::Rect> covers;
+    if (plat::Desktop* desktop = GetDesktop())
+        for (const plat::Window* w : desktop->TopLevels())
+            if (w != this && w->IsVisible() && !desktop->IsModal(*w)) covers.push_back(w->GetRect());
+    if (const int shift = MessageBoxShift(box->TemplateRect(), covers, m_faceRect)) {
+        origin.y += shift;
+        box.emplace(text, &origin, this);
+    }
+    box->DoModal();
 }
 
 void CMainFrame::SetPlayerIndicator(int isWhite, int kind) {
@@ -253,7 +275,7 @@ void CMainFrame::SetInfoText(const char* text) {
 }
 
 bool CMainFrame::IsNetworkBlocked() {
-    return m_document.RefuseInNetworkGame();
+    return m_game.RefuseInNetworkGame();
 }
 
 void CMainFrame::ApplyButtonFade() {
@@ -285,14 +307,14 @@ bool CMainFrame::OnCommand(const plat::Command& command) {
             OnNewGame();
             return true;
         case ID_LOAD_GAME:
-            if (!IsNetworkBlocked()) m_document.OnLoadBoard();
+            if (!IsNetworkBlocked()) m_game.OnLoadBoard();
             return true;
         case ID_SAVE_GAME:
-            m_document.OnSaveBoard();
+            m_game.OnSaveBoard();
             return true;
         case ID_PROBLEMS:
             // The problems folder beside the program; the process's own folder stays as it is.
-            if (!IsNetworkBlocked()) m_document.LoadBoardFile(m_services.baseFolder + "/problems");
+            if (!IsNetworkBlocked()) m_game.LoadBoardFile(m_services.baseFolder + "/problems");
             return true;
         case ID_UNDO_MOVE:
             OnUndo();
@@ -301,10 +323,10 @@ bool CMainFrame::OnCommand(const plat::Command& command) {
             OnRedo();
             return true;
         case ID_SHOW_HINT:
-            if (!IsNetworkBlocked()) m_document.OnGiveHint();
+            if (!IsNetworkBlocked()) m_game.OnGiveHint();
             return true;
         case ID_ROTATE_BOARD:
-            m_document.OnRotateBoard();
+            m_game.OnRotateBoard();
             return true;
         case ID_NETWORK:
             OnNetOptions();
@@ -347,7 +369,7 @@ void CMainFrame::OnExit() {
             return;
         }
     }
-    if (m_document.PassBusyGuard(ID_EXIT)) return;
+    if (m_game.PassGuard(ID_EXIT)) return;
     if (!m_terminating) {
         const int result = RunDialog("exit");
         // Only OK (or Enter) ends the program; Cancel and an Escape that reached the dialog
@@ -355,36 +377,35 @@ void CMainFrame::OnExit() {
         // close.
         if (result != 1 && result != -1) return;
     }
-    m_document.Disconnect();
+    m_game.Disconnect();
     Destroy();
 }
 
 void CMainFrame::OnNewGame() {
     // The guard is passed once here, so that the steps below run with no search under them.
-    if (m_document.PassBusyGuard(ID_NEW_GAME)) return;
+    if (m_game.PassGuard(ID_NEW_GAME)) return;
     const int result = RunDialog("new_game");
     switch (result) {
         case NEW_BLACK:
-            m_document.SetHumanToMove(true);
-            m_document.SetGameMode(FrameDocument::kVsComputer);
+            m_game.SetGameMode(MODE_VS_COMPUTER);
             if (m_boardView) m_boardView->SetTurned(true);
-            m_document.OnNewGame();
+            m_game.OnNewGame();
             m_document.UpdateAllViews();
-            m_document.OnComputerPlaysWhite();
+            m_game.OnComputerPlaysWhite();
             break;
         case NEW_WHITE:
-            m_document.SetGameMode(FrameDocument::kVsComputer);
+            m_game.SetGameMode(MODE_VS_COMPUTER);
             if (m_boardView) m_boardView->SetTurned(false);
-            m_document.OnNewGame();
+            m_game.OnNewGame();
             m_document.UpdateAllViews();
             break;
         case NEW_NETWORK:
-            m_document.SetGameMode(FrameDocument::kNetwork);
-            m_document.OnConnect();
+            m_game.SetGameMode(MODE_NETWORK);
+            m_game.OnConnect();
             break;
         case NEW_TWO_PLAYERS:
-            m_document.SetGameMode(FrameDocument::kTwoPlayers);
-            m_document.OnNewGame();
+            m_game.SetGameMode(MODE_TWO_PLAYERS);
+            m_game.OnNewGame();
             m_document.UpdateAllViews();
             break;
         default:
@@ -393,15 +414,15 @@ void CMainFrame::OnNewGame() {
 }
 
 void CMainFrame::OnUndo() {
-    if (IsNetworkBlocked() || m_document.PassBusyGuard(ID_UNDO_MOVE)) return;
-    if (m_document.OnTakeBack() != 0) m_document.OnTakeBack();
-    m_document.StartEngineIfItsTurn();
+    if (IsNetworkBlocked() || m_game.PassGuard(ID_UNDO_MOVE)) return;
+    if (m_game.OnTakeBack() != 0) m_game.OnTakeBack();
+    m_game.ResumeTurn();
 }
 
 void CMainFrame::OnRedo() {
-    if (IsNetworkBlocked() || m_document.PassBusyGuard(ID_REDO_MOVE)) return;
-    if (m_document.OnForward() != 0) m_document.OnForward();
-    m_document.StartEngineIfItsTurn();
+    if (IsNetworkBlocked() || m_game.PassGuard(ID_REDO_MOVE)) return;
+    if (m_game.OnForward() != 0) m_game.OnForward();
+    m_game.ResumeTurn();
 }
 
 void CMainFrame::OnNetOptions() {
@@ -460,10 +481,17 @@ void CMainFrame::OnServer() {
         return;
     }
     const plat::LaunchResult result = m_services.launcher->StartProgram(path);
-    if (result.error == plat::LaunchError::FileMissing || result.error == plat::LaunchError::NotExecutable)
+    if (result.Ok()) {
+        // The server says on stderr why it stopped; the user learns here that it did.
+        const bool stopped = m_services.launcher->WaitForExit(result.pid, kServerSettleTime).has_value();
+        ShowMessage(stopped ? kServerStopped : kServerStarted);
+    } else if (result.error == plat::LaunchError::FileMissing ||
+               result.error == plat::LaunchError::NotExecutable) {
         ShowMessage(kServerMissing);
-    else if (!result.Ok())
+    } else {
         std::cerr << "cannot start " << path << ": " << result.message << "\n";
+        ShowMessage(kServerFailed);
+    }
 }
 
 // ---- music --------------------------------------------------------------------------------
@@ -510,6 +538,11 @@ void CMainFrame::PlayClip(const char* file) {
         const plat::LaunchResult result = m_services.launcher->OpenDocument(*help);
         if (result.Ok()) return;
         std::cerr << "cannot open " << *help << ": " << result.message << "\n";
+        // The page is there; what failed is opening it, and the user is told which.
+        if (result.error != plat::LaunchError::FileMissing) {
+            ShowMessage(result.error == plat::LaunchError::OpenerMissing ? kNoOpener : kHelpFailed);
+            return;
+        }
     }
     ShowMessage(kHelpMissing);
 }

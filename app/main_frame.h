@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/buttons_script.h"
+#include "app/main_window_ids.h"
 #include "platform/audio/music_player.h"
 #include "platform/shell/launcher.h"
 #include "platform/wnd/window.h"
@@ -29,10 +30,12 @@ class Clock;
 class CPlayerView;
 class FrameBoardView;
 class FrameDocument;
+class GameCommands;
 
 // What the frame reaches outside the window layer; tests replace any of it.
 struct FrameServices {
-    // Where the clips, the help page and the game server are found (the program's folder).
+    // Where the clips, the help page and the music are found (the program's data folder), and
+    // the game server (a name there, or a path of its own).
     std::string baseFolder = ".";
     std::string serverProgram = "korvendal-server";
     std::string helpPage = "help/help.html";
@@ -61,36 +64,9 @@ public:
     static constexpr int kPlayerViewId = 120;
     static constexpr int kViewCount = 6;
 
-    // Button ids of the script.
-    enum : int {
-        ID_EXIT = 2000,
-        ID_SHOW_HINT = 2004,
-        ID_LOAD_GAME = 2008,
-        ID_NEW_GAME = 2010,
-        ID_SAVE_GAME = 2012,
-        ID_NETWORK = 2014,
-        ID_ROTATE_BOARD = 2029,
-        ID_ACCEPT = 2040,
-        ID_ANOTHER = 2041,
-        ID_ABOUT = 2044,
-        ID_UNDO_MOVE = 2046,
-        ID_REDO_MOVE = 2047,
-        ID_PREFERENCES = 2051,
-        ID_SOUND_FX = 2053,
-        ID_RULES_HELP = 2056,
-        ID_FACE_HELP = 2057,
-        ID_SERVER = 2058,
-        ID_VISUAL_FX = 2060,
-        ID_PROBLEMS = 2080,
-    };
-    // Results of the new-game dialog.
-    enum : int {
-        NEW_BLACK = 2000,
-        NEW_WHITE = 2001,
-        NEW_CANCEL = 2002,
-        NEW_NETWORK = 2003,
-        NEW_TWO_PLAYERS = 2004
-    };
+    // Button ids of the script and results of the new-game dialog.
+    using enum MainWindow::Command;
+    using enum MainWindow::NewGameResult;
 
     // The face "face2d" is loaded at once, so that the frame knows its size before the script runs.
     CMainFrame(FrameDocument& document, BoardViewFactory& boardViews, FrameServices services = {});
@@ -164,6 +140,7 @@ private:
     plat::MusicPlayer::TrackEndPoster TrackEndPoster();
 
     FrameDocument& m_document;
+    GameCommands& m_game;
     bool m_terminating = false;
     BoardViewFactory& m_boardViews;
     FrameServices m_services;

@@ -6,8 +6,9 @@
 #include "platform/res/resource_module.h"
 #include "skinui/skin_image.h"
 
-// RGB(45, 72, 149), where nothing of the pack is drawn.
-constexpr std::uint32_t kPreviewBackground = 45u | (72u << 8) | (149u << 16);
+// RGB(96, 66, 40), a mid walnut where nothing of the pack is drawn: the dialog's own wood, light
+// enough behind dark pieces and dark enough behind light ones.
+constexpr std::uint32_t kPreviewBackground = 96u | (66u << 8) | (40u << 16);
 
 // Builds out as width x height of the background with the preview of a pack of kind (0 board,
 // 1 flat pieces, 2 perspective pieces) drawn on it; pack null gives the background alone, as

@@ -6,14 +6,15 @@
 #include <functional>
 #include <string>
 
+#include "app/chess_command_ids.h"
 #include "skinui/skin_dialog.h"
 
 class Chess;
 
 class CSlotDlg : public CSkinDialog {
 public:
-    static constexpr int kFirstSlotId = 2001;
-    static constexpr int kLastSlotId = 2006;
+    static constexpr int kFirstSlotId = ID_FIRST_SLOT;
+    static constexpr int kLastSlotId = ID_LAST_SLOT;
 
     // mode is the script's name; chess reads and stores the slots.
     CSlotDlg(const char* mode, Chess* chess, const plat::Point* origin, plat::Window* parent);
@@ -26,7 +27,7 @@ public:
     // How the dialog waits while SAVE_MSG shows (whole seconds without handling messages).
     void SetWait(std::function<void(int)> wait) { m_wait = std::move(wait); }
 
-    // A slot chosen by its edit's id (2001 to 2006).
+    // A slot chosen by its edit's id (kFirstSlotId to kLastSlotId).
     void OnSlot(int id);
 
 protected:

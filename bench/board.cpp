@@ -16,8 +16,9 @@
 
 namespace {
 
-class BenchDocument : public CBoardDocument {
+class BenchDocument : public CBoardDocument, public plat::CommandTarget {
 public:
+    plat::CommandTarget& Commands() override { return *this; }
     BenchDocument() { SetFen(board, "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N2N2/PP2BPPP/R2QKB1R w KQ - 0 9"); }
     bool IsHumanToMove() const override { return true; }
     const Board& GetBoard() const override { return board; }

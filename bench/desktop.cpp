@@ -1,11 +1,14 @@
 // Recompositing and presenting a whole 800x600 desktop with a main window and
 // a shaped dialog over it. Goal: under 2 ms. By default the headless back-end
 // (its copy to the screen stands in for the upload); with the argument "sdl"
-// the real window as well, when a display is there.
+// the real window as well, when a display is there: pixel for pixel at 800x600,
+// then scaled to windows of other sizes (the face and a square are shown,
+// scaled, as the game shows them).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/wnd/desktop.h"
 #include "platform/wnd/headless_backend.h"
@@ -53,15 +56,18 @@ int main(int argc, char** argv) {
     HeadlessBackend headless({800, 600}, clock);
     Measure(headless, clock, "headless");
     if (argc > 1 && std::strcmp(argv[1], "sdl") == 0) {
-        setenv("KORVENDAL_DESKTOP", "800x600", 1);
-        std::string error;
-        auto sdl = SdlBackend::Open("desktop benchmark", &error);
-        if (!sdl) {
-            std::printf("sdl: not measured (%s)\n", error.c_str());
-            return 0;
+        for (const char* window : {"800x600", "640x480", "1024x768", "1920x1080", "2560x1440", "3840x2160"}) {
+            setenv("KORVENDAL_DESKTOP", window, 1);
+            std::string error;
+            auto sdl = SdlBackend::Open("desktop benchmark", &error, {800, 600});
+            const std::string name = std::string("sdl ") + window;
+            if (!sdl) {
+                std::printf("%s: not measured (%s)\n", name.c_str(), error.c_str());
+                return 0;
+            }
+            SteadyTimeSource steady;
+            Measure(*sdl, steady, name.c_str());
         }
-        SteadyTimeSource steady;
-        Measure(*sdl, steady, "sdl");
     }
     return 0;
 }

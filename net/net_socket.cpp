@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "net/notice_queue.h"
 #include "platform/sock/wire_decoder.h"
 #include "platform/sock/wire_encoder.h"
 #include "platform/wnd/desktop.h"
@@ -29,13 +30,18 @@ struct CNetSocket::Core {
         pollHook = 0;
     }
 
+    // The box is modal and its loop services this socket: a notice that arrives while one is
+    // open waits for it, and the same notice is not stacked.
     void ShowNotice(const std::string& text) {
-        if (options.showNotice) {
-            options.showNotice(text);
-        } else if (options.desktop) {
-            plat::ShowMessageBox(*options.desktop, text, "Korvendal");
-        }
+        notices.Post(text, [this](const std::string& notice) {
+            if (options.showNotice) {
+                options.showNotice(notice);
+            } else if (options.desktop) {
+                plat::ShowMessageBox(*options.desktop, notice, "Korvendal");
+            }
+        });
     }
+    NoticeQueue notices;
 
     static void Pass(const std::shared_ptr<Core>& self);
     static void Dispatch(const std::shared_ptr<Core>& self, CMessage& message);

@@ -31,10 +31,11 @@ struct GameResult {
     std::string reason;
 };
 
+// The two writes are virtual so that a test can make them fail as a full disk would.
 class AccountStore {
 public:
     AccountStore() = default;
-    ~AccountStore();
+    virtual ~AccountStore();
     AccountStore(const AccountStore&) = delete;
     AccountStore& operator=(const AccountStore&) = delete;
 
@@ -44,8 +45,9 @@ public:
 
     std::optional<Account> Find(std::string_view name) const;
     // A new account with rating 0; false when the name exists or the write fails.
-    bool Create(std::string_view name, const std::string& passwordHash);
-    bool RecordGame(const GameResult& result);
+    virtual bool Create(std::string_view name, const std::string& passwordHash);
+    // False when the write fails or either player has no account; nothing is changed then.
+    virtual bool RecordGame(const GameResult& result);
 
     // The best accounts by rating, then by name; at most limit of them.
     std::vector<Account> Top(int limit) const;

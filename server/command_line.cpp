@@ -12,7 +12,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             *error = arg + " needs a value";
             return std::nullopt;
         }
-        if (arg == "--port") {
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (arg == "--port") {
             const std::string& value = args[++i];
             unsigned port = 0;
             const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), port);
@@ -33,6 +37,19 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         }
     }
     return options;
+}
+
+std::string UsageText() {
+    return "usage: korvendal-server [--port N] [--data FOLDER]\n"
+           "  --port N       listen on TCP port N (default 1301; 0 lets the system choose)\n"
+           "  --data FOLDER  keep the accounts and news.txt in FOLDER\n"
+           "                 (default $XDG_DATA_HOME/korvendal-server)\n"
+           "  --help         show this text\n"
+           "  --version      show the name and version\n";
+}
+
+std::string VersionText() {
+    return std::string("korvendal-server ") + KORV_SERVER_VERSION + "\n";
 }
 
 }  // namespace server

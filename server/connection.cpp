@@ -32,14 +32,14 @@ bool Connection::ReadAvailable() {
     return true;
 }
 
-bool Connection::Send(const std::vector<std::uint8_t>& bytes, std::size_t maxQueued) {
+bool Connection::Queue(const std::vector<std::uint8_t>& bytes, std::size_t maxQueued) {
     if (m_queue.size() - m_sent + bytes.size() > maxQueued) return false;
     if (m_sent > 0 && m_sent == m_queue.size()) {
         m_queue.clear();
         m_sent = 0;
     }
     m_queue.insert(m_queue.end(), bytes.begin(), bytes.end());
-    return Flush();
+    return true;
 }
 
 bool Connection::Flush() {

@@ -26,9 +26,10 @@ public:
     // Reads what has arrived (up to 64 KiB a call) into the decoder; false once
     // the peer has closed or the socket has failed.
     bool ReadAvailable();
-    // Queues the message and writes as much as the kernel takes; false when the
-    // queue would pass maxQueued or the socket has failed.
-    bool Send(const std::vector<std::uint8_t>& bytes, std::size_t maxQueued);
+    // Queues the bytes; false when the queue would pass maxQueued. They are written by
+    // the next Flush, so that everything a turn of the loop sends to one client leaves in
+    // one write.
+    bool Queue(const std::vector<std::uint8_t>& bytes, std::size_t maxQueued);
     // Writes queued bytes; false when the socket has failed.
     bool Flush();
     bool HasQueued() const { return m_sent < m_queue.size(); }

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 #include <vector>
 
@@ -14,12 +14,12 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "platform/sock/socket_tuning.h"
 #include "platform/sock/wire_encoder.h"
-#include "platform/store/settings_store.h"
 #include "server/info_pages.h"
 
 namespace server {
@@ -82,12 +82,35 @@ int Listen(const std::string& bindAddress, std::uint16_t port, std::string* erro
         ::close(fd);
         return -1;
     }
-    if (::listen(fd, 64) != 0) {
+    // A lobby's first evening: hundreds connect within a second, and a full queue drops them.
+    if (::listen(fd, SOMAXCONN) != 0) {
         *error = ErrnoText("listen");
         ::close(fd);
         return -1;
     }
     return fd;
+}
+
+// The folder and its parents; one it makes is its owner's only, as password hashes go in it.
+bool MakeDataFolder(const std::string& folder, std::string* error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return true;
+    if (!fs::create_directories(folder, ec) && !fs::is_directory(folder, ec)) {
+        *error = "cannot create " + folder + ": " + ec.message();
+        return false;
+    }
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
+    return true;
+}
+
+// Every connection is a descriptor: the soft limit goes up to the hard one, which is usually
+// far above the 1024 a session starts with.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 }  // namespace
@@ -119,8 +142,11 @@ void GameServer::Log(const std::string& line) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     ::localtime_r(&now, &local);
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
-    std::cerr << stamp << " " << line << "\n";
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S ", &local);
+    // One write per line, straight to the descriptor: a line that cannot be written (a full
+    // disk under the log file) is lost alone, and the next one is tried again.
+    const std::string text = stamp + line + "\n";
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, text.data(), text.size());
 }
 
 std::string GameServer::ReadNews() const {
@@ -140,12 +166,14 @@ bool GameServer::Start(std::string* error) {
     };
     if (m_config.dataFolder.empty()) m_config.dataFolder = DefaultDataFolder();
     std::string reason;
-    if (!plat::MakeFolders(m_config.dataFolder, &reason)) return fail(reason);
+    if (!MakeDataFolder(m_config.dataFolder, &reason)) return fail(reason);
     if (!m_accounts.Open(m_config.dataFolder + "/accounts.db", &reason)) return fail(reason);
 
+    RaiseDescriptorLimit();
     LobbySettings settings = m_config.lobby;
     if (!settings.news) settings.news = [this] { return ReadNews(); };
-    m_lobby = std::make_unique<Lobby>(m_accounts, *this, std::move(settings));
+    m_passwords = std::make_unique<PasswordWorkers>(m_config.passwordThreads);
+    m_lobby = std::make_unique<Lobby>(m_accounts, *this, *m_passwords, std::move(settings));
 
     std::string listenError;
     m_listenFd = Listen(m_config.bindAddress, m_config.port, &listenError);
@@ -161,6 +189,7 @@ bool GameServer::Start(std::string* error) {
 
 void GameServer::Shutdown() {
     // Games still being played end without a result: nobody left them, the server went.
+    m_passwords.reset();
     m_lobby.reset();
     m_connections.clear();
     m_failed.clear();
@@ -179,6 +208,8 @@ void GameServer::RunOnce(int timeoutMs) {
     std::vector<SessionId> ids;
     fds.push_back({m_listenFd, POLLIN, 0});
     ids.push_back(0);
+    fds.push_back({m_passwords->WakeFd(), POLLIN, 0});
+    ids.push_back(0);
     for (const auto& [id, connection] : m_connections) {
         short events = connection->closing ? 0 : POLLIN;
         if (connection->HasQueued()) events |= POLLOUT;
@@ -188,15 +219,32 @@ void GameServer::RunOnce(int timeoutMs) {
     const int ready = ::poll(fds.data(), fds.size(), timeoutMs);
     if (ready > 0) {
         if (fds[0].revents & POLLIN) AcceptClients();
-        for (std::size_t i = 1; i < fds.size(); ++i)
+        for (std::size_t i = 2; i < fds.size(); ++i)
             if (fds[i].revents) Service(ids[i], fds[i].revents);
     }
-    if (m_lobby) m_lobby->Tick();
+    // Also without a wake-up: the descriptor may be missing, and answers are cheap to ask for.
+    TakePasswordAnswers();
+    m_lobby->Tick();
     DropFailed();
+    FlushAll();
     const auto now = std::chrono::steady_clock::now();
     std::erase_if(m_connections, [&](const auto& entry) {
-        return entry.second->closing && now >= entry.second->closingDeadline;
+        return entry.second->closing && (!entry.second->HasQueued() || now >= entry.second->closingDeadline);
     });
+}
+
+void GameServer::FlushAll() {
+    std::vector<SessionId> broken;
+    for (const auto& [id, connection] : m_connections)
+        if (connection->HasQueued() && !connection->Flush()) broken.push_back(id);
+    for (const SessionId id : broken) Drop(id, "cannot write");
+}
+
+void GameServer::TakePasswordAnswers() {
+    for (const PasswordAnswer& answer : m_passwords->TakeAnswers()) {
+        m_lobby->PasswordChecked(answer);
+        DropFailed();
+    }
 }
 
 void GameServer::DropFailed() {
@@ -219,7 +267,7 @@ void GameServer::AcceptClients() {
             return;
         }
         const std::string address = PeerAddress(peer);
-        if (m_connections.size() >= m_config.maxConnections) {
+        if (m_connections.size() >= m_config.maxConnections && !m_lobby->MakeRoom()) {
             Log("refusing " + address + ": too many connections");
             ::close(fd);
             continue;
@@ -276,7 +324,7 @@ void GameServer::Drop(SessionId id, const std::string& why) {
 void GameServer::Send(SessionId id, const plat::WireMessage& message) {
     const auto it = m_connections.find(id);
     if (it == m_connections.end() || it->second->closing) return;
-    if (!it->second->Send(plat::EncodeMessage(message), m_config.maxQueuedBytes)) {
+    if (!it->second->Queue(plat::EncodeMessage(message), m_config.maxQueuedBytes)) {
         // A client that does not read, or a broken socket. Leaving is handled once the
         // current message is done with, so that nothing in the lobby changes under it.
         Log("connection " + std::to_string(id) + " cannot keep up");

@@ -14,6 +14,7 @@
 #include "server/account_store.h"
 #include "server/connection.h"
 #include "server/lobby.h"
+#include "server/password_workers.h"
 
 namespace server {
 
@@ -24,7 +25,10 @@ struct ServerConfig {
     LobbySettings lobby;
     // Bytes queued for a client that does not read before it is dropped.
     std::size_t maxQueuedBytes = std::size_t(1) << 20;
-    std::size_t maxConnections = 500;
+    // Connections in all; at the limit, one that has not logged in makes room for a new one.
+    std::size_t maxConnections = 2000;
+    // Threads that hash and check passwords.
+    int passwordThreads = 4;
     std::function<void(const std::string&)> log;  // stderr when empty
 };
 
@@ -50,6 +54,9 @@ public:
 private:
     void AcceptClients();
     void Service(SessionId id, short events);
+    void TakePasswordAnswers();
+    // Writes what this turn has queued for every client.
+    void FlushAll();
     void Drop(SessionId id, const std::string& why);
     // Tells the lobby of connections that failed while it was sending to them.
     void DropFailed();
@@ -57,6 +64,7 @@ private:
 
     ServerConfig m_config;
     AccountStore m_accounts;
+    std::unique_ptr<PasswordWorkers> m_passwords;
     std::unique_ptr<Lobby> m_lobby;
     int m_listenFd = -1;
     std::uint16_t m_port = 0;

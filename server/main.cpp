@@ -25,6 +25,9 @@ void InstallStopHandlers() {
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+    // A write past the allowed file size fails with an error we handle (the result is kept
+    // and written later) instead of ending the server.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace
@@ -33,9 +36,12 @@ int main(int argc, char** argv) {
     std::string error;
     const auto options = server::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), &error);
     if (!options) {
-        std::cerr << "korvendal-server: " << error
-                  << "\nusage: korvendal-server [--port N] [--data FOLDER]\n";
+        std::cerr << "korvendal-server: " << error << "\n" << server::UsageText();
         return 2;
+    }
+    if (options->help || options->version) {
+        std::cout << (options->help ? server::UsageText() : server::VersionText());
+        return 0;
     }
     InstallStopHandlers();
     server::ServerConfig config;

@@ -12,6 +12,10 @@ bool SodiumReady() {
 
 }  // namespace
 
+HashCost HashCost::Default() {
+    return {2, std::size_t(19) << 20};
+}
+
 HashCost HashCost::Interactive() {
     return {crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
 }

@@ -8,12 +8,18 @@
 
 namespace server {
 
-// The work one hash costs. The default is libsodium's interactive level;
-// tests choose the minimum so that a log-in costs microseconds.
+// The work one hash costs. The default is Argon2id with two passes over
+// 19 MiB, the least that current guidance for password storage accepts: a
+// guess costs an attacker as much as it costs us, while a few threads still
+// answer hundreds of log-ins a second within a bounded amount of memory.
+// libsodium's interactive level (64 MiB) costs four times as much of both.
+// Tests choose the minimum so that a log-in costs microseconds. A stored hash
+// carries its own cost, so hashes made at any level keep verifying.
 struct HashCost {
     unsigned long long operations;
     std::size_t memoryBytes;
 
+    static HashCost Default();
     static HashCost Interactive();
     static HashCost Minimum();
 };

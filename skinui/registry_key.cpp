@@ -100,8 +100,9 @@ void CRegistryKey::ReadString(std::string_view name, std::string& value, const c
         value = defaultValue ? defaultValue : "";
         return;
     }
-    const auto* text = reinterpret_cast<const char*>(v->data.data());
-    value.assign(text, strnlen(text, v->data.size()));
+    // A value may hold no bytes at all, not even a terminator.
+    const std::string_view stored(reinterpret_cast<const char*>(v->data.data()), v->data.size());
+    value.assign(stored.substr(0, stored.find('\0')));
 }
 
 std::string CRegistryKey::GetString(std::string_view name, const char* defaultValue) const {

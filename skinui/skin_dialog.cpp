@@ -61,11 +61,10 @@ void CSkinDialog::NotifyMissingScript(const std::string& scriptName) const {
 }
 
 CSkinDialog::CSkinDialog(const char* scriptName, const plat::Point* origin, plat::Window* parent,
-                         bool modeless, int shadowWidth, const plat::ResourceModule* module)
+                         bool /*modeless*/, int shadowWidth, const plat::ResourceModule* module)
     : m_shadowWidth(shadowWidth < 0 ? 0 : shadowWidth),
       m_parentWindow(parent),
       m_origin(origin ? *origin : plat::Point{}),
-      m_modeless(modeless),
       m_scriptName(scriptName ? scriptName : ""),
       m_module(module) {
     std::optional<std::string> text = LoadScript(m_scriptName.c_str());

@@ -35,6 +35,8 @@ class CSkinDialog : public plat::Dialog {
 public:
     // Reads the first script line, loads the face and works out the dialog's
     // place and shape. Scripts and images come from module (null: the program's).
+    // Whether the dialog runs modeless is the caller's choice (DoModal or showing
+    // it); nothing here depends on it.
     CSkinDialog(const char* scriptName, const plat::Point* origin, plat::Window* parent, bool modeless,
                 int shadowWidth, const plat::ResourceModule* module = nullptr);
     ~CSkinDialog() override;
@@ -139,7 +141,6 @@ private:
     int m_shadowWidth = 1;
     plat::Window* m_parentWindow = nullptr;
     plat::Point m_origin;
-    bool m_modeless = false;
 
     std::vector<std::unique_ptr<CSkinButton>> m_buttons;
     std::vector<std::unique_ptr<CScrollSelectorBase>> m_scrollSelectors;

@@ -34,8 +34,22 @@ std::string ProgramDirectory() {
     return exe.parent_path().string();
 }
 
+std::string DataDirectoryFor(const std::string& programDirectory) {
+    namespace fs = std::filesystem;
+    const fs::path here(programDirectory);
+    std::error_code ec;
+    if (fs::is_directory(here / "skin", ec)) return here.string();
+    const fs::path installed = (here.parent_path() / "share" / "korvendal").lexically_normal();
+    if (here.filename() == "bin" && fs::is_directory(installed, ec)) return installed.string();
+    return here.string();
+}
+
+std::string DataDirectory() {
+    return DataDirectoryFor(ProgramDirectory());
+}
+
 std::string SkinFolder() {
-    return ProgramDirectory() + "/skin";
+    return DataDirectory() + "/skin";
 }
 
 }  // namespace plat

@@ -125,6 +125,8 @@ LaunchResult Launcher::Spawn(const std::string& program, bool searchPath,
     }
     {
         std::lock_guard lock(m_mutex);
+        // Statuses nobody asked for are of no more use once another child starts.
+        m_ended.clear();
         m_children.push_back(pid);
         WatchLocked();
     }
@@ -154,13 +156,32 @@ void Launcher::WatchChildren() {
 }
 
 std::size_t Launcher::ReapLocked() {
-    std::erase_if(m_children, [](pid_t pid) {
+    std::erase_if(m_children, [this](pid_t pid) {
         int status = 0;
         const pid_t r = ::waitpid(pid, &status, WNOHANG);
+        if (r == pid) m_ended.emplace_back(pid, status);
         // ECHILD: someone else collected it already; either way it is gone.
         return r == pid || (r < 0 && errno == ECHILD);
     });
     return m_children.size();
+}
+
+std::optional<int> Launcher::WaitForExit(pid_t pid, std::chrono::milliseconds within) {
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        ReapLocked();
+        const auto ended =
+            std::find_if(m_ended.begin(), m_ended.end(), [pid](auto& e) { return e.first == pid; });
+        if (ended != m_ended.end()) {
+            const int status = ended->second;
+            m_ended.erase(ended);
+            return status;
+        }
+        if (std::find(m_children.begin(), m_children.end(), pid) == m_children.end()) return std::nullopt;
+        if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+        m_wake.wait_for(lock, std::chrono::milliseconds(5));
+    }
 }
 
 std::string BesideProgram(std::string_view relative) {

@@ -8,8 +8,10 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -51,6 +53,10 @@ public:
     // Collects children that have ended now rather than at the watcher's
     // next look; returns how many are still running.
     std::size_t Reap();
+    // Waits up to within for the child pid of ours to end: its exit status
+    // (waitpid's), or nothing while it still runs. Lets a caller tell a program
+    // that started from one that gave up at once.
+    std::optional<int> WaitForExit(pid_t pid, std::chrono::milliseconds within);
 
 private:
     std::size_t ReapLocked();
@@ -64,6 +70,8 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::vector<pid_t> m_children;
+    // Children that have ended, with their status, until WaitForExit asks (or the next start).
+    std::vector<std::pair<pid_t, int>> m_ended;
     std::thread m_watcher;
     bool m_watching = false;
     bool m_stopping = false;

@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/gfx/font.h"
+#include "platform/wnd/display_choice.h"
 
 namespace plat {
 
@@ -93,9 +97,23 @@ void SetError(std::string* error, const char* what) {
     if (error) *error = std::string(what) + ": " + SDL_GetError();
 }
 
+// The user's KORVENDAL_SCALE, or auto when unset; a value that is none of ours is said once and ignored.
+ScaleSetting ScaleFromEnvironment() {
+    ScaleSetting setting;
+    const char* text = std::getenv("KORVENDAL_SCALE");
+    if (text && *text && !ParseScaleSetting(text, setting))
+        std::fprintf(
+            stderr, "korvendal: KORVENDAL_SCALE=%s is not auto, fit or a whole factor; auto is used\n", text);
+    return setting;
+}
+
+bool IsOurPixelFormat(Uint32 format) {
+    return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+}
+
 }  // namespace
 
-std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, std::string* error) {
+std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, std::string* error, Size face) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // The window surface goes to the screen through the window system's own shared-memory
@@ -107,8 +125,17 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, std::stri
     // Closing the window is the window's own close request (SDL_WINDOWEVENT_CLOSE); SDL's quit
     // event then comes only from SIGINT and SIGTERM, which end the program without asking.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    const DisplayChoice display = ChooseVideoDrivers(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+                                                     std::getenv("SDL_VIDEODRIVER"));
+    if (!display.error.empty()) {
+        if (error) *error = display.error;
+        return nullptr;
+    }
+    if (!display.drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, display.drivers.c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        SetError(error, "SDL video");
+        if (error)
+            *error = "no display: cannot reach " + (display.where.empty() ? "a desktop" : display.where) +
+                     " (" + SDL_GetError() + ")";
         return nullptr;
     }
     std::unique_ptr<SdlBackend> b(new SdlBackend);
@@ -118,22 +145,23 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, std::stri
     if (!DesktopSizeFromEnvironment(asked)) {
         SDL_DisplayMode mode;
         if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
-            SetError(error, "desktop size");
+            SetError(error, "cannot read the screen size");
             return nullptr;
         }
         asked = {mode.w, mode.h};
         x = y = 0;
         flags |= SDL_WINDOW_BORDERLESS;
     }
-    b->m_size = asked;
+    b->m_scale = ChooseScreenScale(asked, face, face.cx > 0 ? ScaleFromEnvironment() : ScaleSetting{});
+    if (!b->m_scale.IsIdentity()) b->m_scaler.emplace(b->m_scale);
     b->m_window = SDL_CreateWindow(title.c_str(), x, y, asked.cx, asked.cy, flags);
     if (!b->m_window) {
-        SetError(error, "window");
+        SetError(error, "cannot open the window");
         return nullptr;
     }
     // The window's own surface: only the rectangles that changed go to the screen.
     if (!SDL_GetWindowSurface(b->m_window)) {
-        SetError(error, "window surface");
+        SetError(error, "cannot draw in the window");
         return nullptr;
     }
     b->m_cursors[0] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
@@ -154,6 +182,29 @@ void SdlBackend::Present(const Surface& desktop, std::span<const Rect> dirty) {
     SDL_Surface* screen = SDL_GetWindowSurface(m_window);
     if (!screen) return;
     std::vector<SDL_Rect> rects;
+    if (m_scaler) {
+        const bool direct = IsOurPixelFormat(screen->format->format);
+        if (!direct && m_staging.Width() != m_scale.screen.cx)
+            m_staging = Surface(m_scale.screen.cx, m_scale.screen.cy);
+        for (const Rect& d : dirty) {
+            const Rect r =
+                m_scale.ToScreen(d.Intersect(desktop.Bounds())).Intersect({0, 0, screen->w, screen->h});
+            if (r.IsEmpty()) continue;
+            if (direct) {
+                m_scaler->Fill(desktop, r, static_cast<Pixel*>(screen->pixels), screen->pitch);
+            } else {
+                m_scaler->Fill(desktop, r, m_staging.Data(), m_staging.Width() * int(sizeof(Pixel)));
+                auto* target = static_cast<Uint8*>(screen->pixels) + r.top * screen->pitch +
+                               r.left * screen->format->BytesPerPixel;
+                SDL_ConvertPixels(r.Width(), r.Height(), SDL_PIXELFORMAT_ARGB8888,
+                                  m_staging.Row(r.top) + r.left, m_staging.Width() * int(sizeof(Pixel)),
+                                  screen->format->format, target, screen->pitch);
+            }
+            rects.push_back({r.left, r.top, r.Width(), r.Height()});
+        }
+        if (!rects.empty()) SDL_UpdateWindowSurfaceRects(m_window, rects.data(), int(rects.size()));
+        return;
+    }
     for (const Rect& d : dirty) {
         const Rect r = d.Intersect(desktop.Bounds()).Intersect({0, 0, screen->w, screen->h});
         if (r.IsEmpty()) continue;
@@ -192,7 +243,7 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
                 }
                 break;
             case SDL_MOUSEMOTION:
-                out.push_back(InputEvent::Mouse(EventType::MouseMove, {e.motion.x, e.motion.y},
+                out.push_back(InputEvent::Mouse(EventType::MouseMove, ToDesktop(e.motion.x, e.motion.y),
                                                 MouseButton::None, MapMods(SDL_GetModState())));
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -204,14 +255,14 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
                 m_buttonsHeld += down ? 1 : (m_buttonsHeld > 0 ? -1 : 0);
                 SDL_CaptureMouse(m_buttonsHeld > 0 ? SDL_TRUE : SDL_FALSE);
                 out.push_back(InputEvent::Mouse(down ? EventType::MouseDown : EventType::MouseUp,
-                                                {e.button.x, e.button.y}, button,
+                                                ToDesktop(e.button.x, e.button.y), button,
                                                 MapMods(SDL_GetModState())));
                 break;
             }
             case SDL_MOUSEWHEEL: {
                 int mx = 0, my = 0;
                 SDL_GetMouseState(&mx, &my);
-                InputEvent w = InputEvent::Mouse(EventType::MouseWheel, {mx, my}, MouseButton::None,
+                InputEvent w = InputEvent::Mouse(EventType::MouseWheel, ToDesktop(mx, my), MouseButton::None,
                                                  MapMods(SDL_GetModState()));
                 w.wheel = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
                 out.push_back(w);
@@ -277,8 +328,9 @@ void SdlBackend::SetCursor(CursorShape shape) {
 void SdlBackend::SetDragTest(std::function<bool(Point)> test) {
     m_dragTest = std::move(test);
     auto hit = [](SDL_Window*, const SDL_Point* p, void* self) {
-        const auto& drag = static_cast<SdlBackend*>(self)->m_dragTest;
-        return drag({p->x, p->y}) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+        const auto* backend = static_cast<const SdlBackend*>(self);
+        return backend->m_dragTest(backend->ToDesktop(p->x, p->y)) ? SDL_HITTEST_DRAGGABLE
+                                                                   : SDL_HITTEST_NORMAL;
     };
     SDL_SetWindowHitTest(m_window, m_dragTest ? +hit : nullptr, this);
 }

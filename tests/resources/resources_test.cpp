@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -78,9 +80,11 @@ fs::path PathOf(const Row& row) {
         {"jpeg", "jpg"}, {"txt", "txt"}, {"wave", "wav"}, {"bitmap", "bmp"}};
     std::string type = row.type;
     fs::path base = kResources;
-    if (type.rfind("skin01/", 0) == 0) {
-        type = type.substr(7);
-        base = kResources / "skins" / "skin01";
+    // A skin pack's rows: "skin01/jpeg" lives in resources/skins/skin01/jpeg.
+    const auto slash = type.find('/');
+    if (type.rfind("skin", 0) == 0 && slash != std::string::npos) {
+        base = kResources / "skins" / type.substr(0, slash);
+        type = type.substr(slash + 1);
     }
     const auto it = ext.find(type);
     if (it == ext.end()) return {};
@@ -195,6 +199,46 @@ TEST(TextResources, AreUtf8WithCrLfLineEnds) {
     }
 }
 
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb RgbAt(const std::vector<std::string>& w, std::size_t at) {
+    return {std::stoi(w.at(at)), std::stoi(w.at(at + 1)), std::stoi(w.at(at + 2))};
+}
+
+// Lists, edits and the chat window's panes paint their own colours from the scripts over the
+// walnut faces: a dark, warm ground (never a blue one) under light text.
+TEST(TextResources, PanesKeepTheWalnutPalette) {
+    int panes = 0;
+    for (const auto& entry : fs::directory_iterator(kResources / "txt")) {
+        std::istringstream in(ReadFile(entry.path()));
+        for (std::string line; std::getline(in, line);) {
+            const auto w = Words(line);
+            if (w.empty()) continue;
+            Rgb text{}, back{};
+            if (w[0] == "listbox" && w.size() >= 17) {
+                back = RgbAt(w, 5);
+                text = RgbAt(w, 8);
+            } else if (w[0] == "edit" && w.size() >= 14) {
+                text = RgbAt(w, 8);
+                back = RgbAt(w, 11);
+            } else if (w[0] == "view" && w.size() >= 12 && (w[1] == "chatfield" || w[1] == "players")) {
+                text = RgbAt(w, 6);
+                back = RgbAt(w, 9);
+            } else {
+                continue;
+            }
+            SCOPED_TRACE(entry.path().filename().string() + ": " + line);
+            ++panes;
+            EXPECT_LE(back.r + back.g + back.b, 120) << "a dark ground";
+            EXPECT_TRUE(back.r >= back.g && back.g >= back.b) << "a warm ground";
+            EXPECT_GE(text.r + text.g + text.b - (back.r + back.g + back.b), 300) << "text that reads";
+        }
+    }
+    EXPECT_GE(panes, 10);
+}
+
 TEST(Sounds, AreShortPcmWaves) {
     for (const char* id : {"800", "997", "998"}) {
         const std::string b = ReadFile(kResources / "wave" / (std::string(id) + ".wav"));
@@ -258,6 +302,51 @@ TEST(MainWindow, ButtonsScriptHasItsImagesAndViews) {
     EXPECT_EQ(views, (std::set<std::string>{"display", "log", "clock", "figs", "blink", "info"}));
 }
 
+struct Box {
+    int left, top, right, bottom;
+};
+
+bool Overlap(const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+Box BoxAt(const std::vector<std::string>& w, std::size_t at) {
+    return {std::stoi(w[at]), std::stoi(w[at + 1]), std::stoi(w[at + 2]), std::stoi(w[at + 3])};
+}
+
+// The face draws a brass frame of 4 pixels round the board view and of 2 round every other
+// view; the board view is a window of its own over the face, so a view that reaches into that
+// frame is partly hidden under the board.
+TEST(MainWindow, ViewsKeepClearOfTheBoardFrame) {
+    std::istringstream in(ReadFile(kResources / "txt" / "BUTTONS.txt"));
+    std::optional<Box> board;
+    std::vector<std::pair<std::string, Box>> views;
+    for (std::string line; std::getline(in, line);) {
+        const auto w = Words(line);
+        if (w.empty()) continue;
+        if (w[0] == "display") {
+            int bw = 0, bh = 0;
+            ASSERT_TRUE(JpegSize(kResources / "skins" / "skin01" / "jpeg" / "BOARD3D.jpg", bw, bh));
+            const int x = std::stoi(w[1]), y = std::stoi(w[2]);
+            board = Box{x - 4, y - 4, x + bw + 4, y + bh + 4};
+        } else if (w[0] == "clock") {
+            views.push_back({"White's clock", BoxAt(w, 1)});
+            views.push_back({"Black's clock", BoxAt(w, 5)});
+        } else if (w[0] == "log" || w[0] == "info") {
+            views.push_back({w[0], BoxAt(w, 1)});
+        } else if (w[0] == "figs") {
+            views.push_back({"strip A", BoxAt(w, 1)});
+            views.push_back({"strip B", BoxAt(w, 5)});
+        }
+    }
+    ASSERT_TRUE(board.has_value());
+    ASSERT_EQ(views.size(), 6u);
+    for (const auto& [name, box] : views) {
+        const Box framed{box.left - 2, box.top - 2, box.right + 2, box.bottom + 2};
+        EXPECT_FALSE(Overlap(framed, *board)) << name << " reaches under the board view";
+    }
+}
+
 TEST(MainWindow, DigitTableCoversTheStrip) {
     const auto w = Words(ReadFile(kResources / "txt" / "DIGITS.txt"));
     ASSERT_EQ(w.size(), 2u + 2 * 22);
@@ -275,27 +364,43 @@ TEST(MainWindow, DigitTableCoversTheStrip) {
     EXPECT_LT(last + 1, sw);
 }
 
-// ------------------------------------------------------------ default skin pack
+// ------------------------------------------------------------ the shipped skin packs
 
-class DefaultSkin : public ::testing::Test {
+// Every folder under resources/skins is a pack the build zips; each must hold all three kinds
+// (board, flat pieces, turned pieces) so the skins dialog can offer it under every page.
+std::vector<std::string> ShippedPacks() {
+    std::vector<std::string> out;
+    for (const auto& entry : fs::directory_iterator(kResources / "skins"))
+        if (entry.is_directory()) out.push_back(entry.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST(ShippedSkins, AreTheDefaultAndAtLeastOneMore) {
+    const auto packs = ShippedPacks();
+    ASSERT_GE(packs.size(), 2u);
+    EXPECT_EQ(packs.front(), "skin01");
+}
+
+class SkinPack : public ::testing::TestWithParam<std::string> {
 protected:
-    static void SetUpTestSuite() {
+    void SetUp() override {
         std::string error;
-        loaded = plat::LoadSkinPack((kSkinDir / "skin01.zip").string(), pack, &error);
+        loaded = plat::LoadSkinPack((kSkinDir / (GetParam() + ".zip")).string(), pack, &error);
         loadError = error;
     }
 
-    static std::string Text(const char* name) {
+    std::string Text(const char* name) const {
         const auto bytes = pack.Find("txt", name);
         return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
     }
 
-    static bool Image(const std::string& name, plat::PixelImage& out) {
+    bool Image(const std::string& name, plat::PixelImage& out) const {
         const auto bytes = pack.Find("jpeg", name);
         return bytes && plat::DecodeJpeg(*bytes, out);
     }
 
-    static std::vector<std::string> Lines(const char* name) {
+    std::vector<std::string> Lines(const char* name) const {
         std::vector<std::string> out;
         std::istringstream in(Text(name));
         for (std::string line; std::getline(in, line);) {
@@ -305,12 +410,15 @@ protected:
         return out;
     }
 
-    static inline plat::ResourceModule pack;
-    static inline bool loaded = false;
-    static inline std::string loadError;
+    plat::ResourceModule pack;
+    bool loaded = false;
+    std::string loadError;
 };
 
-TEST_F(DefaultSkin, BoardGeometryFitsItsImages) {
+INSTANTIATE_TEST_SUITE_P(Shipped, SkinPack, ::testing::ValuesIn(ShippedPacks()),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(SkinPack, BoardGeometryFitsItsImages) {
     ASSERT_TRUE(loaded) << loadError;
     const auto lines = Lines("BOARD");
     ASSERT_EQ(lines.size(), 69u);
@@ -392,7 +500,7 @@ TEST_F(DefaultSkin, BoardGeometryFitsItsImages) {
     }
 }
 
-TEST_F(DefaultSkin, SpritesNameImagesOfMatchingSizes) {
+TEST_P(SkinPack, SpritesNameImagesOfMatchingSizes) {
     ASSERT_TRUE(loaded) << loadError;
     const auto plain = Lines("PLAIN");
     ASSERT_EQ(plain.size(), 12u);
@@ -429,7 +537,7 @@ TEST_F(DefaultSkin, SpritesNameImagesOfMatchingSizes) {
 
 // The skins dialog composes previews from these names; the pieces of one
 // kind share their mask, so both colours of a type are the same size.
-TEST_F(DefaultSkin, HoldsThePreviewImages) {
+TEST_P(SkinPack, HoldsThePreviewImages) {
     ASSERT_TRUE(loaded) << loadError;
     plat::PixelImage board;
     ASSERT_TRUE(Image("BOARDPREVIEW", board));
@@ -455,7 +563,7 @@ int AlphaAt(const CSkinImage& img, int x, int y) {
 // The sprites and highlights built exactly as the board view builds them: a
 // mask that came out inverted, a size mismatch or an anchor off the piece
 // shows up here.
-TEST_F(DefaultSkin, LoadsThroughTheImageClassWithSensibleAlpha) {
+TEST_P(SkinPack, LoadsThroughTheImageClassWithSensibleAlpha) {
     ASSERT_TRUE(loaded) << loadError;
     for (const auto& line : Lines("PLAIN")) {
         const auto t = Words(line);

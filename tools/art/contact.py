@@ -5,14 +5,15 @@ import os
 from PIL import Image, ImageDraw
 
 import common as C
+import perspective as P
 
 MAX_W = 2200
 CELL_MAX = (260, 200)
 
 
-def collect():
+def collect(pack_names):
     out = []
-    for folder in ("jpeg", "bitmap", os.path.join("skins", "skin01", "jpeg")):
+    for folder in ["jpeg", "bitmap"] + [os.path.join("skins", name, "jpeg") for name in pack_names]:
         base = os.path.join(C.RES, folder)
         if not os.path.isdir(base):
             continue
@@ -21,10 +22,41 @@ def collect():
     return out
 
 
-def sheet(path):
+def piece_rows(name, pack):
+    """Every piece of a pack, White and Black, on a light and on a dark square
+    of its own boards: a 2D row cut from the flat board and a 3D row on a square
+    of the near rank of the turned-board image."""
+    import compose
+    b2d = pack.image(pack.b2d)
+    l, t, r, b = pack.play
+    cell = (r - l) // 8
+    light2d = b2d.crop((l, t, l + cell, t + cell))               # a8
+    dark2d = b2d.crop((l + cell, t, l + 2 * cell, t + cell))     # b8
+    out = Image.new("RGB", (24 * cell, 2 * cell + 150), (60, 64, 70))
+    for i in range(12):
+        sprite = pack.sprites[i]["p2"]
+        for j, square in enumerate((light2d, dark2d)):
+            tile = square.copy()
+            tile.paste(sprite, (0, 0), sprite)
+            out.paste(tile, ((2 * (i % 6) + j) * cell + (12 * cell if i < 6 else 0), 0))
+    # 3D: each piece on the near rank, drawn as the board view draws it.
+    m = pack.model()
+    for i in range(12):
+        for j, col in enumerate((7, 0)):      # h1 is light, a1 dark
+            cx, cy = P.square_centre(m, 7, col)
+            board = compose.draw3d(pack, {(7, col): i}, False)
+            tile = board.crop((cx - cell // 2, cy - 112, cx + cell // 2, cy + 28))
+            out.paste(tile, ((2 * (i % 6) + j + (12 if i < 6 else 0)) * cell, 2 * cell + 4))
+    d = ImageDraw.Draw(out)
+    d.text((4, out.size[1] - 16), name + ": White, then Black; each on a light and a dark square",
+           font=C.font("sans", 12), fill=(230, 230, 230))
+    return out
+
+
+def sheet(path, packs):
     fnt = C.font("sans", 11)
     head = C.font("sans-bold", 16)
-    items = collect()
+    items = collect([name for name, _ in packs])
     tiles = []
     for folder, p in items:
         im = Image.open(p).convert("RGB")
@@ -54,8 +86,13 @@ def sheet(path):
         placed.append(("tile", (im, label), (x, y)))
         x += tw
         row_h = max(row_h, th)
-    total_h = y + row_h + 10
+    rows = [piece_rows(name, pack) for name, pack in packs]
+    pieces_y = y + row_h + 30
+    total_h = pieces_y + sum(r.size[1] + 10 for r in rows) + 10
     out = Image.new("RGB", (MAX_W, total_h), (60, 64, 70))
+    for r in rows:
+        out.paste(r, (8, pieces_y))
+        pieces_y += r.size[1] + 10
     d = ImageDraw.Draw(out)
     for kind, what, (px, py) in placed:
         if kind == "head":
@@ -100,7 +137,7 @@ def mock_screen(path, pack):
     del pieces[(1, 3)]
     board = compose.draw3d(pack, pieces, False)
     face.paste(board, (148, 11))
-    _digits(face, 70, 12, "00:04:51")
+    _digits(face, M.CLOCK_WHITE[0], M.CLOCK_WHITE[1], "00:04:51")
     _digits(face, 675, 12, "00:05:00")
     _digits(face, 77, 112, "2")
     for i, line in enumerate(["E2-E4", "D7-D5", "E4XD5"]):

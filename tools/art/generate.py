@@ -19,6 +19,7 @@ import contact  # noqa: E402
 import dialogface  # noqa: E402
 import icons  # noqa: E402
 import inventory  # noqa: E402
+import looks  # noqa: E402
 import mainface  # noqa: E402
 import perspective  # noqa: E402
 import skinpack  # noqa: E402
@@ -35,17 +36,23 @@ def main(argv):
     sounds.generate()
     icons.generate()
     dialogface.generate()
-    m = skinpack.generate()
+    for look in looks.LOOKS:
+        m = skinpack.generate(look)
     print("3D row model: largest row-line error %.2f px" % perspective.fit_report(m))
     rows = inventory.write()
     present = sum(1 for r in rows if r[4] == "present")
     print("inventory: %d rows, %d present, %d pending" % (len(rows), present, len(rows) - present))
 
-    pack = compose.Pack(os.path.join(common.RES, "skins", "skin01"))
-    compose.check_sheet(pack, os.path.join(review, "board3d-check.png"))
+    packs = []
+    for look in looks.LOOKS:
+        name = look["pack"]
+        pack = compose.Pack(os.path.join(common.RES, "skins", name))
+        packs.append((name, pack))
+        suffix = "" if look is looks.DEFAULT else "-" + name
+        compose.check_sheet(pack, os.path.join(review, "board3d-check%s.png" % suffix))
+        contact.mock_screen(os.path.join(review, "main-window%s.png" % suffix), pack)
     dialogface.sample_sheet(os.path.join(review, "dialog-sample.png"))
-    contact.mock_screen(os.path.join(review, "main-window.png"), pack)
-    size = contact.sheet(os.path.join(review, "contact-sheet.png"))
+    size = contact.sheet(os.path.join(review, "contact-sheet.png"), packs)
     print("wrote %d files; review images in %s (contact sheet %dx%d)"
           % (len(common.WRITTEN), review, size[0], size[1]))
 

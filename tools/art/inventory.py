@@ -8,10 +8,13 @@ written by the generator that the table does not list yet is appended with
 "?" as its user, and the run says so, so it can be filled in.
 
 A row's file is resources/<type>/<name>.<ext>; a skin-pack row has the type
-skin01/<type> and lives in resources/skins/skin01/<type>/.
+<pack>/<type> and lives in resources/skins/<pack>/<type>/. A pack's file that
+the table does not list yet takes its user from the default pack's row of
+the same name, since every pack holds the same set of names.
 """
 
 import os
+import re
 
 from PIL import Image
 
@@ -21,12 +24,16 @@ EXT = {"jpeg": "jpg", "txt": "txt", "wave": "wav", "bitmap": "bmp"}
 HEADER = "| type | name | size | used by | status |"
 
 
+PACK_TYPE = re.compile(r"^(skin\d\d)/(\w+)$")
+
+
 def path_of(rtype, name):
-    if rtype.startswith("skin01/"):
-        sub = rtype.split("/", 1)[1]
+    pack = PACK_TYPE.match(rtype)
+    if pack:
+        sub = pack.group(2)
         if sub not in EXT:
             return None
-        return os.path.join(C.RES, "skins", "skin01", sub, "%s.%s" % (name, EXT[sub]))
+        return os.path.join(C.RES, "skins", pack.group(1), sub, "%s.%s" % (name, EXT[sub]))
     if rtype in EXT:
         return os.path.join(C.RES, rtype, "%s.%s" % (name, EXT[rtype]))
     return None
@@ -72,18 +79,23 @@ def write():
     path = C.out_path("INVENTORY.md")
     head, rows = read(path)
     seen = set()
+    users = {}
     for r in rows:
         key = (r[0], r[1].lower())
         if key in seen:
             raise RuntimeError("inventory lists %s %s twice" % (r[0], r[1]))
         seen.add(key)
+        users[key] = r[3]
     for rel, _ in C.WRITTEN:
         if rel == "INVENTORY.md":
             continue
         rtype, name = row_of(rel)
         if (rtype, name.lower()) not in seen:
-            print("inventory: new resource %s %s; fill in who uses it" % (rtype, name))
-            rows.append([rtype, name, "-", "?", "pending"])
+            pack = PACK_TYPE.match(rtype)
+            user = users.get(("skin01/" + pack.group(2), name.lower())) if pack else None
+            if user is None:
+                print("inventory: new resource %s %s; fill in who uses it" % (rtype, name))
+            rows.append([rtype, name, "-", user or "?", "pending"])
             seen.add((rtype, name.lower()))
     for r in rows:
         p = path_of(r[0], r[1])

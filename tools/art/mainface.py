@@ -38,7 +38,8 @@ BUTTONS = [
 
 # Places the script gives to the views (face coordinates, exclusive right/bottom).
 BOARD_VIEW = (148, 11, 148 + 504, 11 + 528)
-CLOCK_WHITE = (70, 12, 150, 28)
+# White's clock keeps clear of the board view's brass frame (4 pixels outside it).
+CLOCK_WHITE = (62, 12, 140, 28)
 CLOCK_BLACK = (675, 12, 755, 28)
 LOG = (659, 237, 798, 421)
 LOG_UP = (787, 238, 799, 250)
@@ -72,7 +73,7 @@ def buttons_script():
     lines += [
         "display 148 11 1 board",
         "log 659 237 798 421 digits",
-        "clock 70 12 150 28 675 12 755 28 digits",
+        "clock %d %d %d %d %d %d %d %d digits" % (CLOCK_WHITE + CLOCK_BLACK),
         "figs 52 548 394 570 400 548 774 570",
         "blink anim",
         "info 77 112 142 134 digits",

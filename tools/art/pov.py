@@ -6,18 +6,20 @@ import tempfile
 
 from PIL import Image
 
-THREADS = "4"
+THREADS = 4
 
 
-def render(scene, width, height, alpha=False, antialias=True):
-    """Renders scene text at width x height; returns an RGB or RGBA image."""
+def render(scene, width, height, alpha=False, antialias=True, threads=THREADS):
+    """Renders scene text at width x height; returns an RGB or RGBA image.
+    Scenes with polished metal come out a few levels different from run to
+    run when several threads share the picture, so those render on one."""
     with tempfile.TemporaryDirectory() as tmp:
         src = os.path.join(tmp, "scene.pov")
         out = os.path.join(tmp, "out.png")
         with open(src, "w") as f:
             f.write(scene)
         args = ["povray", "+I" + src, "+O" + out, "+W%d" % width, "+H%d" % height,
-                "-D", "-P", "-V", "+FN8", "+WT" + THREADS, "-GA", "-GD", "-GR", "-GS", "-GW",
+                "-D", "-P", "-V", "+FN8", "+WT%d" % threads, "-GA", "-GD", "-GR", "-GS", "-GW",
                 "Declare=Unused=0"]
         args.append("+UA" if alpha else "-UA")
         if antialias:

@@ -1,10 +1,14 @@
-"""The flat half of the default skin pack: the 2D board in both orientations,
-the twelve 2D pieces (one shared mask per piece type), the 2D highlight
-sheets and mask."""
+"""The flat half of a skin pack: the 2D board in both orientations, the twelve
+2D pieces (one shared mask per piece type), the 2D highlight sheets and mask."""
 
-from PIL import Image, ImageChops, ImageDraw, ImageFilter
+import math
+import random
+
+from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageOps
 
 import common as C
+import looks as L
+import staunton2d as S
 
 PACK = "skins/skin01/"
 BOARD_W, BOARD_H = 504, 528          # the board view's size, all four board images
@@ -13,32 +17,58 @@ CELL = 56
 PIECE = 56
 
 WORDS = ["PESHKA", "HORSE", "SLON", "LADYA", "FERS", "KOROL"]  # pawn .. king
-# Filled (silhouette) and outlined (inner lines) chess glyphs, pawn .. king.
-FILLED = ["\u265F", "\u265E", "\u265D", "\u265C", "\u265B", "\u265A"]
-OUTLINE = ["\u2659", "\u2658", "\u2657", "\u2656", "\u2655", "\u2654"]
-
-LIGHT_SQ = ((150, 110, 66), (214, 178, 128), (186, 146, 98))    # maple: dark, light, mid
-DARK_SQ = ((36, 20, 11), (92, 56, 32), (64, 38, 22))            # walnut
 
 HL_COLOURS = [(210, 52, 40), (70, 200, 90), (244, 196, 70)]     # looks 1, 2, 3
 
 
-def square_tile(light, seed, size):
-    pal = LIGHT_SQ if light else DARK_SQ
+def pack_dir(look):
+    return "skins/%s/" % look["pack"]
+
+
+def marble(w, h, seed, dark, light, mid, veins=3.0):
+    """Polished stone: a cloudy ground crossed by soft, turbulent veins."""
+    rnd = random.Random(seed)
+    cloud = Image.blend(C.noise(max(3, w // 14), max(3, h // 14), seed).resize((w, h), Image.Resampling.BICUBIC),
+                        C.noise(max(3, w // 5), max(3, h // 5), seed + 1).resize((w, h), Image.Resampling.BICUBIC),
+                        0.35)
+    angle = rnd.uniform(0, math.pi)
+    ca, sa = math.cos(angle), math.sin(angle)
+    phase = rnd.uniform(0, 2 * math.pi)
+    px = cloud.load()
+    vein = Image.new("L", (w, h))
+    vp = vein.load()
+    for y in range(h):
+        for x in range(w):
+            t = (x * ca + y * sa) / max(w, h) * veins * math.pi + px[x, y] / 255.0 * 4.0 + phase
+            vp[x, y] = int(255 * abs(math.sin(t)) ** 0.18)
+    ground = ImageOps.colorize(ImageOps.autocontrast(cloud, cutoff=1), mid, light)
+    return Image.composite(ground, Image.new("RGB", (w, h), dark), vein.point(lambda v: min(255, v + 40)))
+
+
+def square_tile(light, seed, size, look=None):
+    look = look or L.DEFAULT
+    pal = look["light_sq"] if light else look["dark_sq"]
+    if look["board"] == "marble":
+        return marble(size, size, seed, dark=pal[0], light=pal[1], mid=pal[2])
     return C.wood(size, size, seed, dark=pal[0], light=pal[1], mid=pal[2], vertical=(seed % 2 == 0))
 
 
-def board2d(turned):
-    img = C.wood(BOARD_W, BOARD_H, 101, dark=(22, 12, 7), mid=(58, 34, 19), light=(88, 54, 30))
+def board2d(turned, look=None):
+    look = look or L.DEFAULT
+    dark, mid, light = look["frame"]
+    if look["board"] == "marble":
+        img = marble(BOARD_W, BOARD_H, 101, dark=dark, light=light, mid=mid, veins=5.0)
+    else:
+        img = C.wood(BOARD_W, BOARD_H, 101, dark=dark, mid=mid, light=light)
     l, t, r, b = PLAY
     # Raised frame around the playing area with a brass inlay.
     C.brass_frame(img, (l - 14, t - 14, r + 14, b + 14), width=3)
     C.brass_frame(img, (l, t, r, b), width=3)
     for row in range(8):
         for col in range(8):
-            light = (row + col) % 2 == 0           # a8 is light
+            light_sq = (row + col) % 2 == 0           # a8 is light
             seed = 200 + row * 8 + col
-            img.paste(square_tile(light, seed, CELL), (l + col * CELL, t + row * CELL))
+            img.paste(square_tile(light_sq, seed, CELL, look), (l + col * CELL, t + row * CELL))
     fnt = C.font("serif-bold", 15)
     files = "abcdefgh"
     for i in range(8):
@@ -53,54 +83,49 @@ def board2d(turned):
     return img
 
 
-def fill_holes(mask):
-    """The mask with every region not reachable from the border filled."""
-    w, h = mask.size
-    pad = Image.new("L", (w + 2, h + 2), 0)
-    pad.paste(mask.point(lambda v: 255 if v > 127 else 0), (1, 1))
-    ImageDraw.floodfill(pad, (0, 0), 128)
-    outside = pad.point(lambda v: 255 if v == 128 else 0).crop((1, 1, w + 1, h + 1))
-    return ImageChops.invert(outside)
+def _shaded(size, top, bottom):
+    """A fill lit from the upper left: a vertical ramp, darkened towards the
+    right edge so the flat piece reads as turned."""
+    img = C.vgradient(size, size, top, bottom)
+    ramp = Image.new("L", (size, 1))
+    for x in range(size):
+        u = x / max(1, size - 1)
+        ramp.putpixel((x, 0), int(255 * (1.0 - 0.28 * max(0.0, u - 0.45) / 0.55 - 0.10 * max(0.0, 0.25 - u) / 0.25)))
+    shade = ramp.resize((size, size))
+    return ImageChops.multiply(img, Image.merge("RGB", (shade, shade, shade)))
 
 
-def glyph_layers(kind, size, factor=4):
-    """Silhouette, outline-glyph ink and solid-glyph ink of one piece type,
-    supersampled factor times."""
-    big = size * factor
-    fnt = C.font("sans", int(big * 1.12))
-    at = (big // 2, int(big * 0.53))
-    solid = Image.new("L", (big, big), 0)
-    ImageDraw.Draw(solid).text(at, FILLED[kind], font=fnt, fill=255, anchor="mm")
-    lines = Image.new("L", (big, big), 0)
-    ImageDraw.Draw(lines).text(at, OUTLINE[kind], font=fnt, fill=255, anchor="mm")
-    sil = ImageChops.lighter(fill_holes(solid), fill_holes(lines))
-    return sil, lines, solid
+def _grow(mask, pixels):
+    """The mask widened by pixels on every side."""
+    return mask.filter(ImageFilter.MaxFilter(2 * pixels + 1))
 
 
-def piece2d(kind, size=PIECE):
-    """Colour images for Black and White and the one mask both share.
-    White: ivory with the outline glyph's lines in dark brown. Black: ebony
-    with the solid glyph's cut-out details in brass."""
+def piece2d(kind, size=PIECE, look=None):
+    """Colour images for Black and White and the one mask both share. White:
+    a light fill inside a dark outline, so it reads on light squares. Black: a
+    dark fill inside a light rim, so it reads on dark squares. Inner lines in
+    each side's line colour."""
+    look = look or L.DEFAULT
     f = 4
-    sil, lines, solid = glyph_layers(kind, size, f)
     big = size * f
-    rim = sil.filter(ImageFilter.MaxFilter(5))            # dark edge outside the shape
-    mask_big = rim.filter(ImageFilter.GaussianBlur(1))
+    word = WORDS[kind]
+    sil = S.silhouette(word, big)
+    edge = max(3, round(big * 0.022))           # outline and rim width
+    outer = _grow(sil, edge)
+    lines = S.inner_lines(word, big, max(3, round(big * 0.018)))
+    lines = ImageChops.multiply(lines, sil.filter(ImageFilter.MinFilter(3)))
 
-    white = Image.new("RGB", (big, big), (34, 20, 10))
-    ivory = C.vgradient(big, big, (255, 250, 232), (214, 190, 146))
-    white.paste(ivory, (0, 0), ImageChops.subtract(sil, lines))
+    def side(colours):
+        top, bottom, edge_colour, line_colour = colours
+        img = Image.new("RGB", (big, big), edge_colour)
+        img.paste(_shaded(big, top, bottom), (0, 0), sil)
+        img.paste(Image.new("RGB", (big, big), line_colour), (0, 0), lines)
+        return img
 
-    black = Image.new("RGB", (big, big), (176, 130, 62))      # brass outline
-    ebony = C.vgradient(big, big, (84, 60, 44), (22, 13, 8))
-    black.paste(ebony, (0, 0), solid.filter(ImageFilter.MinFilter(3)))
-    details = ImageChops.subtract(sil, solid).filter(ImageFilter.GaussianBlur(1))
-    black.paste(Image.new("RGB", (big, big), (232, 190, 104)), (0, 0), details)
-    edge = ImageChops.subtract(sil, sil.filter(ImageFilter.MinFilter(5)))
-    black.paste(Image.new("RGB", (big, big), (150, 108, 52)), (0, 0), edge.point(lambda v: v * 2 // 3))
-
+    white = side(look["white2d"])
+    black = side(look["black2d"])
     down = Image.Resampling.LANCZOS
-    mask = mask_big.resize((size, size), Image.Resampling.BOX)
+    mask = outer.filter(ImageFilter.GaussianBlur(1)).resize((size, size), Image.Resampling.BOX)
     return black.resize((size, size), down), white.resize((size, size), down), mask
 
 
@@ -116,18 +141,19 @@ def highlight2d():
     return sheets, mask
 
 
-def generate():
-    C.save_jpeg(board2d(False), PACK + "jpeg/BOARD2D.jpg")
-    C.save_jpeg(board2d(True), PACK + "jpeg/BOARD2D_.jpg")
+def generate(look):
+    pack = pack_dir(look)
+    C.save_jpeg(board2d(False, look), pack + "jpeg/BOARD2D.jpg")
+    C.save_jpeg(board2d(True, look), pack + "jpeg/BOARD2D_.jpg")
     for kind, word in enumerate(WORDS):
-        black, white, mask = piece2d(kind)
-        C.save_jpeg(black, PACK + "jpeg/BP%s.jpg" % word, quality=95)
-        C.save_jpeg(white, PACK + "jpeg/WP%s.jpg" % word, quality=95)
-        C.save_jpeg(mask, PACK + "jpeg/MP%s.jpg" % word)
+        black, white, mask = piece2d(kind, look=look)
+        C.save_jpeg(black, pack + "jpeg/BP%s.jpg" % word, quality=95)
+        C.save_jpeg(white, pack + "jpeg/WP%s.jpg" % word, quality=95)
+        C.save_jpeg(mask, pack + "jpeg/MP%s.jpg" % word)
     sheets, mask = highlight2d()
     for i, sh in enumerate(sheets):
-        C.save_jpeg(sh, PACK + "jpeg/HL2D%d.jpg" % (i + 1))
-    C.save_jpeg(mask, PACK + "jpeg/HL2DMASK.jpg")
+        C.save_jpeg(sh, pack + "jpeg/HL2D%d.jpg" % (i + 1))
+    C.save_jpeg(mask, pack + "jpeg/HL2DMASK.jpg")
 
 
 def plain_lines():

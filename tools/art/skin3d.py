@@ -10,7 +10,8 @@ from PIL import Image, ImageChops, ImageDraw, ImageFilter
 import common as C
 import perspective as P
 import pov
-from skin2d import PACK, WORDS
+import staunton2d as S
+from skin2d import WORDS
 
 SS = 2          # board supersampling
 PIECE_SS = 4    # piece supersampling
@@ -18,42 +19,10 @@ HL_COLOURS = [(210, 52, 40), (70, 200, 90), (244, 196, 70)]
 
 FONT = C.FONTS["serif-bold"]
 
-WOOD_TEXTURES = """
-#declare MapleT = texture {
-  pigment { wood turbulence 0.08 octaves 3
-    color_map { [0.0 rgb <0.52, 0.33, 0.15>] [0.5 rgb <0.66, 0.45, 0.22>] [1.0 rgb <0.46, 0.29, 0.13>] }
-    scale <0.06, 0.06, 1> rotate y*90 }
-  finish { ambient 0.10 diffuse 0.72 specular 0.35 roughness 0.015 }
-}
-#declare WalnutT = texture {
-  pigment { wood turbulence 0.10 octaves 3
-    color_map { [0.0 rgb <0.060, 0.022, 0.008>] [0.5 rgb <0.105, 0.040, 0.015>] [1.0 rgb <0.045, 0.016, 0.006>] }
-    scale <0.05, 0.05, 1> rotate y*90 }
-  finish { ambient 0.10 diffuse 0.72 specular 0.40 roughness 0.012 }
-}
-#declare FrameT = texture {
-  pigment { wood turbulence 0.12 octaves 4
-    color_map { [0.0 rgb <0.014, 0.005, 0.0025>] [0.6 rgb <0.030, 0.011, 0.005>] [1.0 rgb <0.010, 0.004, 0.002>] }
-    scale <0.08, 0.08, 1> }
-  finish { ambient 0.10 diffuse 0.70 specular 0.45 roughness 0.01 }
-}
-#declare BrassT = texture {
-  pigment { rgb <0.60, 0.36, 0.08> }
-  finish { ambient 0.12 diffuse 0.55 metallic specular 0.8 roughness 0.01 reflection 0.15 }
-}
-#declare TableT = texture {
-  pigment { wood turbulence 0.1
-    color_map { [0 rgb <0.004, 0.0018, 0.001>] [1 rgb <0.012, 0.005, 0.0025>] }
-    scale <0.2, 0.2, 3> rotate y*90 }
-  finish { ambient 0.03 diffuse 0.35 specular 0.03 roughness 0.05 }
-}
-"""
-
-
-def board_scene(m, turned):
+def board_scene(m, turned, style):
     rnd = random.Random(1234 + turned)
     cam, look = P.CAMERA, P.LOOK_AT
-    parts = ["#version 3.7;", "global_settings { assumed_gamma 1.0 max_trace_level 6 }", WOOD_TEXTURES]
+    parts = ["#version 3.7;", "global_settings { assumed_gamma 1.0 max_trace_level 6 }", style["pov_board"]]
     parts.append("camera { perspective location %s look_at %s right x*%f up y angle %f }"
                  % (pov.vec(cam), pov.vec(look), P.IMAGE_W / P.IMAGE_H, P.ANGLE))
     parts.append("background { rgb <0.002, 0.001, 0.0006> }")
@@ -69,9 +38,9 @@ def board_scene(m, turned):
     # Brass inlays around the squares and along the outer rim.
     for a, b in ((4.02, 4.07), (edge - 0.09, edge - 0.05)):
         parts.append("difference { box { <-%f, -0.02, -%f>, <%f, 0.004, %f> } box { <-%f, -1, -%f>, <%f, 1, %f> } "
-                     "texture { BrassT } }" % (b, b, b, b, a, a, a, a))
+                     "texture { InlayT } }" % (b, b, b, b, a, a, a, a))
     # A thin brass edge band on the frame's front face.
-    parts.append("box { <-%f, -0.16, -%f>, <%f, -0.13, -%f> texture { BrassT } }" % (edge, edge + 0.001, edge, edge - 0.01))
+    parts.append("box { <-%f, -0.16, -%f>, <%f, -0.13, -%f> texture { InlayT } }" % (edge, edge + 0.001, edge, edge - 0.01))
     # Squares, each on the world quad the program's model maps its cell to.
     for r in range(8):
         for c in range(8):
@@ -81,7 +50,7 @@ def board_scene(m, turned):
             rot = rnd.choice((0, 90)) + rnd.uniform(-4, 4)
             off = (rnd.uniform(-5, 5), rnd.uniform(-5, 5), rnd.uniform(-5, 5))
             parts.append("prism { linear_sweep linear_spline -0.012, 0.0, 5, %s texture { %s translate %s rotate y*%f } }"
-                         % (pts, "MapleT" if light else "WalnutT", pov.vec(off), rot))
+                         % (pts, "LightT" if light else "DarkT", pov.vec(off), rot))
     # Coordinates on the frame, read from the player's side.
     files = "abcdefgh"
     for i in range(8):
@@ -91,12 +60,12 @@ def board_scene(m, turned):
         z = -3.5 + i
         for txt, px, pz in ((f, x, -4.36), (rank, -4.36, z), (rank, 4.36, z)):
             parts.append('text { ttf "%s" "%s" 0.01, 0 scale 0.34 translate <-0.09, -0.12, 0> rotate x*90 '
-                         'translate <%f, 0.004, %f> texture { BrassT } }' % (FONT, txt, px, pz))
+                         'translate <%f, 0.004, %f> texture { InlayT } }' % (FONT, txt, px, pz))
     return "\n".join(parts)
 
 
-def board3d(m, turned):
-    img = pov.render(board_scene(m, turned), P.IMAGE_W * SS, P.IMAGE_H * SS)
+def board3d(m, turned, look):
+    img = pov.render(board_scene(m, turned, look), P.IMAGE_W * SS, P.IMAGE_H * SS)
     return img.resize((P.IMAGE_W, P.IMAGE_H), Image.Resampling.BOX)
 
 
@@ -147,26 +116,6 @@ PIECE_BOX = (-0.55, 0.55, -0.40, 1.28)      # screen units: x0, x1, y0 (below ba
 REFL_BOX = (-0.55, 0.55, -1.28, 0.40)
 SHADOW_BOX = (-0.62, 1.62, -0.45, 1.30)
 
-PIECE_TEXTURES = """
-#declare WhiteT = texture {
-  pigment { wood turbulence 0.04
-    color_map { [0 rgb <0.88, 0.74, 0.48>] [0.5 rgb <0.82, 0.66, 0.40>] [1 rgb <0.72, 0.55, 0.31>] }
-    scale <0.03, 0.03, 1> rotate x*90 }
-  finish { ambient 0.14 diffuse 0.72 specular 0.55 roughness 0.012 }
-}
-#declare BlackT = texture {
-  pigment { wood turbulence 0.06
-    color_map { [0 rgb <0.030, 0.015, 0.008>] [0.6 rgb <0.052, 0.027, 0.014>] [1 rgb <0.022, 0.011, 0.006>] }
-    scale <0.03, 0.03, 1> rotate x*90 }
-  finish { ambient 0.10 diffuse 0.62 specular 0.95 roughness 0.006 }
-}
-#declare BrassT = texture {
-  pigment { rgb <0.62, 0.38, 0.09> }
-  finish { ambient 0.14 diffuse 0.55 metallic specular 0.9 roughness 0.008 }
-}
-"""
-
-
 def chaikin(points, rounds=3):
     pts = list(points)
     for _ in range(rounds):
@@ -193,18 +142,74 @@ PROFILES = {
                           (0.12, 0.655), (0.15, 0.72), (0.20, 0.84), (0.19, 0.97), (0.13, 1.08),
                           (0.06, 1.15), (0, 1.17)],
     "FERS": base(0.37) + [(0.22, 0.25), (0.16, 0.40), (0.13, 0.62), (0.125, 0.84), (0.245, 0.885),
-                          (0.245, 0.925), (0.13, 0.955), (0.16, 1.03), (0.22, 1.18), (0.265, 1.27),
-                          (0.20, 1.285), (0.12, 1.30), (0.06, 1.33), (0, 1.34)],
+                          (0.245, 0.925), (0.13, 0.955), (0.15, 1.02), (0.21, 1.15), (0.235, 1.20),
+                          (0.0, 1.20)],
     "KOROL": base(0.38) + [(0.23, 0.25), (0.17, 0.40), (0.14, 0.68), (0.135, 0.90), (0.255, 0.945),
                            (0.255, 0.985), (0.14, 1.015), (0.17, 1.09), (0.23, 1.27), (0.25, 1.33),
                            (0.14, 1.37), (0, 1.39)],
     "HORSE": base(0.35) + [(0.20, 0.22), (0, 0.22)],
 }
 
-KNIGHT_HEAD = [(0.30, 0.20), (0.33, 0.40), (0.30, 0.62), (0.22, 0.84), (0.12, 1.02), (0.10, 1.14),
-               (0.04, 1.24), (0.04, 1.24), (-0.02, 1.10), (-0.14, 1.04), (-0.30, 0.90), (-0.44, 0.76),
-               (-0.50, 0.68), (-0.50, 0.68), (-0.46, 0.60), (-0.34, 0.58), (-0.18, 0.64), (-0.06, 0.60),
-               (-0.10, 0.46), (-0.20, 0.32), (-0.24, 0.20)]
+# The whole set stands a little lower and narrower than a square would allow,
+# so that on the far rows, where rows are short, a piece hides little of the
+# one behind it.
+SET_SCALE = 0.88
+
+
+def _knight_xy(x, y):
+    """The flat knight's outline (100-unit cell, y down) to the turned one's
+    side view (x to the left is the muzzle, y up from the board)."""
+    return (x - 50) * 0.0168, 0.20 + (76 - y) * (1.10 / 65)
+
+
+def _inset(points, d):
+    """The closed outline moved d inwards along its normals (counter-clockwise
+    outline in y-up coordinates)."""
+    out = []
+    n = len(points)
+    area = sum(points[i][0] * points[(i + 1) % n][1] - points[(i + 1) % n][0] * points[i][1] for i in range(n))
+    sign = 1.0 if area > 0 else -1.0
+    for i in range(n):
+        (x0, y0), (x1, y1) = points[i - 1], points[(i + 1) % n]
+        tx, ty = x1 - x0, y1 - y0
+        length = math.hypot(tx, ty) or 1.0
+        nx, ny = -ty / length * sign, tx / length * sign
+        out.append((points[i][0] + nx * d, points[i][1] + ny * d))
+    return out
+
+
+def knight_head(tex):
+    """The head and neck: the flat set's carved outline as a slab whose rim is
+    rounded by a tube swept round it, tapered towards the muzzle, with a mane
+    standing along the back of the neck, ears, eyes and nostrils."""
+    r = 0.10
+    outline = [_knight_xy(x, y) for x, y in S.chaikin(S.KNIGHT, 3, closed=True)]
+    inner = _inset(outline, r * 0.8)
+    body = ", ".join("<%f, %f>" % p for p in inner + [inner[0]])
+    slab = "prism { linear_sweep linear_spline %f, %f, %d, %s rotate x*-90 }" % (-r, r, len(inner) + 1, body)
+    ring = [p for i, p in enumerate(inner) if i % 2 == 0]
+    tube = ", ".join("<%f, %f, 0>, %f" % (x, y, r) for x, y in ring + ring[:1])
+    parts = ["sphere_sweep { linear_spline %d, %s }" % (len(ring) + 1, tube), slab]
+    head = ("intersection { union { %s } sphere { <0, 0, 0>, 1 scale <0.78, 1.0, 0.175> translate <0.06, 0.66, 0> } }"
+            % " ".join(parts))
+    parts = [head]
+    mane = [_knight_xy(x, y) for x, y in S.chaikin(S.KNIGHT_MANE, 2)]
+    sweep = ", ".join("<%f, %f, 0>, %f" % (x + 0.02, y, 0.07 - 0.02 * i / len(mane))
+                      for i, (x, y) in enumerate(mane))
+    parts.append("sphere_sweep { linear_spline %d, %s scale <1, 1, 1.3> }" % (len(mane), sweep))
+    for (ax, ay), _ in S.KNIGHT_MANE_TEETH:
+        x, y = _knight_xy(ax, ay)
+        parts.append("sphere { <%f, %f, 0>, 1 scale <0.06, 0.035, 0.095> rotate z*-25 }" % (x + 0.07, y))
+    ex, ey = _knight_xy(56, 13)
+    for z in (-0.06, 0.06):
+        parts.append("cone { <%f, %f, %f>, 0.055, <%f, %f, %f>, 0.0 }" % (ex + 0.03, ey - 0.12, z, ex, ey + 0.05, z))
+    eye_x, eye_y = _knight_xy(S.KNIGHT_EYE[0], S.KNIGHT_EYE[1])
+    nose_x, nose_y = _knight_xy(S.KNIGHT_NOSTRIL[0], S.KNIGHT_NOSTRIL[1])
+    dark = "texture { pigment { rgb 0.02 } finish { specular 0.9 roughness 0.01 } }"
+    carved = " ".join("sphere { <%f, %f, %f>, %f %s }" % (eye_x, eye_y, z, 0.034, dark) for z in (-0.135, 0.135))
+    carved += " " + " ".join("sphere { <%f, %f, %f>, %f %s }" % (nose_x + 0.03, nose_y, z, 0.022, dark)
+                             for z in (-0.06, 0.06))
+    return "union { union { %s texture { %s } } %s }" % (" ".join(parts), tex, carved)
 
 
 def lathe(points):
@@ -220,32 +225,36 @@ def piece_object(word, mirror=False, tex="WhiteT"):
     elif word == "LADYA":
         cuts = " ".join("box { <-0.055, 0.90, -0.5>, <0.055, 1.1, 0.5> rotate y*%d }" % a for a in (0, 60, 120))
         parts = ["difference { %s cylinder { <0, 0.94, 0>, <0, 1.2, 0>, 0.2 } %s }" % (parts[0], cuts)]
+        parts.append("torus { 0.228, 0.016 translate y*0.60 texture { TrimT } }")
     elif word == "SLON":
-        parts = ["difference { %s box { <-0.5, -0.018, -0.5>, <0.5, 0.018, 0.5> rotate z*-38 translate <0.02, 1.0, 0> } }"
+        # The mitre's cut runs from its crown down to one side, as deep as half the head.
+        parts = ["difference { %s box { <0, -0.036, -0.5>, <0.5, 0.036, 0.5> rotate z*-42 translate <-0.07, 1.03, 0> } }"
                  % parts[0]]
         parts.append("sphere { <0, 1.215, 0>, 0.058 }")
+        parts.append("torus { 0.22, 0.016 translate y*0.607 texture { TrimT } }")
     elif word == "FERS":
+        # A coronet of eight points, each with a pearl, round a domed cap.
         for i in range(8):
             a = i * 45 + 22.5
-            parts.append("sphere { <0.245, 1.30, 0>, 0.045 rotate y*%f }" % a)
-        parts.append("sphere { <0, 1.41, 0>, 0.075 }")
-        parts.append("torus { 0.25, 0.018 translate y*0.905 texture { BrassT } }")
+            parts.append("cone { <0.205, 1.17, 0>, 0.055, <0.255, 1.33, 0>, 0.012 rotate y*%f }" % a)
+            parts.append("sphere { <0.258, 1.345, 0>, 0.032 rotate y*%f }" % a)
+        parts.append("sphere { <0, 1.16, 0>, 1 scale <0.20, 0.13, 0.20> }")
+        parts.append("sphere { <0, 1.33, 0>, 0.065 }")
+        parts.append("torus { 0.232, 0.02 translate y*1.185 texture { TrimT } }")
+        parts.append("torus { 0.25, 0.018 translate y*0.905 texture { TrimT } }")
     elif word == "KOROL":
-        parts.append("box { <-0.035, 1.38, -0.035>, <0.035, 1.62, 0.035> texture { BrassT } }")
-        parts.append("box { <-0.11, 1.47, -0.035>, <0.11, 1.54, 0.035> texture { BrassT } }")
-        parts.append("torus { 0.26, 0.018 translate y*0.965 texture { BrassT } }")
+        cross = ("union { box { <-0.045, 1.40, -0.045>, <0.045, 1.68, 0.045> } "
+                 "box { <-0.13, 1.50, -0.045>, <0.13, 1.585, 0.045> } "
+                 "sphere { <0, 1.40, 0>, 0.07 } texture { TrimT } }")
+        parts.append(cross)
+        parts.append("torus { 0.26, 0.018 translate y*0.965 texture { TrimT } }")
+        parts.append("torus { 0.24, 0.018 translate y*1.28 texture { TrimT } }")
     elif word == "HORSE":
-        pts = chaikin(KNIGHT_HEAD + [KNIGHT_HEAD[0]], 2)
-        body = ", ".join("<%f, %f>" % (x, y) for x, y in pts)
-        head = ("prism { linear_sweep linear_spline -0.2, 0.2, %d, %s rotate x*-90 }" % (len(pts), body))
-        # Round the head's flat sides a little by intersecting with a fat ellipsoid.
-        parts.append("intersection { %s sphere { <0, 0, 0>, 1 scale <0.66, 0.86, 0.21> translate <-0.02, 0.68, 0> } }" % head)
-        parts.append("sphere { <-0.16, 0.94, -0.16>, 0.028 texture { pigment { rgb 0.02 } finish { specular 0.9 } } }")
-        parts.append("sphere { <-0.16, 0.94, 0.16>, 0.028 texture { pigment { rgb 0.02 } finish { specular 0.9 } } }")
         # Face the knight a little towards the viewer.
-        obj = "union { %s texture { %s } rotate y*-15 }" % (" ".join(parts), tex)
+        obj = "union { %s texture { %s } } object { %s rotate y*-22 }" % (parts[0], tex, knight_head(tex))
+        obj = "union { %s scale %f }" % (obj, SET_SCALE)
         return "object { %s %s }" % (obj, "scale <1, -1, 1>" if mirror else "")
-    obj = "union { %s texture { %s } }" % (" ".join(parts), tex)
+    obj = "union { %s texture { %s } scale %f }" % (" ".join(parts), tex, SET_SCALE)
     return "object { %s %s }" % (obj, "scale <1, -1, 1>" if mirror else "")
 
 
@@ -276,11 +285,11 @@ light_source { <2, 6, 12> rgb <0.45, 0.40, 0.32> shadowless }
 """
 
 
-def render_layer(scene_body, box, ppu, lights):
+def render_layer(scene_body, box, ppu, lights, textures):
     cam, (w, h), anchor = ortho_camera(box, ppu * PIECE_SS)
-    scene = "\n".join(["#version 3.7;", "global_settings { assumed_gamma 1.0 }", PIECE_TEXTURES,
+    scene = "\n".join(["#version 3.7;", "global_settings { assumed_gamma 1.0 }", textures,
                        cam, "background { rgbt <0, 0, 0, 1> }", lights, scene_body])
-    img = pov.render(scene, w, h, alpha=True, antialias=False)
+    img = pov.render(scene, w, h, alpha=True, antialias=False, threads=1)
     size = (round(w / PIECE_SS), round(h / PIECE_SS))
     # Shrink premultiplied so the edges keep the piece's own colour.
     small = img.convert("RGBa").resize(size, Image.Resampling.BOX).convert("RGBA")
@@ -300,11 +309,11 @@ def spread_colour(img):
     return Image.composite(rgb, fill, mask.point(lambda v: 255 if v > 0 else 0)), mask
 
 
-def render_shadow(word, ppu):
+def render_shadow(word, ppu, textures):
     cam, (w, h), anchor = ortho_camera(SHADOW_BOX, ppu * 2)
     light = ("light_source { <-6, 16, -8> rgb 1 area_light <2.5,0,0>, <0,2.5,0>, 6, 6 adaptive 1 "
              "circular orient }")
-    scene = "\n".join(["#version 3.7;", "global_settings { assumed_gamma 1.0 }", PIECE_TEXTURES, cam,
+    scene = "\n".join(["#version 3.7;", "global_settings { assumed_gamma 1.0 }", textures, cam,
                        "background { rgb 1 }", light,
                        "plane { y, 0 pigment { rgb 1 } finish { ambient 0 diffuse 1 } }",
                        "object { %s no_image }" % piece_object(word)])
@@ -327,19 +336,20 @@ def reflection_fade(mask, anchor_y):
     return ImageChops.multiply(mask, ramp.resize((w, h)))
 
 
-def render_pieces(ppu):
+def render_pieces(ppu, look):
     """Per piece word: dict of images and anchors."""
+    textures = look["pov_pieces"]
     out = {}
     for word in WORDS:
         entry = {}
         for colour, tex in (("W", "WhiteT"), ("B", "BlackT")):
-            img, anchor = render_layer(piece_object(word, tex=tex), PIECE_BOX, ppu, PIECE_LIGHTS)
+            img, anchor = render_layer(piece_object(word, tex=tex), PIECE_BOX, ppu, PIECE_LIGHTS, textures)
             entry[colour] = spread_colour(img)
             entry["anchor"] = anchor
             mirrored_lights = PIECE_LIGHTS.replace("<-8, 12, -10>", "<-8, -12, -10>") \
                 .replace("<9, 5, -6>", "<9, -5, -6>").replace("<2, 6, 12>", "<2, -6, 12>")
             rimg, ranchor = render_layer(piece_object(word, mirror=True, tex=tex), REFL_BOX, ppu,
-                                         mirrored_lights)
+                                         mirrored_lights, textures)
             rgb, mask = spread_colour(rimg)
             rgb = Image.eval(rgb, lambda v: v * 3 // 4)
             entry["R" + colour] = (rgb, reflection_fade(mask, ranchor[1]))
@@ -348,6 +358,6 @@ def render_pieces(ppu):
         # geometry; adaptive sampling may differ by a grey level at edges).
         entry["mask"] = entry["W"][1]
         entry["rmask"] = entry["RW"][1]
-        entry["shadow"], entry["sanchor"] = render_shadow(word, ppu)
+        entry["shadow"], entry["sanchor"] = render_shadow(word, ppu, textures)
         out[word] = entry
     return out

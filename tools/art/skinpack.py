@@ -1,5 +1,6 @@
-"""The default skin pack skin01: boards, pieces, highlights, previews and the
-BOARD, PLAIN and VOLUME texts. One pack serves as board, 2D and 3D pack."""
+"""The skin packs: boards, pieces, highlights, previews and the BOARD, PLAIN
+and VOLUME texts, one pack per look. Each pack serves as board, 2D and 3D
+pack, so the skins dialog can mix the kinds of any two."""
 
 from PIL import Image
 
@@ -7,7 +8,7 @@ import common as C
 import perspective as P
 import skin2d
 import skin3d
-from skin2d import PACK, WORDS
+from skin2d import WORDS
 
 PREVIEW_W, PREVIEW_H = 357, 129
 
@@ -42,11 +43,9 @@ def volume_text(scales, pieces):
 
 
 def board_preview(b2d, b3d):
-    """The 2D board and the 3D board side by side on the preview's own
-    background colour, as small as the skins dialog's preview area."""
-    img = Image.new("RGB", (PREVIEW_W, PREVIEW_H), (45, 72, 149))
-    wood = C.wood(PREVIEW_W, PREVIEW_H, 77, dark=(18, 10, 6), mid=(44, 26, 14), light=(66, 40, 22))
-    img.paste(wood)
+    """The 2D board and the 3D board side by side on walnut, as large as the
+    skins dialog's preview area."""
+    img = C.wood(PREVIEW_W, PREVIEW_H, 77, dark=(18, 10, 6), mid=(44, 26, 14), light=(66, 40, 22))
     h = PREVIEW_H - 6
     w2 = round(b2d.size[0] * h / b2d.size[1])
     img.paste(b2d.resize((w2, h), Image.Resampling.LANCZOS), (8, 3))
@@ -56,37 +55,38 @@ def board_preview(b2d, b3d):
     return img
 
 
-def generate():
-    skin2d.generate()
+def generate(look):
+    pack = skin2d.pack_dir(look)
+    skin2d.generate(look)
     m = P.model()
-    b2d = skin2d.board2d(False)
+    b2d = skin2d.board2d(False, look)
 
     boards = {}
     for turned in (False, True):
-        boards[turned] = skin3d.board3d(m, turned)
-        C.save_jpeg(boards[turned], PACK + "jpeg/BOARD3D%s.jpg" % ("_" if turned else ""))
+        boards[turned] = skin3d.board3d(m, turned, look)
+        C.save_jpeg(boards[turned], pack + "jpeg/BOARD3D%s.jpg" % ("_" if turned else ""))
 
     for i, colour in enumerate(skin3d.HL_COLOURS):
-        C.save_jpeg(Image.new("RGB", (P.IMAGE_W, P.IMAGE_H), colour), PACK + "jpeg/HL3D%d.jpg" % (i + 1))
+        C.save_jpeg(Image.new("RGB", (P.IMAGE_W, P.IMAGE_H), colour), pack + "jpeg/HL3D%d.jpg" % (i + 1))
     masks = skin3d.cell_masks(m)
     for k, (mask, _, _) in enumerate(masks):
-        C.save_jpeg(mask, PACK + "jpeg/HLC%02d.jpg" % k)
+        C.save_jpeg(mask, pack + "jpeg/HLC%02d.jpg" % k)
 
     ppu = P.pixels_per_unit(m)
-    pieces = skin3d.render_pieces(ppu)
+    pieces = skin3d.render_pieces(ppu, look)
     for word in WORDS:
         e = pieces[word]
         for colour in ("B", "W"):
-            C.save_jpeg(e[colour][0], PACK + "jpeg/%sV%s.jpg" % (colour, word), quality=92)
-            C.save_jpeg(e["R" + colour][0], PACK + "jpeg/%sR%s.jpg" % (colour, word), quality=90)
-        C.save_jpeg(e["mask"], PACK + "jpeg/MV%s.jpg" % word)
-        C.save_jpeg(e["rmask"], PACK + "jpeg/MR%s.jpg" % word)
-        C.save_jpeg(e["shadow"], PACK + "jpeg/SH%s.jpg" % word)
+            C.save_jpeg(e[colour][0], pack + "jpeg/%sV%s.jpg" % (colour, word), quality=92)
+            C.save_jpeg(e["R" + colour][0], pack + "jpeg/%sR%s.jpg" % (colour, word), quality=90)
+        C.save_jpeg(e["mask"], pack + "jpeg/MV%s.jpg" % word)
+        C.save_jpeg(e["rmask"], pack + "jpeg/MR%s.jpg" % word)
+        C.save_jpeg(e["shadow"], pack + "jpeg/SH%s.jpg" % word)
 
-    C.save_jpeg(board_preview(b2d, boards[False]), PACK + "jpeg/BOARDPREVIEW.jpg")
+    C.save_jpeg(board_preview(b2d, boards[False]), pack + "jpeg/BOARDPREVIEW.jpg")
 
     outline = skin3d.outline(m)
-    C.save_text(PACK + "txt/BOARD.txt", board_text(m, outline, masks))
-    C.save_text(PACK + "txt/PLAIN.txt", skin2d.plain_lines())
-    C.save_text(PACK + "txt/VOLUME.txt", volume_text(P.piece_scales(m), pieces))
+    C.save_text(pack + "txt/BOARD.txt", board_text(m, outline, masks))
+    C.save_text(pack + "txt/PLAIN.txt", skin2d.plain_lines())
+    C.save_text(pack + "txt/VOLUME.txt", volume_text(P.piece_scales(m), pieces))
     return m

@@ -18,10 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FakeDocument : public CBoardDocument {
+class FakeDocument : public CBoardDocument, public plat::CommandTarget {
 public:
+    plat::CommandTarget& Commands() override { return *this; }
     bool OnCommand(const plat::Command& command) override {
-        if (command.id != kHumanMove) return false;
+        if (command.id != ID_HUMAN_MOVE) return false;
         ++humanMoves;
         return true;
     }

@@ -31,7 +31,8 @@ struct Rig {
     ClockModel clock{time, &display};
 
     // One word per step: +N advances the time; init is what the view does once (reset, then
-    // pause); W and B pass the turn; limitW=N / limitB=N set a count-down; draw repaints both.
+    // pause); W and B pass the turn; limitW=N / limitB=N set a count-down, upW / upB take one
+    // side's back to counting up; draw repaints both.
     void Run(const std::string& script) {
         std::istringstream in(script);
         for (std::string step; in >> step;) {
@@ -57,6 +58,8 @@ struct Rig {
                 clock.Tick();
             else if (step == "nolimit")
                 clock.DisableLimit();
+            else if (step == "upW" || step == "upB")
+                clock.CountUp(step[2] == 'W');
             else if (step == "draw")
                 clock.Show(1), clock.Show(0);
             else if (step.rfind("limit", 0) == 0)
@@ -106,6 +109,10 @@ const Scenario kScenarios[] = {
      0, true},
     {"passing the turn to the current side", "reset W +10 B +5 B +3 tick", 10, 5, "00:00:10", "00:00:08", 0,
      true},
+    {"a side counting up shows its used time and never falls",
+     "limitW=60 limitB=60 upB reset W +10 B +100 tick", 10, 0, "00:00:50", "00:01:40", 0, true},
+    {"the other side still counts down and falls", "limitW=60 limitB=60 upB reset B +500 W +60 tick", 60, 500,
+     "00:00:00", "00:08:20", 1, false},
     {"a reset lets the flag fall again", "limitW=10 reset W +10 tick reset W +10 tick", 10, 0, "00:00:00",
      "00:00:00", 2, false},
 };

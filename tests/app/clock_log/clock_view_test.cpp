@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "app/desktop_host.h"
+
 #include "platform/wnd/desktop.h"
 #include "platform/wnd/headless_backend.h"
 
@@ -96,7 +100,7 @@ TEST_F(ClockViewTest, FlagFallReachesTheDocumentOnce) {
     Advance(3000);
     EXPECT_EQ(clock->WhiteText(), "00:00:02");
     Advance(5000);
-    EXPECT_EQ(document.commands, std::vector<int>{Clock::kLossOnTimeCommand});
+    EXPECT_EQ(document.commands, std::vector<int>{ID_LOSS_ON_TIME});
     EXPECT_EQ(clock->WhiteText(), "00:00:00");
     EXPECT_TRUE(clock->HasExpired());
     EXPECT_FALSE(clock->IsRunning());
@@ -104,6 +108,57 @@ TEST_F(ClockViewTest, FlagFallReachesTheDocumentOnce) {
     // The engine's own one-second timer ticks the clock while it thinks; still one fall.
     clock->Tick();
     EXPECT_EQ(document.commands.size(), 1u);
+}
+
+// The pause command's pause says so on screen: the paused side's time blinks, the other stands
+// still, until anything sets the clock going or ends the game. Standing still before the first
+// move blinks nothing.
+TEST_F(ClockViewTest, APauseBlinksThePausedSidesTime) {
+    clock->OnInitialUpdate();
+    Advance(3000);
+    EXPECT_FALSE(clock->IsHeld());
+    EXPECT_EQ(clock->WhiteText(), "00:00:00");
+
+    const struct {
+        const char* name;
+        int side;  // whose turn is paused
+        std::function<void(ChessClock&)> end;
+        bool runs;  // the clock runs again afterwards
+    } cases[] = {
+        {"resumed", 1, [](ChessClock& c) { c.Resume(); }, true},
+        {"the move that ends the turn", 0, [](ChessClock& c) { c.SwitchTo(1); }, true},
+        {"a reset", 1, [](ChessClock& c) { c.Reset(); }, true},
+        {"the end of the game", 0, [](ChessClock& c) { c.Stop(); }, false},
+    };
+    ClockWindowAdapter adapter(*clock);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clock->Reset();
+        adapter.SwitchTo(c.side);
+        Advance(5000);
+        // The document's pause command goes through the adapter.
+        adapter.Pause();
+        EXPECT_TRUE(clock->IsHeld());
+        EXPECT_FALSE(adapter.IsRunning());
+        auto shown = [&] { return c.side == 1 ? clock->WhiteText() : Black(); };
+        std::vector<std::string> seen;
+        for (int i = 0; i < 4; ++i) {
+            Advance(500);
+            seen.push_back(shown());
+        }
+        EXPECT_EQ(seen, (std::vector<std::string>{"", "00:00:05", "", "00:00:05"}));
+        EXPECT_EQ(c.side == 1 ? Black() : clock->WhiteText(), "00:00:00");
+
+        Advance(500);  // caught blank
+        c.end(adapter);
+        EXPECT_FALSE(clock->IsHeld());
+        EXPECT_EQ(adapter.IsRunning(), c.runs);
+        EXPECT_NE(clock->WhiteText(), "");
+        EXPECT_NE(Black(), "");
+        Advance(1500);
+        EXPECT_NE(clock->WhiteText(), "");
+        EXPECT_NE(Black(), "");
+    }
 }
 
 TEST(ClockGlobal, ClearedWhenTheClockGoes) {

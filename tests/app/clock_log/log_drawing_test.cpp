@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/board.h"
+#include "engine/notation.h"
+
 namespace {
 
 constexpr plat::Pixel kFace = plat::Rgb(10, 20, 30), kInk = plat::Rgb(250, 250, 250);
@@ -74,6 +77,45 @@ TEST(MoveListDrawing, NothingButTheFaceWithoutFontOrThumb) {
     EXPECT_EQ(f.icons.size(), 3u);
     EXPECT_EQ(view.At(41, 5), kFace);
     EXPECT_EQ(view.At(128, 14), kFace);
+}
+
+// A promotion's line shows the new piece as an icon after the squares, as the font has no
+// letters for it; other moves show their long text as it stands.
+TEST(MoveListDrawing, APromotionShowsItsNewPiece) {
+    Board board;
+    ASSERT_TRUE(SetFen(board, "3r3k/4P3/8/8/8/8/8/4K3 w - - 0 1"));
+    const struct {
+        const char* name;
+        Move move;
+        const char* text;
+        Piece promotion;
+    } cases[] = {
+        {"to a queen", Move(ParseSquare("e7"), ParseSquare("e8"), QUEEN), "e7-e8", Piece::Make(QUEEN, WHITE)},
+        {"to a knight, taking", Move(ParseSquare("e7"), ParseSquare("d8"), KNIGHT), "e7xd8",
+         Piece::Make(KNIGHT, WHITE)},
+        {"a king's move", Move(ParseSquare("e1"), ParseSquare("d2")), "e1-d2", EmptyPiece},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MoveListLine line = MoveListLineFor(DetailedMove(board, c.move));
+        EXPECT_EQ(line.text, c.text);
+        EXPECT_EQ(line.promotion, c.promotion.Code());
+        EXPECT_EQ(line.piece, board.At(c.move.From()).Code());
+
+        Fixture f(1);
+        plat::Surface view(139, 184, 0);
+        plat::Canvas canvas(view);
+        DrawMoveList(canvas, f.look, f.scroll, {line});
+        if (c.promotion.IsEmpty()) {
+            ASSERT_EQ(f.icons.size(), 1u);
+            continue;
+        }
+        // The mover's icon, then the new piece's right after the five characters of text.
+        ASSERT_EQ(f.icons.size(), 2u);
+        EXPECT_EQ(f.icons[1].first, c.promotion.Code());
+        const int left = 41 + 5 * f.font.Pitch() + 5;
+        EXPECT_EQ(f.icons[1].second, (plat::Rect{left, 5, left + 16, 21}));
+    }
 }
 
 }  // namespace

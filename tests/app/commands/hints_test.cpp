@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "app/main_window_ids.h"
 #include "commands_fixture.h"
 
 namespace commands_test {
@@ -12,7 +13,7 @@ namespace {
 using Hints = CommandsHarness;
 
 void ExpectButtons(CommandsHarness& h, bool hintShown) {
-    EXPECT_EQ(h.ButtonShown(ID_SHOW_HINT_BUTTON), !hintShown);
+    EXPECT_EQ(h.ButtonShown(MainWindow::ID_SHOW_HINT), !hintShown);
     EXPECT_EQ(h.ButtonShown(ID_ANOTHER_HINT), hintShown);
     EXPECT_EQ(h.ButtonShown(ID_ACCEPT_HINT), hintShown);
 }

@@ -17,53 +17,12 @@
 #include "app/options.h"
 #include "engine/game_history.h"
 #include "engine/notation.h"
+#include "tests/app/support/fake_clock.h"
 
 namespace controller_test {
 
-struct ManualSeconds : SecondsClock {
-    int64_t now = 1000;
-    int64_t NowSeconds() override { return now; }
-};
-
-class FakeClock final : public ChessClock, private ClockModel::Listener {
-public:
-    explicit FakeClock(ManualSeconds& seconds) : m_model(seconds, this) {}
-    std::function<void()> onFlag;  // what the clock's window sends: ID_LOSS_ON_TIME
-    bool ticking = true;
-    std::map<int, std::function<void()>> timers;
-
-    void SetLimit(int seconds, int colour) override { m_model.SetLimit(seconds, colour); }
-    void DisableLimit() override { m_model.DisableLimit(); }
-    int GetLimit(int colour) const override { return m_model.GetLimit(colour); }
-    int GetUsed(int colour) const override { return m_model.GetUsed(colour); }
-    bool HasExpired() const override { return m_model.HasExpired(); }
-    void SwitchTo(int colour) override { m_model.SwitchTo(colour); }
-    void Tick() override { m_model.Tick(); }
-    bool StartTimer(int id, unsigned, std::function<void()> onTick) override {
-        timers[id] = std::move(onTick);
-        return true;
-    }
-    void StopTimer(int id) override { timers.erase(id); }
-    void Reset() override { m_model.Reset(); }
-    void Stop() override { m_model.Stop(); }
-    bool IsRunning() const override { return m_model.IsRunning(); }
-    int GetRunningColour() const override { return m_model.GetRunningColour(); }
-    void StartTicking() override { ticking = true; }
-    void StopTicking() override { ticking = false; }
-    // One second of the clock's own timer (when it runs) and of every search timer.
-    void FireTimers() {
-        if (ticking) Tick();
-        auto copy = timers;
-        for (auto& [id, tick] : copy) tick();
-    }
-
-private:
-    void DrawTime(int64_t, int) override {}
-    void FlagFell() override {
-        if (onFlag) onFlag();
-    }
-    ClockModel m_model;
-};
+using apptest::FakeClock;
+using apptest::ManualSeconds;
 
 // Commands as they were posted, with the window they were posted to. Id 0 stands for the
 // clock window's timers coming due (one second of each).

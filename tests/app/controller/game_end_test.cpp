@@ -9,6 +9,10 @@ constexpr const char* kQueenEnding = "7k/4Q3/6K1/8/8/8/8/8 w - - 0 1";
 // White: Ka1; Black: Ka8, Nb2. Kxb2 leaves the bare kings.
 constexpr const char* kBareKings = "k7/8/8/8/8/8/1n6/K7 w - - 0 1";
 
+constexpr std::pair<int, int> kEngineBlack{BLACK, PLAYER_COMPUTER};
+constexpr std::pair<int, int> kLocalBlack{BLACK, PLAYER_LOCAL};
+constexpr std::pair<int, int> kLocalWhite{WHITE, PLAYER_LOCAL};
+
 struct EndCase {
     const char* name;
     const char* fen;
@@ -16,6 +20,9 @@ struct EndCase {
     const char* move;     // the user's move
     const char* message;  // the announcement ("" for none)
     bool over;
+    // The player indicator afterwards: a side and who plays it. A finished game goes on naming
+    // the side to move with its own player; a network game shows the user once it has ended.
+    std::pair<int, int> indicator;
 };
 
 class GameEndTable : public Harness, public ::testing::WithParamInterface<EndCase> {};
@@ -37,6 +44,7 @@ TEST_P(GameEndTable, UserMove) {
         EXPECT_TRUE(frame.messages.empty()) << frame.messages.front();
     }
     EXPECT_EQ(chess->IsGameOver(), c.over);
+    EXPECT_EQ(frame.indicator, c.indicator);
     if (c.over) {
         EXPECT_FALSE(clock.IsRunning());
         EXPECT_FALSE(chess->IsHumanToMove());
@@ -54,17 +62,17 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, GameEndTable,
     ::testing::Values(
         // Against the engine: the engine's search shows what the user's move did.
-        EndCase{"UserMatesEngine", kQueenEnding, MODE_VS_COMPUTER, "e7g7", "Шах и Мат!", true},
-        EndCase{"UserStalematesEngine", kQueenEnding, MODE_VS_COMPUTER, "e7f7", "Пат!", true},
-        EndCase{"UserLeavesBareKings", kBareKings, MODE_VS_COMPUTER, "a1b2", "Ничья!", true},
+        EndCase{"UserMatesEngine", kQueenEnding, MODE_VS_COMPUTER, "e7g7", "Шах и Мат!", true, kEngineBlack},
+        EndCase{"UserStalematesEngine", kQueenEnding, MODE_VS_COMPUTER, "e7f7", "Пат!", true, kEngineBlack},
+        EndCase{"UserLeavesBareKings", kBareKings, MODE_VS_COMPUTER, "a1b2", "Ничья!", true, kEngineBlack},
         // Two players: the document tests the position itself; a check is told in English.
-        EndCase{"TwoPlayersMate", kQueenEnding, MODE_TWO_PLAYERS, "e7g7", "Шах и Мат!", true},
-        EndCase{"TwoPlayersStalemate", kQueenEnding, MODE_TWO_PLAYERS, "e7f7", "Пат!", true},
-        EndCase{"TwoPlayersDraw", kBareKings, MODE_TWO_PLAYERS, "a1b2", "Ничья!", true},
-        EndCase{"TwoPlayersCheck", kQueenEnding, MODE_TWO_PLAYERS, "e7e5", "Check!", false},
+        EndCase{"TwoPlayersMate", kQueenEnding, MODE_TWO_PLAYERS, "e7g7", "Шах и Мат!", true, kLocalBlack},
+        EndCase{"TwoPlayersStalemate", kQueenEnding, MODE_TWO_PLAYERS, "e7f7", "Пат!", true, kLocalBlack},
+        EndCase{"TwoPlayersDraw", kBareKings, MODE_TWO_PLAYERS, "a1b2", "Ничья!", true, kLocalBlack},
+        EndCase{"TwoPlayersCheck", kQueenEnding, MODE_TWO_PLAYERS, "e7e5", "Check!", false, kLocalBlack},
         // Network: the same test after the user's move.
-        EndCase{"NetworkMate", kQueenEnding, MODE_NETWORK, "e7e8", "Шах и Мат!", true},
-        EndCase{"NetworkStalemate", kQueenEnding, MODE_NETWORK, "e7f7", "Пат!", true}),
+        EndCase{"NetworkMate", kQueenEnding, MODE_NETWORK, "e7e8", "Шах и Мат!", true, kLocalWhite},
+        EndCase{"NetworkStalemate", kQueenEnding, MODE_NETWORK, "e7f7", "Пат!", true, kLocalWhite}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Harness, EngineMatesTheUser) {
@@ -76,6 +84,7 @@ TEST_F(Harness, EngineMatesTheUser) {
     EXPECT_TRUE(chess->IsGameOver());
     EXPECT_FALSE(clock.IsRunning());
     EXPECT_FALSE(chess->IsHumanToMove());
+    EXPECT_EQ(frame.indicator, std::make_pair(int(BLACK), int(PLAYER_LOCAL)));
 }
 
 // The engine's own result only tells of the position it searched: a draw (or a stalemate) its

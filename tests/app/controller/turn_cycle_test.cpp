@@ -204,5 +204,19 @@ TEST(TurnCycleBook, BookMoveIsPlayedWithoutASearchOrTheClockStopped) {
 }
 #endif
 
+// A move that reaches the document from the queue is played only for a person's colour: the
+// board view refuses such drops, but a queued one (posted before the turn changed) gets past it.
+TEST_F(Harness, AQueuedMoveOfTheEnginesColourIsNotPlayed) {
+    // The computer takes White; the user's move was queued before its search started.
+    queue.push_back({ID_COMPUTER_PLAYS_WHITE, true});
+    Drop("a2a3");
+    RunUntilIdle();
+    ASSERT_EQ(chess->GetLog().GetCursor(), 1);
+    EXPECT_NE(chess->GetLog().GetEntry(0)->ToText(), "a2-a3");
+    EXPECT_EQ(chess->GetEngineColour(), WHITE);
+    EXPECT_EQ(chess->GetSideToMove(), BLACK);
+    EXPECT_TRUE(chess->IsHumanToMove());
+}
+
 }  // namespace
 }  // namespace controller_test

@@ -7,7 +7,9 @@
 #include "app/frame_board_view.h"
 #include "app/frame_document.h"
 
-struct RecordingDocument : FrameDocument {
+struct RecordingDocument : FrameDocument, plat::CommandTarget, GameCommands {
+    plat::CommandTarget& Commands() override { return *this; }
+    GameCommands& Game() override { return *this; }
     std::vector<std::string> calls;
     Board board;
     bool busy = false;          // the busy guard stops a search (once)
@@ -30,7 +32,7 @@ struct RecordingDocument : FrameDocument {
         return false;
     }
     const Board& GetBoard() const override { return board; }
-    bool PassBusyGuard(int id) override {
+    bool PassGuard(int id) override {
         calls.push_back("guard " + std::to_string(id));
         const bool was = busy;
         busy = false;
@@ -53,8 +55,7 @@ struct RecordingDocument : FrameDocument {
     }
     void OnGiveHint() override { calls.push_back("hint"); }
     void OnRotateBoard() override { calls.push_back("rotate"); }
-    void StartEngineIfItsTurn() override { calls.push_back("engine if its turn"); }
-    void SetHumanToMove(bool on) override { calls.push_back(on ? "human to move" : "engine to move"); }
+    void ResumeTurn() override { calls.push_back("engine if its turn"); }
     void SetGameMode(int mode) override { calls.push_back("mode " + std::to_string(mode)); }
     void OnNewGame() override { calls.push_back("new game"); }
     void OnComputerPlaysWhite() override { calls.push_back("computer plays White"); }
@@ -90,7 +91,7 @@ struct RecordingBoardViews : BoardViewFactory {
         made->log = log;
         if (!made->Create(frame, plat::Rect::FromSize(origin.x + 148, origin.y + 11, 504, 528), 100, "board"))
             return nullptr;
-        made->SetDocument(&document);
+        made->SetDocument(&document.Commands());
         return made;
     }
 };

@@ -4,15 +4,17 @@
 #include "app/frame_document.h"
 #include "app/options.h"
 
-class IdleDocument : public FrameDocument {
+class IdleDocument : public FrameDocument, public plat::CommandTarget, public GameCommands {
 public:
+    plat::CommandTarget& Commands() override { return *this; }
+    GameCommands& Game() override { return *this; }
     // Creates the options from key (they save themselves when the document goes).
     explicit IdleDocument(CRegistryKey* key);
     ~IdleDocument() override;
 
     const Board& GetBoard() const override { return m_board; }
     Board& GetBoard() { return m_board; }
-    bool PassBusyGuard(int) override { return false; }
+    bool PassGuard(int) override { return false; }
     bool RefuseInNetworkGame() override { return false; }
     void Disconnect() override {}
     void OnLoadBoard() override {}
@@ -21,8 +23,7 @@ public:
     int OnForward() override { return 0; }
     void OnGiveHint() override {}
     void OnRotateBoard() override {}
-    void StartEngineIfItsTurn() override {}
-    void SetHumanToMove(bool) override {}
+    void ResumeTurn() override {}
     void SetGameMode(int) override {}
     void OnNewGame() override {}
     void OnComputerPlaysWhite() override {}

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <thread>
 
@@ -13,6 +16,8 @@
 #include "app/game_document.h"
 #include "app/log_view.h"
 #include "app/options.h"
+#include "engine/notation.h"
+#include "platform/gfx/canvas.h"
 #include "platform/res/program_module.h"
 #include "platform/wnd/desktop.h"
 #include "platform/wnd/headless_backend.h"
@@ -68,6 +73,36 @@ protected:
         std::ofstream(folder / relative) << "#!/bin/sh\nexit 0\n";
         if (executable) fs::permissions(folder / relative, fs::perms::owner_all);
     }
+    // KORV_SHOT_DIR=folder keeps a picture of the desktop under name, to look at.
+    void Shot(const std::string& name) {
+        if (const char* dir = std::getenv("KORV_SHOT_DIR"))
+            desktop.SaveScreenshot(std::string(dir) + "/" + name + ".png");
+    }
+    // Picks up the piece on from, drags it to to and lets go there.
+    void DragOnBoard(const Display& display, Square from, Square to) {
+        const plat::Point a = display.ToDesktop(display.SquareToScreen(from));
+        const plat::Point b = display.ToDesktop(display.SquareToScreen(to));
+        auto press = plat::InputEvent::Mouse(plat::EventType::MouseDown, a);
+        press.buttons = plat::kButtonLeft;
+        auto drag = plat::InputEvent::Mouse(plat::EventType::MouseMove, b);
+        drag.buttons = plat::kButtonLeft;
+        desktop.InjectInput(press);
+        desktop.InjectInput(drag);
+        desktop.InjectInput(plat::InputEvent::Mouse(plat::EventType::MouseUp, b));
+    }
+    // The board view's part of the main window's own picture, under any dialog.
+    static plat::Surface BoardPixels(CMainFrame& frame, const Display& display) {
+        const plat::Rect r = display.RectInTopLevel();
+        plat::Surface out(r.Width(), r.Height());
+        plat::Canvas(out).BitBlt(0, 0, r.Width(), r.Height(), frame.TopSurface(), r.left, r.top);
+        return out;
+    }
+    static int DifferentPixels(const plat::Surface& a, const plat::Surface& b) {
+        int n = 0;
+        for (int y = 0; y < std::min(a.Height(), b.Height()); ++y)
+            for (int x = 0; x < std::min(a.Width(), b.Width()); ++x) n += a.At(x, y) != b.At(x, y);
+        return n;
+    }
     FrameServices Services() {
         FrameServices s;
         s.baseFolder = folder.string();
@@ -104,7 +139,10 @@ TEST_F(MainFrameTest, BuildsTheWholeMainScreenFromTheShippedScript) {
     EXPECT_EQ(frame.BoardView()->ViewWindow().GetRect().left, 112 + 148);
     ASSERT_NE(g_pClock, nullptr);
     ASSERT_NE(g_pLogView, nullptr);
-    EXPECT_EQ(frame.BoardView()->ViewWindow().Document(), &document.BoardSide());
+    // The board view's commands go straight to the document's command table, as the frame's do.
+    plat::CommandTarget* const commands = &document.GetChess();
+    EXPECT_EQ(frame.BoardView()->ViewWindow().Document(), commands);
+    EXPECT_EQ(frame.Document(), commands);
     EXPECT_EQ(frame.FiguresView()->GetRect(), (plat::Rect{112 + 52, 84 + 548, 112 + 774, 84 + 570}));
     ASSERT_NE(frame.PlayerView(), nullptr);
     EXPECT_EQ(frame.PlayerView()->Id(), CMainFrame::kPlayerViewId);
@@ -153,15 +191,7 @@ TEST_F(MainFrameTest, AMoveDraggedOnTheBoardIsAnsweredAndLogged) {
     g_pOptions->SetPreferences(flags);
 
     Display& display = static_cast<DisplayBoardView*>(frame.BoardView())->GetDisplay();
-    const plat::Point e2 = display.ToDesktop(display.SquareToScreen(Square(52)));
-    const plat::Point e4 = display.ToDesktop(display.SquareToScreen(Square(36)));
-    auto press = plat::InputEvent::Mouse(plat::EventType::MouseDown, e2);
-    press.buttons = plat::kButtonLeft;
-    auto drag = plat::InputEvent::Mouse(plat::EventType::MouseMove, e4);
-    drag.buttons = plat::kButtonLeft;
-    desktop.InjectInput(press);
-    desktop.InjectInput(drag);
-    desktop.InjectInput(plat::InputEvent::Mouse(plat::EventType::MouseUp, e4));
+    DragOnBoard(display, Square(52), Square(36));  // e2-e4
     for (int i = 0; i < 50 && g_pLogView->GetTotal() < 2; ++i) {
         time.Advance(100);
         desktop.RunPending();
@@ -185,6 +215,131 @@ TEST_F(MainFrameTest, AMoveDraggedOnTheBoardIsAnsweredAndLogged) {
     EXPECT_TRUE(document.GetChess().IsHumanToMove());
 }
 
+// While the promotion dialog asks for the piece, the board behind it shows the pawn on the
+// square it promotes on and nothing of the piece it takes: what the board shows with that pawn
+// set there by hand.
+TEST_F(MainFrameTest, ThePromotionDialogShowsThePawnOnItsNewSquare) {
+    GameDocument document(desktop, nullptr, nullptr, {}, 1);
+    DisplayFactory boards(nullptr, plat::SkinFolder());
+    CMainFrame frame(document, boards, Services());
+    ASSERT_TRUE(frame.Create(desktop));
+    Chess& chess = document.GetChess();
+    Display& display = static_cast<DisplayBoardView*>(frame.BoardView())->GetDisplay();
+    auto boardPixels = [&] { return BoardPixels(frame, display); };
+    for (bool flat : {true, false}) {
+        SCOPED_TRACE(flat ? "2D" : "3D");
+        if (display.Is2D() != flat) display.ToggleView();
+        Board start;
+        ASSERT_TRUE(SetFen(start, "3r3k/4P3/8/8/8/8/8/4K3 w - - 0 1"));
+        ASSERT_TRUE(chess.TakeOverSetUpPosition(start));
+        chess.SetGameMode(MODE_TWO_PLAYERS);
+        desktop.RunPending();
+
+        plat::Surface asked;
+        backend.Script([&] {
+            ASSERT_NE(desktop.ModalWindow(), nullptr);
+            asked = boardPixels();
+            Shot(std::string("promotion-asked-") + (flat ? "2D" : "3D"));
+            desktop.InjectInput(plat::InputEvent::Key(plat::EventType::KeyDown, plat::key::Escape));
+        });
+        DragOnBoard(display, ParseSquare("e7"), ParseSquare("d8"));
+        desktop.RunPending();
+        EXPECT_EQ(backend.ScriptLeft(), 0u);
+        ASSERT_EQ(chess.GetBoard().At(ParseSquare("d8")), Piece::Make(QUEEN, WHITE));
+        Shot(std::string("promotion-made-") + (flat ? "2D" : "3D"));
+
+        Board& board = chess.GetBoard();
+        board.At(ParseSquare("d8")) = Piece::Make(PAWN, WHITE);
+        display.RedrawNow();
+        const plat::Surface expected = boardPixels();
+        ASSERT_EQ(asked.Width(), expected.Width());
+        EXPECT_EQ(DifferentPixels(asked, expected), 0);
+    }
+}
+
+// A message shown while the chat window stands over the perspective board is read in full: the
+// box stands clear of the window, inside the face, and still fades out by itself.
+TEST_F(MainFrameTest, AMessageStandsClearOfTheChatWindow) {
+    GameDocument document(desktop, nullptr, nullptr, {}, 1);
+    DisplayFactory boards(nullptr, plat::SkinFolder());
+    CMainFrame frame(document, boards, Services());
+    ASSERT_TRUE(frame.Create(desktop));
+    // The chat window's place and size over the face.
+    plat::Window chat;
+    const plat::Rect chatRect =
+        plat::Rect::FromSize(frame.FaceOrigin().x + 148, frame.FaceOrigin().y + 11, 512, 194);
+    ASSERT_TRUE(chat.Create(desktop, chatRect));
+    desktop.RunPending();
+
+    plat::Rect shown;
+    backend.Script([&] {
+        ASSERT_NE(desktop.ModalWindow(), nullptr);
+        shown = desktop.ModalWindow()->GetRect();
+        desktop.PaintAndPresent();
+        Shot("message-beside-chat");
+    });
+    frame.ShowMessage("Ваш оппонент сдался");
+    EXPECT_EQ(desktop.ModalWindow(), nullptr);
+    ASSERT_FALSE(shown.IsEmpty());
+    EXPECT_TRUE(shown.Intersect(chatRect).IsEmpty());
+    EXPECT_EQ(shown.Intersect(frame.FaceRect()), shown);
+    chat.Destroy();
+
+    // With nothing beside the game the box keeps its own place.
+    backend.Script([&] { shown = desktop.ModalWindow()->GetRect(); });
+    frame.ShowMessage("Шах!");
+    EXPECT_EQ(shown.left, frame.FaceOrigin().x + 236);
+    EXPECT_EQ(shown.top, frame.FaceOrigin().y + 178);
+}
+
+// The engine's mating move is on the board, drawn, before "Шах и Мат!" opens over it, with the
+// engine's move shown first or not, as the options ask: a back-rank mate in the perspective view
+// (the program's first look) and the flat one.
+TEST_F(MainFrameTest, TheEnginesMateIsDrawnBeforeItIsAnnounced) {
+    struct AnnouncingFrame : CMainFrame {
+        using CMainFrame::CMainFrame;
+        std::function<void(const char*)> seen;
+        void ShowMessage(const char* text) override {
+            if (seen) seen(text);
+            CMainFrame::ShowMessage(text);
+        }
+    };
+    GameDocument document(desktop, nullptr, nullptr, {}, 1);
+    DisplayFactory boards(nullptr, plat::SkinFolder());
+    AnnouncingFrame frame(document, boards, Services());
+    ASSERT_TRUE(frame.Create(desktop));
+    Chess& chess = document.GetChess();
+    Display& display = static_cast<DisplayBoardView*>(frame.BoardView())->GetDisplay();
+    for (bool flat : {false, true}) {
+        SCOPED_TRACE(flat ? "2D" : "3D");
+        if (display.Is2D() != flat) display.ToggleView();
+        // The engine's move shown first waits a second of the wall clock: once is enough.
+        OptionFlags flags = g_pOptions->GetPreferences();
+        flags.thinkWhenIdle = 0;
+        flags.showCompMove = flat ? 0 : 1;
+        g_pOptions->SetPreferences(flags);
+        Board start;
+        ASSERT_TRUE(SetFen(start, "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1"));
+        ASSERT_TRUE(chess.TakeOverSetUpPosition(start));
+        std::vector<std::string> messages;
+        plat::Surface announced;
+        frame.seen = [&](const char* text) {
+            messages.push_back(text);
+            announced = BoardPixels(frame, display);
+        };
+        display.PostCommand(ID_COMPUTER_PLAYS_WHITE);
+        for (int i = 0; i < 50 && messages.empty(); ++i) {
+            time.Advance(100);
+            desktop.RunPending();
+        }
+        ASSERT_EQ(messages, std::vector<std::string>{"Шах и Мат!"});
+        ASSERT_EQ(chess.GetBoard().At(ParseSquare("a8")), Piece::Make(ROOK, WHITE));
+        display.RedrawNow();
+        EXPECT_EQ(DifferentPixels(announced, BoardPixels(frame, display)), 0);
+        frame.seen = nullptr;
+    }
+}
+
 TEST_F(MainFrameTest, AViewThatCannotBeMadeFailsTheFrame) {
     std::string script = ShippedScript();
     struct Case {
@@ -193,7 +348,7 @@ TEST_F(MainFrameTest, AViewThatCannotBeMadeFailsTheFrame) {
     } cases[] = {
         {"no blink line", "blink anim", "", "lacks views"},
         {"a missing animation", "blink anim", "blink nosuch", "cannot make blink (line 29)"},
-        {"a malformed clock", "clock 70 12 150 28 675 12 755 28 digits", "clock 70 12",
+        {"a malformed clock", "clock 62 12 140 28 675 12 755 28 digits", "clock 62 12",
          "cannot make clock (line 27)"},
     };
     for (const Case& c : cases) {
@@ -293,7 +448,7 @@ TEST_F(FrameCommandsTest, ATerminateRequestCancelsAnOpenDialogFirst) {
 }
 
 TEST_F(FrameCommandsTest, ButtonCommandsPassTheDocumentBeforeTheFrame) {
-    document.takes = {CMainFrame::ID_EXIT, 2051};
+    document.takes = {CMainFrame::ID_EXIT, ID_PREFERENCES};
     Click(CMainFrame::ID_EXIT);
     Click(CMainFrame::ID_PREFERENCES);
     EXPECT_EQ(document.calls, (std::vector<std::string>{"command 2000", "command 2051"}));
@@ -302,7 +457,7 @@ TEST_F(FrameCommandsTest, ButtonCommandsPassTheDocumentBeforeTheFrame) {
 
     // Keys of the accelerator table become commands; Enter's reaches nobody.
     document.calls.clear();
-    document.takes = {1032, 1051, 40001};
+    document.takes = {ID_GIVE_HINT, ID_RESIGN, MainWindow::ID_ENTER_KEY};
     desktop.InjectInput(plat::InputEvent::Key(plat::EventType::KeyDown, plat::key::Backspace, 0, "\b"));
     desktop.InjectInput(plat::InputEvent::Key(plat::EventType::KeyDown, 'R', plat::kModCtrl, "\x12"));
     desktop.InjectInput(plat::InputEvent::Key(plat::EventType::KeyDown, plat::key::Return, 0, "\r"));
@@ -361,8 +516,7 @@ TEST_F(FrameCommandsTest, GameCommandsRunTheirStepsOnce) {
          false,
          false,
          {},
-         {"guard 2010", "human to move", "mode 0", "turned", "new game", "update views",
-          "computer plays White"}},
+         {"guard 2010", "mode 0", "turned", "new game", "update views", "computer plays White"}},
         {"new game as White",
          CMainFrame::ID_NEW_GAME,
          CMainFrame::NEW_WHITE,
@@ -424,9 +578,7 @@ TEST_F(MainFrameTest, TheShippedNewGameDialogStartsTheChosenGame) {
         const char* button;
         V expected;
     } cases[] = {
-        {"BLACK",
-         {"guard 2010", "human to move", "mode 0", "turned", "new game", "update views",
-          "computer plays White"}},
+        {"BLACK", {"guard 2010", "mode 0", "turned", "new game", "update views", "computer plays White"}},
         {"WHITE", {"guard 2010", "mode 0", "not turned", "new game", "update views"}},
         {"2PLAYER", {"guard 2010", "mode 1", "new game", "update views"}},
         {"NEWNETWORK", {"guard 2010", "mode 2", "connect"}},
@@ -478,15 +630,38 @@ TEST_F(FrameCommandsTest, HelpAndServerSayWhenTheyAreMissing) {
     frame->messages.clear();
     Touch("help/help.html");
     Touch("face.avi");
-    Touch("korvendal-server", true);
+    // A server that runs on (past the moment the frame gives it to settle), and one that gives up.
+    const auto server = [&](const char* body) {
+        std::ofstream(folder / "korvendal-server") << "#!/bin/sh\n" << body << "\n";
+        fs::permissions(folder / "korvendal-server", fs::perms::owner_all);
+    };
+    server("exec sleep 3");
     frame->PlayClip("rules.avi");  // the help page opens instead
     frame->PlayClip("face.avi");
     frame->OnServer();
-    EXPECT_TRUE(frame->messages.empty());
+    server("echo 'cannot listen' >&2; exit 1");
+    frame->OnServer();
+    // A started server is announced, and so is one that stopped at once; an opened page and a
+    // clip speak for themselves.
+    EXPECT_EQ(frame->messages, (std::vector<std::string>{"Сервер запущен", "Сервер сразу остановился"}));
     EXPECT_EQ(clips, (std::vector<std::string>{"face.avi"}));
     // The started programs end before their folder goes.
     for (int i = 0; i < 500 && launcher.Reap() > 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+// The help page is there but nothing can open it: the user is told that, not that the page is
+// missing, and not only on stderr.
+TEST_F(FrameCommandsTest, HelpSaysWhenThereIsNothingToOpenItWith) {
+    plat::Launcher launcher("korvendal-test-no-such-opener");
+    FrameServices services = Services();
+    services.launcher = &launcher;
+    Build(std::move(services));
+    Touch("help/help.html");
+    frame->PlayClip("rules.avi");
+    frame->PlayClip("creds.avi");
+    EXPECT_EQ(frame->messages, (std::vector<std::string>{"Справку открыть нечем: нет xdg-open",
+                                                         "Справку открыть нечем: нет xdg-open"}));
 }
 
 TEST_F(FrameCommandsTest, MusicFollowsEachTrackWithAnother) {
@@ -531,10 +706,9 @@ TEST_F(FrameCommandsTest, CapturedPiecesLineUpFromTheStripEnds) {
     EXPECT_EQ(icons[0].piece, Piece::Make(PAWN, BLACK));
     EXPECT_EQ(icons[0].cell, plat::Rect::FromSize(b.left, 0, s, s));
 
-    // A White pawn promoted to a second queen: the pawn shows at the right end of strip A, the
-    // surplus queen nothing; a lost knight follows the pawn leftwards.
-    document.board.At(Square(48)) = Piece::Make(QUEEN, WHITE);  // a2
-    document.board.At(Square(62)).Clear();                      // g1
+    // Two lost White pieces, a pawn and a knight: from the right end of strip A leftwards.
+    document.board.At(Square(48)).Clear();  // a2
+    document.board.At(Square(62)).Clear();  // g1
     document.board.Rebuild();
     const auto more = figs.Icons(document.board);
     ASSERT_EQ(more.size(), 3u);
@@ -546,6 +720,37 @@ TEST_F(FrameCommandsTest, CapturedPiecesLineUpFromTheStripEnds) {
     // Painting draws them through the board view's pictures.
     figs.RedrawNow();
     EXPECT_EQ(boards.made->drawn.size(), 3u);
+}
+
+// A pawn that promoted was not taken: the strips show only what the other side captured.
+TEST_F(FrameCommandsTest, APromotedPawnIsNotShownAsCaptured) {
+    const struct {
+        const char* name;
+        const char* fen;
+        std::vector<Piece> shown;
+    } cases[] = {
+        {"a second queen, nothing taken",
+         "rnbqkbnr/pppppppp/8/8/8/8/1PPPPPPP/RNBQKBQR w KQkq - 0 1",
+         {Piece::Make(KNIGHT, WHITE)}},
+        {"a third knight from a pawn", "rnbqkbnr/pppppppp/8/8/8/2N5/1PPPPPPP/RNBQKBNR w KQkq - 0 1", {}},
+        {"a pawn taken",
+         "rnbqkbnr/pppppppp/8/8/8/8/1PPPPPPP/RNBQKBNR w KQkq - 0 1",
+         {Piece::Make(PAWN, WHITE)}},
+        {"an underpromotion that took a rook",
+         "N3kbnr/pppppppp/8/8/8/8/1PPPPPPP/RNBQKBNR b KQk - 0 1",
+         {Piece::Make(KNIGHT, BLACK), Piece::Make(BISHOP, BLACK), Piece::Make(ROOK, BLACK),
+          Piece::Make(QUEEN, BLACK)}},
+        {"Black's two queens, a pawn of White's taken",
+         "rnbqkbnr/1ppppppp/8/8/8/8/1PPPPPPP/RNBQKBNq w Qkq - 0 1",
+         {Piece::Make(PAWN, WHITE), Piece::Make(ROOK, WHITE)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(SetFen(document.board, c.fen));
+        std::vector<Piece> shown;
+        for (const auto& icon : frame->FiguresView()->Icons(document.board)) shown.push_back(icon.piece);
+        EXPECT_EQ(shown, c.shown);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/net_records.h"
+#include "engine/movegen.h"
 #include "engine/notation.h"
 #include "net/net_dialog.h"
 #include "network_fixture.h"
@@ -178,10 +179,13 @@ TEST_F(NetDispatchTest, LocalMovesGoToTheOpponentAndWaitForTheAnswer) {
     bytes[12] = 9;
     EXPECT_EQ(sent[0].data, bytes);
 
-    // A move while the opponent is to move is not taken.
+    // A move while the opponent is to move is not taken: not one of ours, nor a legal one of
+    // the opponent's that reached the document from the queue.
     const std::string before = GetFen(doc->GetBoard());
     LocalMove("d2", "d4");
+    LocalMove("e7", "e5");
     EXPECT_EQ(GetFen(doc->GetBoard()), before);
+    EXPECT_EQ(doc->GetLog().GetCursor(), 1);
     ExpectNothingSent();
 }
 
@@ -243,6 +247,173 @@ TEST_F(NetDispatchTest, MateAndStalemateEndTheGameWithEachSidesOwnResult) {
         const auto bytes = RatingDelta::Encode(c.delta);
         EXPECT_EQ(report[0].data, std::vector<uint8_t>(bytes.begin(), bytes.end()));
     }
+}
+
+// Every end of a game, either side's doing: the clocks, the blinking view and the turn stop,
+// the opponent is forgotten, and one result goes to the server, the one the server settles on
+// (a draw other than stalemate changes nothing).
+struct StopCase {
+    const char* what;
+    bool white;
+    const char* fen;  // null: the start position
+    // "L" our step, "R" the opponent's: a move in coordinates, or "resign".
+    std::vector<const char*> steps;
+    int delta;
+    const char* shown;  // what the end shows, or null for nothing
+};
+
+const StopCase kStopCases[] = {
+    {"we resign while the opponent thinks", true, nullptr, {"Le2e4", "Lresign"}, -2, nullptr},
+    {"we resign on our own move", false, nullptr, {"Re2e4", "Lresign"}, -2, nullptr},
+    {"the opponent resigns", true, nullptr, {"Le2e4", "Rresign"}, 2, "Ваш оппонент сдался"},
+    {"our capture leaves too little material",
+     true,
+     "4k3/8/8/8/8/8/3p4/4K3 w - - 0 1",
+     {"Le1d2"},
+     0,
+     "Ничья!"},
+    {"the opponent's capture leaves too little material",
+     false,
+     "4k3/8/8/8/8/8/3p4/4K3 w - - 0 1",
+     {"Re1d2"},
+     0,
+     "Ничья!"},
+    // A position's third time, made by our move and by the opponent's.
+    {"the knights go out and back",
+     true,
+     nullptr,
+     {"Lg1f3", "Rg8f6", "Lf3g1", "Rf6g8", "Lg1f3", "Rg8f6", "Lf3g1", "Rf6g8", "Lg1f3"},
+     0,
+     "Ничья!"},
+    {"the opponent's knight repeats the position",
+     false,
+     nullptr,
+     {"Rg1f3", "Lg8f6", "Rf3g1", "Lf6g8", "Rg1f3", "Lg8f6", "Rf3g1", "Lf6g8", "Rg1f3"},
+     0,
+     "Ничья!"},
+};
+
+TEST_F(NetDispatchTest, EveryEndStopsTheClocksTheBlinkAndTheTurn) {
+    int rating = 0;
+    for (const StopCase& c : kStopCases) {
+        SCOPED_TRACE(c.what);
+        StartGame(c.white, c.fen);
+        int sent = 0;
+        for (const char* step : c.steps) {
+            SCOPED_TRACE(step);
+            ASSERT_FALSE(doc->IsGameOver());
+            doc.Wait(3);
+            const bool ours = step[0] == 'L';
+            const std::string what = step + 1;
+            if (what == "resign") {
+                if (ours) {
+                    doc->OnCommand({ID_RESIGN});
+                    ++sent;
+                } else {
+                    Deliver(Wire(MSG_RESIGN, "bob", "me"));
+                }
+                continue;
+            }
+            const std::string from = what.substr(0, 2), to = what.substr(2, 2);
+            if (ours) {
+                LocalMove(from.c_str(), to.c_str());
+                ++sent;
+            } else {
+                const auto record = Record(from.c_str(), to.c_str());
+                Deliver(Wire(MSG_MOVE, "bob", "me", record.data(), 16));
+            }
+        }
+        EXPECT_TRUE(doc->IsGameOver());
+        rating += c.delta;
+        EXPECT_EQ(doc.Rating(), rating);
+        const auto messages = Sent(sent + 1);
+        ASSERT_EQ(messages.size(), std::size_t(sent + 1));
+        ExpectNothingSent();
+        EXPECT_EQ(messages.back().type, MSG_RATING);
+        const auto bytes = RatingDelta::Encode(c.delta);
+        EXPECT_EQ(messages.back().data, std::vector<uint8_t>(bytes.begin(), bytes.end()));
+        if (c.shown)
+            EXPECT_NE(std::find(doc.frame.messages.begin(), doc.frame.messages.end(), c.shown),
+                      doc.frame.messages.end());
+        else
+            EXPECT_TRUE(doc.frame.messages.empty());
+        EXPECT_EQ(doc->GetOpponent(), "");
+        EXPECT_FALSE(doc->IsHumanToMove());
+        EXPECT_FALSE(doc.frame.blink);
+        // Nobody is to move: the user is shown, not the opponent who has gone.
+        EXPECT_EQ(doc.frame.indicator, std::make_pair(c.white ? int(WHITE) : int(BLACK), int(PLAYER_LOCAL)));
+        // Both times stand still.
+        EXPECT_FALSE(doc.clock.IsRunning());
+        const int64_t white = doc.clock.Shown(WHITE), black = doc.clock.Shown(BLACK);
+        doc.Wait(10);
+        EXPECT_EQ(doc.clock.Shown(WHITE), white);
+        EXPECT_EQ(doc.clock.Shown(BLACK), black);
+        // Neither side's pieces move any more.
+        const std::string fen = GetFen(doc->GetBoard());
+        const Board& board = doc->GetBoard();
+        MoveList list;
+        MoveGenerator(&board).Generate(list);
+        if (list.size() > 0) {
+            doc->SetMove(UndoMove(board, list[0]));
+            doc->OnHumanMove();
+        }
+        EXPECT_EQ(GetFen(doc->GetBoard()), fen);
+        ExpectNothingSent();
+    }
+}
+
+// Each client keeps only its own player's time: a fallen flag is that player's loss, given up
+// on the wire as a resignation, which the opponent and the server both record as such. The
+// opponent's time only counts up here, so no client ever judges the other's flag.
+TEST_F(NetDispatchTest, OurFlagFallGivesTheGameUpAndTheOpponentsTimeNeverFallsHere) {
+    doc.SetLimit(LIMIT_GAME, 0, 1);
+    int rating = 0;
+    for (const bool white : {true, false}) {
+        SCOPED_TRACE(white ? "White" : "Black");
+        StartGame(white);
+        const int own = white ? WHITE : BLACK, remote = white ? BLACK : WHITE;
+        EXPECT_TRUE(doc.clock.CountsDown(own));
+        EXPECT_FALSE(doc.clock.CountsDown(remote));
+        EXPECT_EQ(doc.clock.Shown(own), 60);
+        if (!white) {
+            // The opponent thinks for two minutes: its time counts up and ends nothing.
+            doc.Wait(120);
+            EXPECT_EQ(doc.clock.Shown(remote), 120);
+            EXPECT_FALSE(doc->IsGameOver());
+            const auto record = Record("e2", "e4");
+            Deliver(Wire(MSG_MOVE, "bob", "me", record.data(), 16));
+        }
+        doc.Wait(59);
+        EXPECT_EQ(doc.clock.Shown(own), 1);
+        EXPECT_FALSE(doc->IsGameOver());
+        ExpectNothingSent();
+        doc.Wait(1);
+        EXPECT_TRUE(doc->IsGameOver());
+        EXPECT_EQ(doc.frame.messages.back(), white ? "White loses on time!" : "Black loses on time!");
+        auto sent = Sent(2);
+        ASSERT_EQ(sent.size(), 2u);
+        EXPECT_EQ(sent[0], Wire(MSG_RESIGN, "me", "bob"));
+        EXPECT_EQ(sent[1].type, MSG_RATING);
+        rating -= 2;
+        EXPECT_EQ(doc.Rating(), rating);
+        EXPECT_EQ(doc->GetOpponent(), "");
+        EXPECT_FALSE(doc.frame.blink);
+        EXPECT_FALSE(doc.clock.IsRunning());
+    }
+}
+
+// Online a hint is refused whichever way it is asked for, the keys included.
+TEST_F(NetDispatchTest, HintKeysAreRefusedOnline) {
+    StartGame(true);
+    ASSERT_TRUE(doc->IsHumanToMove());
+    doc->OnCommand({ID_GIVE_HINT});
+    EXPECT_EQ(doc.frame.messages, std::vector<std::string>{"Недоступно в сетевой игре"});
+    EXPECT_FALSE(doc->HasHint());
+    doc->OnCommand({ID_ANOTHER_HINT});
+    doc->OnCommand({ID_ACCEPT_HINT});
+    EXPECT_FALSE(doc->HasHint());
+    EXPECT_EQ(doc->GetLog().GetCursor(), 0);
+    ExpectNothingSent();
 }
 
 // ---- resignation, reminders, chat, the players list ---------------------------------------
@@ -307,6 +478,17 @@ TEST_F(NetDispatchTest, RemindersChatInfoAndServerNotices) {
               doc.frame.chat.info.end());
     Deliver(Wire(MSG_SERVER_RESPOND, "", "me"));
     EXPECT_EQ(doc.frame.boxes, std::vector<std::string>{"Server respond"});
+    // A burst while the box is open (its loop takes them) shows no second box.
+    doc.frame.onMessageBox = [this] {
+        doc.frame.onMessageBox = nullptr;
+        for (int i = 0; i < 20; ++i) peer.SendMessage(Wire(MSG_SERVER_RESPOND, "", "me"));
+        peer.SendMessage(TextWire(MSG_CHAT, "bob", "me", "still here"));
+        EXPECT_TRUE(
+            PumpUntil([this] { doc.Service(); }, [this] { return doc.frame.chat.lines.size() == 4; }));
+    };
+    Deliver(Wire(MSG_SERVER_RESPOND, "", "me"));
+    EXPECT_EQ(doc.frame.boxes, std::vector<std::string>(2, "Server respond"));
+    EXPECT_EQ(doc.frame.chat.lines.back(), "bob:still here");
     // Types the document has no use for change nothing.
     for (int type : {int(MSG_ACCEPT), int(MSG_DECLINE), int(MSG_WITHDRAW), int(MSG_WRONG_NAME), 11, 12, 99})
         Deliver(Wire(type, "bob", "me"));
@@ -349,7 +531,7 @@ TEST_F(NetDispatchTest, AnOfferIsRunFromTheBoardViewAndItsAnswerStartsTheGame) {
                                   std::vector<std::string>& players) {
         EXPECT_EQ(socket.get(), doc->GetSocket());
         players = {"carol(1)0"};
-        return 1011;
+        return IDNET_ACCEPTED;
     };
     doc->AcceptGameOffer();
     EXPECT_EQ(doc.frame.dialogs.back(), "new offer from carol to me");
@@ -381,8 +563,8 @@ TEST_F(NetDispatchTest, OurOfferGivesWhiteOrBlackOrNothing) {
         bool white, started;
     };
     const Case cases[] = {
-        {1012, "bob", "bob", true, true},
-        {1011, "carol", "carol", false, true},
+        {IDNET_AGREED, "bob", "bob", true, true},
+        {IDNET_ACCEPTED, "carol", "carol", false, true},
         {2, "bob", "", false, false},
     };
     for (const Case& c : cases) {
@@ -467,16 +649,19 @@ TEST_F(NetDispatchTest, PrivateMessagesGoToTheNamedPlayerOrTheOpponent) {
         text = "привет";
         return int(ID_SEND_MESSAGE);
     };
-    doc->OnCommand({ID_PRIVATE_MESSAGE});  // no opponent: to ""
+    // No opponent: nobody to write to, and nothing goes to everyone instead.
+    doc->OnCommand({ID_PRIVATE_MESSAGE});
+    EXPECT_EQ(doc.frame.messages, std::vector<std::string>{"No opponent"});
+    EXPECT_TRUE(doc.frame.dialogs.empty());
+    ExpectNothingSent();
     doc->SendPrivateMessage("carol");
     StartGame(true);
     doc->OnCommand({ID_PRIVATE_MESSAGE});
-    auto sent = Sent(3);
-    ASSERT_EQ(sent.size(), 3u);
-    EXPECT_EQ(sent[0], TextWire(MSG_CHAT, "me", "", "привет"));
-    EXPECT_EQ(sent[1], TextWire(MSG_CHAT, "me", "carol", "привет"));
-    EXPECT_EQ(sent[2], TextWire(MSG_CHAT, "me", "bob", "привет"));
-    EXPECT_EQ(sent[2].count, 7);  // six letters in the code page and the terminator
+    auto sent = Sent(2);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], TextWire(MSG_CHAT, "me", "carol", "привет"));
+    EXPECT_EQ(sent[1], TextWire(MSG_CHAT, "me", "bob", "привет"));
+    EXPECT_EQ(sent[1].count, 7);  // six letters in the code page and the terminator
 
     doc.frame.onSendMessage = [](NetSocketHolder&, std::string& text) {
         text = "never";

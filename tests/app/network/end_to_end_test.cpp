@@ -158,9 +158,11 @@ protected:
     // offerer offers the other a game through the dialogs; the offerer plays White.
     void PlayGame(NetDocument& offerer, NetDocument& other) {
         {
+            // The name first: the other's globals must not be the ones the offer runs with.
+            const std::string name = other.chess->GetNetName();
             Scope scope(offerer);
             KeepTurning();
-            offerer->OfferGame(other->GetNetName());
+            offerer.chess->OfferGame(name);
         }
         ASSERT_EQ(offerer->GetOpponent(), other->GetNetName());
         ASSERT_EQ(other->GetOpponent(), offerer->GetNetName());
@@ -236,6 +238,63 @@ TEST_F(NetEndToEndTest, OfferAcceptPlayMateResignAndRatings) {
     // The server kept the same score and tells everyone.
     EXPECT_TRUE(ListShows(alice, "bob(4)1"));
     EXPECT_TRUE(ListShows(bob, "alice(-4)1"));
+}
+
+// The server's word on how the last game ended.
+bool ServerLogged(const server_test::ServerHarness& server, const std::string& line) {
+    const std::vector<std::string> lines = server.LogLines();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// The ends that no move carries to the server: each client and the server come to one result.
+TEST_F(NetEndToEndTest, AFlagFallAndARepetitionEndTheGameAlikeEverywhere) {
+    // alice plays a game in one minute, bob has no time limit at all.
+    alice.SetLimit(LIMIT_GAME, 0, 1);
+    ASSERT_NO_FATAL_FAILURE(PlayGame(alice, bob));
+    Play(alice, bob, "e2", "e4");
+    Play(bob, alice, "e7", "e5");
+    {
+        Scope scope(alice);
+        alice.Wait(60);
+    }
+    EXPECT_EQ(alice.frame.messages.back(), "White loses on time!");
+    ASSERT_TRUE(TurnUntil([&] { return bob.Rating() == 2; }));
+    EXPECT_EQ(alice.Rating(), -2);
+    EXPECT_TRUE(TurnUntil([&] { return ServerLogged(server, "game over (resign): alice -2, bob 2"); }));
+    for (NetDocument* doc : {&alice, &bob}) {
+        SCOPED_TRACE(doc->chess->GetNetName());
+        Scope scope(*doc);
+        EXPECT_TRUE(doc->chess->IsGameOver());
+        EXPECT_EQ(doc->chess->GetOpponent(), "");
+        EXPECT_FALSE(doc->clock.IsRunning());
+        EXPECT_FALSE(doc->frame.blink);
+    }
+    EXPECT_TRUE(ListShows(alice, "bob(2)1"));
+    EXPECT_TRUE(ListShows(bob, "alice(-2)1"));
+
+    // Knights out and back: the position after 1. Nf3 comes up a third time with White's ninth
+    // move. Nobody's rating changes, here or on the server.
+    ASSERT_NO_FATAL_FAILURE(PlayGame(bob, alice));
+    for (int round = 0; round < 2; ++round) {
+        Play(bob, alice, "g1", "f3");
+        Play(alice, bob, "g8", "f6");
+        Play(bob, alice, "f3", "g1");
+        Play(alice, bob, "f6", "g8");
+    }
+    Play(bob, alice, "g1", "f3");
+    EXPECT_TRUE(TurnUntil([&] { return ServerLogged(server, "game over (draw): bob 0, alice 0"); }));
+    for (NetDocument* doc : {&alice, &bob}) {
+        SCOPED_TRACE(doc->chess->GetNetName());
+        Scope scope(*doc);
+        EXPECT_TRUE(doc->chess->IsGameOver());
+        EXPECT_EQ(doc->frame.messages.back(), "Ничья!");
+        EXPECT_EQ(doc->chess->GetOpponent(), "");
+        EXPECT_FALSE(doc->clock.IsRunning());
+    }
+    EXPECT_EQ(alice.Rating(), -2);
+    EXPECT_EQ(bob.Rating(), 2);
+    // A new offer works straight away.
+    ASSERT_NO_FATAL_FAILURE(PlayGame(alice, bob));
 }
 
 // Both clients with the program's own chat windows.

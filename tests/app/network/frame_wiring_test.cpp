@@ -125,7 +125,7 @@ TEST_F(NetFrameTest, AnOfferOpensItsDialogAndStartsTheGameOnTheBoard) {
     // The server goes: offline, and the main window's commands are there again.
     peer.CloseClient();
     ASSERT_TRUE(RunUntil([&] { return !chess.GetSocket(); }));
-    EXPECT_FALSE(document.RefuseInNetworkGame());
+    EXPECT_FALSE(chess.RefuseInNetworkGame());
 }
 
 // The chat window of the real main window, and the connection it belongs to.

@@ -19,6 +19,7 @@
 #include "net/message.h"
 #include "net/net_socket.h"
 #include "skinui/registry_key.h"
+#include "tests/app/support/fake_clock.h"
 
 namespace nettest {
 
@@ -86,7 +87,11 @@ public:
         questions.emplace_back(text);
         return answer;
     }
-    void ShowMessageBox(std::string_view text, std::string_view) override { boxes.emplace_back(text); }
+    void ShowMessageBox(std::string_view text, std::string_view) override {
+        boxes.emplace_back(text);
+        // What arrives while the box is open, its loop takes.
+        if (onMessageBox) onMessageBox();
+    }
 
     int RunConnectDialog(NetSocketHolder& socket, std::vector<std::string>& players,
                          std::string& name) override {
@@ -123,12 +128,9 @@ public:
     std::function<int(const std::string&, NetSocketHolder&, std::vector<std::string>&)> onNewOffer;
     std::function<int(std::string&, NetSocketHolder&, std::vector<std::string>&)> onOffer;
     std::function<int(NetSocketHolder&, std::string&)> onSendMessage;
+    std::function<void()> onMessageBox;
     // The chat window a connection gets; null: one that records what it is given.
     std::function<std::unique_ptr<ChatWindow>()> makeChat;
-};
-
-struct SilentSeconds : SecondsClock {
-    int64_t NowSeconds() override { return 1000; }
 };
 
 class RecordingSound final : public SoundSink {
@@ -155,6 +157,9 @@ public:
         chess->SetView(&view);
         chess->SetFrame(&frame);
         chess->SetAnnouncer(&frame);
+        chess->SetClock(&clock);
+        // What the clock's window sends when a flag falls.
+        clock.onFlag = [this] { chess->OnCommand({ID_LOSS_ON_TIME}); };
         OptionFlags flags = g_pOptions->GetPreferences();
         flags.speech = 0;
         flags.beepAfterMove = 1;
@@ -190,10 +195,26 @@ public:
         if (CNetSocket* socket = chess->GetSocket()) socket->Service();
     }
     int Rating() const { return settings.GetInt("rating_" + chess->GetNetName(), 0); }
+    // Seconds pass on this document's clock, with a tick of its timer for each.
+    void Wait(int secondsToPass) {
+        Enter();
+        for (int i = 0; i < secondsToPass; ++i) {
+            ++seconds.now;
+            clock.Tick();
+        }
+    }
+    // The primary limit of this document's user (the secondary is none).
+    void SetLimit(int type, int value1, int value2) {
+        Enter();
+        g_pOptions->SetSearchLimit(SearchLimit(type, value1, value2), 0);
+        g_pOptions->SetSearchLimit(SearchLimit(LIMIT_NONE, 0, 0), 1);
+    }
 
     std::filesystem::path folder;
     CRegistryKey settings;
-    SilentSeconds seconds;
+    // Seconds move only when a test moves them (Wait).
+    apptest::ManualSeconds seconds;
+    apptest::FakeClock clock{seconds};
     RecordingSound sound;
     NetView view;
     NetFrame frame;

@@ -238,6 +238,43 @@ TEST_F(PositionSetupTest, StartEndsWithTheEditedPositionAndTheSideBox) {
     EXPECT_TRUE(main->messages.empty());
 }
 
+// The side-to-move box opens with the side to move of the position it shows, and follows every
+// whole position put on the mini board, so a position with Black to move starts with Black.
+TEST_F(PositionSetupTest, SideBoxFollowsThePositionShown) {
+    const char* kBlackToMove = "4k3/8/8/8/8/8/4P3/4K3 b - - 0 1";
+    const char* kWhiteToMove = "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1";
+    const struct {
+        const char* name;
+        const char* opened;  // the position the dialog opens on
+        const char* game;    // the game's position, for CURRGAME
+        int button;          // 0: none
+        bool black;
+    } cases[] = {
+        {"opened with Black to move", kBlackToMove, kWhiteToMove, 0, true},
+        {"opened with White to move", kWhiteToMove, kBlackToMove, 0, false},
+        {"the game's position with Black to move", kWhiteToMove, kBlackToMove, CGamePositionDlg::ID_CURRGAME,
+         true},
+        {"the game's position with White to move", kBlackToMove, kWhiteToMove, CGamePositionDlg::ID_CURRGAME,
+         false},
+        {"the start position", kBlackToMove, kBlackToMove, CGamePositionDlg::ID_INITPOS, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(SetFen(chess->GetBoard(), c.game));
+        bool boxAtOpen = false;
+        const int result = Run(FromFen(c.opened),
+                               {[&](CGamePositionDlg& d) {
+                                    boxAtOpen = d.GetCheck(CGamePositionDlg::ID_BW) == 1;
+                                    if (c.button) ClickButton(d, c.button);
+                                },
+                                [&](CGamePositionDlg& d) { ClickButton(d, CGamePositionDlg::ID_START); }},
+                               true);
+        EXPECT_EQ(result, ID_SETUP_START);
+        EXPECT_EQ(boxAtOpen, std::string(c.opened) == kBlackToMove);
+        EXPECT_EQ(blackToMove, c.black);
+    }
+}
+
 // The view's arithmetic on the script's rectangle, 272 x 276.
 TEST(SetupBoardView, RightAndBottomEdgesHitNoSquare) {
     const struct {

@@ -1,5 +1,6 @@
 // The load and save commands given while the engine searches: each stops the search and runs
 // once it has unwound, and the engine's move is still made.
+#include "app/main_window_ids.h"
 #include "controller_fixture.h"
 
 namespace {
@@ -25,7 +26,7 @@ TEST_P(SlotCommandDuringSearch, RunsAfterTheSearch) {
 
 INSTANTIATE_TEST_SUITE_P(Table, SlotCommandDuringSearch,
                          ::testing::Values(ID_LOAD_BOARD, ID_SAVE_BOARD, ID_POSITION_CENTRE,
-                                           ID_LOAD_GAME_RECORD, ID_SAVE_GAME_RECORD, ID_PROBLEMS),
+                                           ID_LOAD_GAME_RECORD, ID_SAVE_GAME_RECORD, MainWindow::ID_PROBLEMS),
                          [](const auto& info) { return std::to_string(info.param); });
 
 }  // namespace

@@ -19,13 +19,13 @@ std::string ReadFile(const std::string& path) {
 
 TEST_F(SlotsTest, SavedPositionSlotHoldsExactBytesAndLoadsBackAsFreshGame) {
     settings.WriteInt("positioncentr", 1);
-    AnswerSlot(2001, "Opening");
+    AnswerSlot(ID_FIRST_SLOT, "Opening");
     chess->OnSaveBoard();
     EXPECT_EQ(StoredSlot("board0"), std::string("Opening\n") + kStartFen + "\n");
     EXPECT_EQ(frame.dialogs, std::vector<std::string>{"saveboard"});
 
     Play({"e4", "e5", "Nf3"});
-    AnswerSlot(2001);
+    AnswerSlot(ID_FIRST_SLOT);
     chess->OnLoadBoard();
     EXPECT_EQ(GetFen(chess->GetBoard()), kStartFen);
     EXPECT_EQ(chess->GetLog().GetTotal(), 0);
@@ -38,7 +38,7 @@ TEST_F(SlotsTest, LoadingAPositionSlotTakesItsSideToMove) {
     const std::string fen = "4k3/8/8/8/8/8/4P3/4K3 b - - 0 1";
     const std::string text = "Two words\n" + fen + "\n";
     settings.WriteBinary("board3", text.data(), int(text.size()));
-    AnswerSlot(2004);
+    AnswerSlot(ID_FIRST_SLOT + 3);
     chess->OnLoadBoard();
     EXPECT_EQ(GetFen(chess->GetBoard()), fen);
     // The user takes the side to move, the engine the other.
@@ -59,7 +59,7 @@ TEST_F(SlotsTest, BadOrRefusedPositionGivesStartPositionAndMessage) {
         Play({"d4"});
         frame.messages.clear();
         settings.WriteBinary("board1", text, int(std::strlen(text)));
-        AnswerSlot(2002);
+        AnswerSlot(ID_FIRST_SLOT + 1);
         chess->OnLoadBoard();
         EXPECT_EQ(GetFen(chess->GetBoard()), kStartFen) << text;
         EXPECT_EQ(chess->GetLog().GetTotal(), 0) << text;
@@ -70,7 +70,7 @@ TEST_F(SlotsTest, BadOrRefusedPositionGivesStartPositionAndMessage) {
 TEST_F(SlotsTest, EmptySlotOrCancelChangesNothing) {
     settings.WriteInt("positioncentr", 1);
     Play({"e4", "c5"});
-    for (int result : {2005, 2, 0, 1}) {
+    for (int result : {ID_FIRST_SLOT + 4, 2, 0, 1}) {
         AnswerSlot(result);
         chess->OnLoadBoard();
         EXPECT_EQ(chess->GetLog().GetTotal(), 2) << result;
@@ -104,8 +104,8 @@ TEST_F(SlotsTest, PositionCentreFlagRoutesLoadAndSave) {
         {0, true, 2, {"gameposition"}, 0},
         {0, false, 2, {"gameposition"}, 0},
         {1, true, 2, {"loadboard"}, 1},
-        {1, true, 2008, {"loadboard", "gameposition"}, 1},
-        {1, false, 2008, {"saveboard", "gameposition"}, 1},
+        {1, true, ID_SLOT_GAME_POSITION, {"loadboard", "gameposition"}, 1},
+        {1, false, ID_SLOT_GAME_POSITION, {"saveboard", "gameposition"}, 1},
         {1, false, 1, {"saveboard"}, 1},
     };
     for (const auto& c : cases) {
@@ -159,7 +159,7 @@ TEST_F(SlotsTest, QuickLoadAndQuickSaveGoOnToTheSlots) {
         EXPECT_TRUE(SetFen(board, fen));
         return int(ID_SETUP_QUICK_SAVE);
     };
-    AnswerSlot(2006, "Endgame");
+    AnswerSlot(ID_FIRST_SLOT + 5, "Endgame");
     chess->OnPositionCentre();
     EXPECT_EQ(frame.dialogs, (std::vector<std::string>{"gameposition", "saveboard"}));
     EXPECT_EQ(StoredSlot("board5"), "Endgame\n" + fen + "\n");
@@ -208,7 +208,7 @@ TEST_F(SlotsTest, GameSlotCarriesTagsDateAndMovesAndReplays) {
           "c4",  "c6", "cxb5", "axb5", "Nc3", "Bb7", "Bg5", "b4",  "Nb1", "h6"});
     const std::string before = GetFen(chess->GetBoard());
     chess->SetEngineColour(WHITE);
-    AnswerSlot(2001, "Spanish game");
+    AnswerSlot(ID_FIRST_SLOT, "Spanish game");
     chess->OnSaveGameRecord();
     const std::string text = StoredSlot("game0");
     std::istringstream in(text);
@@ -226,7 +226,7 @@ TEST_F(SlotsTest, GameSlotCarriesTagsDateAndMovesAndReplays) {
     EXPECT_EQ(text.back(), '\n');
 
     chess->OnNewGame();
-    AnswerSlot(2001);
+    AnswerSlot(ID_FIRST_SLOT);
     chess->OnLoadGameRecord();
     EXPECT_EQ(GetFen(chess->GetBoard()), before);
     ASSERT_EQ(chess->GetLog().GetTotal(), 30);
@@ -245,7 +245,7 @@ TEST_F(SlotsTest, EngineOnBlackIsTaggedAsBlack) {
 TEST_F(SlotsTest, IllegalTokenStopsTheReplayAndKeepsTheMovesBefore) {
     const std::string text = "c\n[Event \"?\"]\n\n1. e4 e5 2. Ke3 Nc6\n";
     settings.WriteBinary("game1", text.data(), int(text.size()));
-    AnswerSlot(2002);
+    AnswerSlot(ID_FIRST_SLOT + 1);
     chess->OnLoadGameRecord();
     EXPECT_EQ(frame.messages, std::vector<std::string>{"Illegal or invalid move: Ke3"});
     EXPECT_EQ(GetFen(chess->GetBoard()).substr(0, 43), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQ");

@@ -98,8 +98,8 @@ protected:
     // The slot dialog answers with a slot's id, saving into it first in the save modes.
     void AnswerSlot(int id, const std::string& caption = {}) {
         frame.onSlotDialog = [id, caption](const std::string& mode, Chess& c) {
-            if (mode == "saveboard") c.WriteBoardSlot(id - 2001, caption);
-            if (mode == "save") c.WriteGameSlot(id - 2001, caption);
+            if (mode == "saveboard") c.WriteBoardSlot(id - ID_FIRST_SLOT, caption);
+            if (mode == "save") c.WriteGameSlot(id - ID_FIRST_SLOT, caption);
             return id;
         };
     }

@@ -19,7 +19,7 @@ plat::Pixel At(const CSkinImage& image, int x, int y) {
     return image.GetSurface().At(x, y);
 }
 bool IsBackground(const CSkinImage& image, int x, int y) {
-    return Near(At(image, x, y), 45, 72, 149, 2);
+    return Near(At(image, x, y), 96, 66, 40, 2);
 }
 
 // Pieces of one size per kind: White pure red, Black pure green, fully opaque masks.

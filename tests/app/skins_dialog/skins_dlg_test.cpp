@@ -255,11 +255,11 @@ TEST_F(SkinsDlgTest, AKindWithoutPacksStaysUsableAndKeepsItsStoredChoice) {
                                        [&] { ClickButton(dialog, "UP"); },
                                        [&] {
                                            ClickButton(dialog, "DOWN");
-                                           EXPECT_TRUE(Shows(dialog, {45, 72, 149}));
+                                           EXPECT_TRUE(Shows(dialog, {96, 66, 40}));
                                        },
                                        [&] { ClickButton(dialog, "3DPIECES"); },
                                        [&] {
-                                           EXPECT_TRUE(Shows(dialog, {45, 72, 149}));
+                                           EXPECT_TRUE(Shows(dialog, {96, 66, 40}));
                                            ClickButton(dialog, "BOARD");
                                        },
                                        [&] { ClickButton(dialog, "UP"); },

@@ -121,8 +121,8 @@ TEST_F(ChatDlgTest, BuildsItsControlsFromTheScript) {
     EXPECT_EQ(List().GetRect(), (plat::Rect{346, 24, 482, 183}));
     EXPECT_EQ(Field().Id(), 102);
     EXPECT_EQ(List().Id(), 103);
-    EXPECT_EQ(Field().TextColour(), plat::Rgb(244, 156, 4));
-    EXPECT_EQ(Field().BackColour(), plat::Rgb(0, 8, 65));
+    EXPECT_EQ(Field().TextColour(), plat::Rgb(240, 200, 120));
+    EXPECT_EQ(Field().BackColour(), plat::Rgb(20, 12, 6));
     ASSERT_NE(Field().Scroller(), nullptr);
     EXPECT_EQ(Field().Scroller()->GetRect(), (plat::Rect{316, 24, 331, 159}));
     EXPECT_EQ(List().Scroller()->GetRect(), (plat::Rect{486, 24, 501, 183}));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -25,7 +26,7 @@ plat::WireMessage Wire(int type, const char* from, const char* to, const char* t
     return m.ToWire();
 }
 
-std::vector<std::uint8_t> Join(std::initializer_list<plat::WireMessage> messages) {
+std::vector<std::uint8_t> Join(const std::vector<plat::WireMessage>& messages) {
     std::vector<std::uint8_t> out;
     for (const auto& m : messages) plat::AppendMessage(out, m);
     return out;
@@ -111,6 +112,33 @@ TEST_F(NetSocketTest, ServerTestIsShownWhateverIsBound) {
     ASSERT_TRUE(PumpUntilLogged(3));
     PumpAWhile();
     EXPECT_THAT(log, ElementsAre("notice Server test", "notice Server test", "dialog 7"));
+}
+
+// The notice's box runs a loop that services the socket: fifty notices in a row open one box,
+// and what else arrives meanwhile is still handed out.
+TEST_F(NetSocketTest, ABurstOfServerTestsOpensOneBox) {
+    NetSocketOptions options = Options(0);
+    int open = 0, deepest = 0;
+    options.showNotice = [&](const std::string& text) {
+        deepest = std::max(deepest, ++open);
+        log.push_back("notice " + text);
+        LetArrive();
+        for (int i = 0; i < 5; ++i) socket->Service();
+        --open;
+    };
+    options.port = peer.Port();
+    socket = std::make_unique<CNetSocket>(nullptr, options);
+    ASSERT_TRUE(socket->Connect("127.0.0.1"));
+    ASSERT_TRUE(peer.Accept());
+    socket->m_pDoc = &doc;
+    std::vector<plat::WireMessage> burst(50, Wire(MSG_SERVER_TEST, "", "A"));
+    burst.push_back(Wire(MSG_REMIND, "B", "A"));
+    peer.SendBytes(Join(burst));
+    ASSERT_TRUE(PumpUntilLogged(3));
+    PumpAWhile();
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "notice Server test"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "doc 15"), 1);
 }
 
 TEST_F(NetSocketTest, PartialMessageWaitsForItsRest) {

@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,6 +76,29 @@ TEST_F(LauncherTest, StartsProgramsAndReapsThemUnasked) {
         EXPECT_TRUE(BecomesReaped(r.pid)) << round;
         EXPECT_EQ(launcher.Reap(), 0u);
     }
+}
+
+// A program that gives up at once is told from one that runs on, whether or not the
+// watcher collected it first; its exit status comes with it.
+TEST_F(LauncherTest, TellsAProgramThatGaveUpFromOneThatRuns) {
+    using namespace std::chrono_literals;
+    plat::Launcher launcher;
+    const auto quitter = launcher.StartProgram("/bin/sh", {"-c", "exit 3"});
+    ASSERT_TRUE(quitter.Ok()) << quitter.message;
+    const std::optional<int> status = launcher.WaitForExit(quitter.pid, 10s);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 3);
+    // Asked once, the status is gone; the child is long collected.
+    EXPECT_FALSE(launcher.WaitForExit(quitter.pid, 0ms).has_value());
+
+    const auto runner = launcher.StartProgram("/bin/sleep", {"30"});
+    ASSERT_TRUE(runner.Ok()) << runner.message;
+    EXPECT_FALSE(launcher.WaitForExit(runner.pid, 50ms).has_value());
+    ::kill(runner.pid, SIGTERM);
+    const std::optional<int> ended = launcher.WaitForExit(runner.pid, 10s);
+    ASSERT_TRUE(ended.has_value());
+    EXPECT_TRUE(WIFSIGNALED(*ended));
 }
 
 TEST_F(LauncherTest, LeavesARunningChildRunningWhenDestroyed) {

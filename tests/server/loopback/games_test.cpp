@@ -115,22 +115,20 @@ TEST_F(Games, AVanishedPlayerLosesAndTheOtherIsToldOfIt) {
     EXPECT_EQ(ParsePlayers(*list), (PlayersMap{{"w", {2, '1'}}, {"b", {-2, '1'}}}));
 }
 
-TEST_F(Games, AnOfferFromAPlayerInAGameEndsThatGameUnrated) {
-    // A client ends a game on its own when its clock's flag falls, and says nothing; the next
-    // offer shows it.
+TEST_F(Games, AnOfferFromAPlayerInAGameIsDeclinedAndTheGameGoesOn) {
+    // About to be mated, White offers a third player a game: its waiting dialog is closed with
+    // a decline, the third player hears nothing, and the mate still counts.
     auto c = LoggedIn("c");
+    Move(*w, "w", *b, "b", "f2", "f3");
+    Move(*b, "b", *w, "w", "e7", "e5");
+    Move(*w, "w", *b, "b", "g2", "g4");
     w->Send(Message(MSG_OFFER, "w", "c"));
-    ASSERT_TRUE(c->ReceiveType(MSG_OFFER));
-    c->Send(Message(MSG_ACCEPT, "c", "w"));
-    ASSERT_TRUE(w->ReceiveType(MSG_ACCEPT));
-    Move(*w, "w", *c, "c", "e2", "e4");
-    // b's moves to w no longer count.
-    b->Send(Message(MSG_MOVE, "b", "w", MoveRecord(SquareOf("e7"), SquareOf("e5"))));
-    ASSERT_TRUE(b->Drain("b"));
-    const auto list = LastList(*w, "w");
-    EXPECT_EQ(list.at("w"), (ListedPlayer{0, '0'}));
-    EXPECT_EQ(list.at("b"), (ListedPlayer{0, '1'}));
-    ExpectNone(*w, "w", MSG_MOVE);
+    const auto declined = w->ReceiveType(MSG_DECLINE);
+    ASSERT_TRUE(declined);
+    EXPECT_EQ(declined->from, "c");
+    Move(*b, "b", *w, "w", "d8", "h4");
+    ExpectNone(*c, "c", MSG_OFFER);
+    EXPECT_EQ(LastList(*c, "c"), (PlayersMap{{"w", {-2, '1'}}, {"b", {2, '1'}}, {"c", {0, '1'}}}));
 }
 
 }  // namespace

@@ -87,14 +87,16 @@ protected:
     static server::ServerConfig Limits() {
         server::ServerConfig config;
         config.lobby.maxRefusalsPerConnection = 3;
-        config.lobby.maxRefusalsPerAddress = 4;
+        config.lobby.limits.lockFailures = 4;
+        config.lobby.limits.freeFailures = 10;
         return config;
     }
     LimitedLogIn() : LoopbackTest(Limits()) {}
 };
 
-TEST_F(LimitedLogIn, RefusalsCloseTheConnectionAndThenBlockTheAddress) {
+TEST_F(LimitedLogIn, RefusalsCloseTheConnectionAndThenLockTheAccountFromThatAddressOnly) {
     { auto owner = LoggedIn("target"); }
+    { auto neighbour = LoggedIn("neighbour"); }
     auto guesser = Connect();
     for (int i = 0; i < 3; ++i) {
         guesser->Send(TextMessage(MSG_LOGIN, "target", "", "guess" + std::to_string(i)));
@@ -112,6 +114,8 @@ TEST_F(LimitedLogIn, RefusalsCloseTheConnectionAndThenBlockTheAddress) {
     const auto answer = next->Receive();
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->type, MSG_LOGIN_REFUSED);
+    // Someone else behind the same address logs in to their own account.
+    EXPECT_TRUE(next->LogIn("neighbour", "pw"));
 }
 
 TEST_F(LogIn, AByteAtATimeWriterLogsIn) {

@@ -86,10 +86,7 @@ protected:
     // Offer and accept: white is the offerer.
     void StartGame(TestClient& white, const std::string& whiteName, TestClient& black,
                    const std::string& blackName) {
-        white.Send(Message(MSG_OFFER, whiteName, blackName));
-        ASSERT_TRUE(black.ReceiveType(MSG_OFFER));
-        black.Send(Message(MSG_ACCEPT, blackName, whiteName));
-        ASSERT_TRUE(white.ReceiveType(MSG_ACCEPT));
+        ASSERT_TRUE(AgreeGame(white, whiteName, black, blackName));
     }
 
     ServerHarness m_server;

@@ -16,6 +16,9 @@ ServerHarness::ServerHarness(server::ServerConfig config, Loop loop) : m_folder(
     config.bindAddress = "127.0.0.1";
     config.dataFolder = m_folder.string();
     config.lobby.hashCost = server::HashCost::Minimum();
+    // Every list goes out with the turn of the loop that changed it, so that what a client
+    // reads after its own request includes every change made before it.
+    config.lobby.listInterval = std::chrono::milliseconds(0);
     config.log = [this](const std::string& line) {
         std::lock_guard lock(m_logMutex);
         m_log.push_back(line);

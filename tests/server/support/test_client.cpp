@@ -12,6 +12,7 @@
 
 #include "net/message_types.h"
 #include "platform/sock/wire_encoder.h"
+#include "server/wire_messages.h"
 
 namespace plat {
 
@@ -28,13 +29,7 @@ namespace server_test {
 
 plat::WireMessage Message(int type, const std::string& from, const std::string& to,
                           std::vector<std::uint8_t> data) {
-    plat::WireMessage m;
-    m.type = type;
-    m.from = from;
-    m.to = to;
-    m.count = static_cast<std::int32_t>(data.size());
-    m.data = std::move(data);
-    return m;
+    return server::MakeMessage(type, from, to, std::move(data));
 }
 
 plat::WireMessage TextMessage(int type, const std::string& from, const std::string& to,
@@ -153,6 +148,14 @@ std::optional<std::vector<plat::WireMessage>> TestClient::Drain(const std::strin
         if (m->type == MSG_INFO && plat::WireDataToText(m->data).rfind("News:", 0) == 0) return before;
         before.push_back(*m);
     }
+}
+
+bool AgreeGame(TestClient& white, const std::string& whiteName, TestClient& black,
+               const std::string& blackName) {
+    white.Send(Message(MSG_OFFER, whiteName, blackName));
+    if (!black.ReceiveType(MSG_OFFER)) return false;
+    black.Send(Message(MSG_ACCEPT, blackName, whiteName));
+    return white.ReceiveType(MSG_ACCEPT).has_value();
 }
 
 }  // namespace server_test

@@ -63,4 +63,8 @@ private:
     plat::WireDecoder m_decoder{plat::kClientWireLimits};
 };
 
+// Offer and accept, each received by the other side: white is the offerer.
+bool AgreeGame(TestClient& white, const std::string& whiteName, TestClient& black,
+               const std::string& blackName);
+
 }  // namespace server_test

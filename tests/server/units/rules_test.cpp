@@ -101,6 +101,15 @@ TEST(CommandLine, PortAndDataFolder) {
     ASSERT_TRUE(options);
     EXPECT_EQ(options->port, 0);
     EXPECT_EQ(options->dataFolder, "/tmp/x");
+    EXPECT_FALSE(options->help || options->version);
+    for (const char* flag : {"--help", "-h", "--version"}) {
+        SCOPED_TRACE(flag);
+        options = ParseCommandLine({"--port", "7", flag}, &error);
+        ASSERT_TRUE(options);
+        EXPECT_EQ(options->help, std::string(flag) != "--version");
+        EXPECT_EQ(options->version, std::string(flag) == "--version");
+    }
+    EXPECT_NE(UsageText().find("--data FOLDER"), std::string::npos);
     const std::vector<std::vector<std::string>> bad = {
         {"--port"}, {"--port", "65536"}, {"--port", "12x"}, {"--port", "-1"}, {"--data", ""}, {"--verbose"}};
     for (const auto& args : bad) {

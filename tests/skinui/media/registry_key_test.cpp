@@ -92,6 +92,34 @@ TEST_F(RegistryKeyTest, ValuesReadAcrossTypes) {
     EXPECT_EQ(length, 0);
 }
 
+// A value stored with no bytes at all, whatever its type, reads as an empty text: there is no
+// byte to read, not even a terminator.
+TEST_F(RegistryKeyTest, ValuesWithoutBytesReadAsEmptyTexts) {
+    const struct {
+        const char* name;
+        int type;
+    } cases[] = {
+        {"string", plat::kSettingsString},
+        {"binary", plat::kSettingsBinary},
+        {"dword", plat::kSettingsDword},
+        {"unknown type", 9},
+    };
+    {
+        // The same database, as another program or a hand edit writes it.
+        plat::SettingsStore raw;
+        ASSERT_TRUE(raw.Open((m_dir / "settings.db").string()));
+        for (const auto& c : cases) ASSERT_TRUE(raw.Write(c.name, c.type, {}));
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(m_key.GetString(c.name, "default"), "");
+        std::string secret = "x";
+        m_key.ReadProtectedString(c.name, secret, "default");
+        EXPECT_EQ(secret, "");
+        EXPECT_EQ(m_key.GetInt(c.name, -5), -5);
+    }
+}
+
 TEST_F(RegistryKeyTest, NamesCompareWithoutCaseRussianIncluded) {
     ASSERT_TRUE(m_key.WriteString("passИван", "1"));
     ASSERT_TRUE(m_key.WriteString("PASSиВАН", "2"));
