@@ -51,7 +51,7 @@ case $way in
     flag)
         expect_game_end
         # White's minute, and a little more for both sides to hear of it.
-        wait_for 900 test "$(server_games)" -ge "$games_before_end" ||
+        wait_for 900 server_has_games "$games_before_end" ||
             fail "the server recorded no game when White's minute was over"
         check_game_end 1 2 -2 2 "resign|time" the-flag-fall
         ;;

@@ -94,9 +94,12 @@ start_server() {
 
 # Lines of the server's log that match, as a count.
 server_says() { grep -c -- "$1" "$work/server.log" || true; }
+# Tests for wait_for, which reads the log and the data anew on each try.
+server_said() { [ "$(server_says "$1")" -ge "$2" ]; }
+server_has_games() { [ "$(server_games)" -ge "$1" ]; }
 wait_server_says() {
     local pattern=$1 count=${2:-1}
-    wait_for "${3:-300}" test "$(server_says "$pattern")" -ge "$count" ||
+    wait_for "${3:-300}" server_said "$pattern" "$count" ||
         fail "the server never said \"$pattern\" ($count times)"
 }
 # A query of the server's data.
@@ -197,6 +200,7 @@ readonly WHITE_CLOCK="68 10 80 20" BLACK_CLOCK="673 10 84 20" BLINK="5 42 142 14
 readonly OFFER_NAME="328 192 164 43"  # the offerer's name in the offer dialog
 readonly DIALOG_TOP="300 190 230 40"   # the top of the dialogs at the middle of the face
 readonly CHAT_TOP="160 14 300 16"     # the chat window's page buttons
+readonly MESSAGE_BOX="236 178 360 24" # the fading message box
 readonly PLAYER_ROW0_GAME="615 43" PLAYER_ROW0_MESSAGE="605 43"
 
 # Clicks at a place of client $1's screen and waits for a part of it (x y w h) to change.
@@ -232,18 +236,37 @@ login() {
 
 # Client $1 offers the first player of its list a game, and client $2 accepts it: $1 plays White.
 offer_and_accept() {
-    local offerer=$1 other=$2 games before
-    games=$(server_says "game: ")
+    local offerer=$1 other=$2 games before started
+    started="game: ${name[$offerer]} - ${name[$other]}"
+    games=$(server_says "$started")
     before=$(area "$other" $OFFER_NAME)
     click "$offerer" $PLAYER_ROW0_GAME 0.2
     wait_change "$other" $OFFER_NAME "$before" "no offer dialog after the offer"
     sleep 0.3
     shot "$other" "offer"
     click "$other" 410 307 0.2     # Принять
-    wait_server_says "game: ${name[$offerer]} - ${name[$other]}" $((games + 1))
+    wait_server_says "$started" $((games + 1))
     turned[$offerer]=0
     turned[$other]=1
-    sleep 1
+    # "You play White" and "You play Black" fade out over the board first; the board takes
+    # moves once they are gone.
+    wait_message_gone "$offerer"
+    wait_message_gone "$other"
+}
+
+# Waits for the fading message box of client $1 to be gone: its place stops changing.
+wait_message_gone() {
+    local c=$1 i=0 last now
+    sleep 0.5
+    last=$(area "$c" $MESSAGE_BOX)
+    while :; do
+        sleep 0.5
+        now=$(area "$c" $MESSAGE_BOX)
+        [ "$now" != "$last" ] || return 0
+        last=$now
+        i=$((i + 1))
+        [ $i -le 40 ] || fail "client $c: the fading message never goes"
+    done
 }
 
 # The screen point of a square's centre on client $1's perspective board.
@@ -296,7 +319,7 @@ play() {
         shift 2
         side=$((1 - side))
         ply=$((ply + 1))
-        if [ "${until_end:-0}" = 1 ] && wait_for 5 test "$(server_games)" -gt "$games"; then
+        if [ "${until_end:-0}" = 1 ] && wait_for 5 server_has_games $((games + 1)); then
             echo "the server ended the game after ply $ply"
             return
         fi
@@ -324,7 +347,7 @@ stands_still() {
 # server's.
 check_game_end() {
     local white=$1 black=$2 wdelta=$3 bdelta=$4 reason=$5 label=$6 c
-    wait_for 100 test "$(server_games)" -ge "$games_before_end" ||
+    wait_for 100 server_has_games "$games_before_end" ||
         fail "the server recorded no game for $label"
     [ "$(server_games)" = "$games_before_end" ] || fail "the server recorded more than one game for $label"
     [[ "$(server_last_game)" =~ ^"${name[$white]} ${name[$black]} $wdelta $bdelta "($reason)$ ]] ||
