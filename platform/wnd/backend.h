@@ -3,6 +3,7 @@
 // composited desktop, a source of input, a way to wait, a cursor and a
 // clipboard. `sdl` is the real one, `headless` keeps everything in memory.
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -31,8 +32,10 @@ public:
     // The screen as shown (for screenshots); false when it cannot be read.
     virtual bool ReadScreen(Surface& out) = 0;
     virtual void SetCursor(CursorShape shape) = 0;
-    // Presses in this desktop rectangle move the desktop's own window (empty: none).
-    virtual void SetDragArea(const Rect& area) = 0;
+    // Presses at the desktop points where test answers true move the desktop's own window, as
+    // on a caption, and never reach the program (null: none). The test runs on the UI thread,
+    // while input is polled.
+    virtual void SetDragTest(std::function<bool(Point)> test) = 0;
     virtual void SetClipboardText(const std::string& utf8) = 0;
     virtual std::string ClipboardText() = 0;
     virtual void Beep() = 0;

@@ -22,6 +22,8 @@ Desktop::Desktop(Backend& backend, TimeSource& clock) : m_backend(backend), m_cl
 }
 
 Desktop::~Desktop() {
+    // The back-end may outlive this desktop; its drag test reads the windows.
+    if (!m_dragArea.IsEmpty()) m_backend.SetDragTest(nullptr);
     const std::vector<Window*> tops = m_topLevels;
     for (Window* w : tops) w->Destroy();
     m_graveyard.clear();
@@ -137,6 +139,20 @@ Window* Desktop::WindowAt(Point desktop) const {
         return w;
     }
     return nullptr;
+}
+
+void Desktop::SetDragArea(const Rect& area) {
+    m_dragArea = area;
+    if (area.IsEmpty()) {
+        m_backend.SetDragTest(nullptr);
+    } else {
+        m_backend.SetDragTest([this](Point p) { return IsDragPoint(p); });
+    }
+}
+
+bool Desktop::IsDragPoint(Point desktop) const {
+    Window* main = MainWindow();
+    return main && m_dragArea.Contains(desktop) && WindowAt(desktop) == main;
 }
 
 Window* Desktop::ModalWindow() const {

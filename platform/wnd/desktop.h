@@ -101,8 +101,13 @@ public:
     void SetDoubleClickTime(unsigned ms) { m_doubleClickMs = ms; }
     Point MousePosition() const { return m_mousePos; }
     void SetCursor(CursorShape shape);
-    // Presses there drag the desktop's own window about (a caption strip).
-    void SetDragArea(const Rect& area) { m_backend.SetDragArea(area); }
+    // Presses in area drag the desktop's own window about, as on a caption, where the main
+    // window itself is what the mouse reaches: a window above it, or a child of its own, takes
+    // its presses there as anywhere else (empty: no drag area).
+    void SetDragArea(const Rect& area);
+    const Rect& DragArea() const { return m_dragArea; }
+    // Whether a press at a desktop point drags the desktop's window.
+    bool IsDragPoint(Point desktop) const;
     CursorShape Cursor() const { return m_cursor; }
     // The sound layer plays beeps when it has set a player; otherwise the back-end gets them.
     void SetBeepPlayer(std::function<void()> player) { m_beepPlayer = std::move(player); }
@@ -229,6 +234,7 @@ private:
     Point m_mousePos;
     unsigned m_buttons = 0;
     unsigned m_doubleClickMs = 500;
+    Rect m_dragArea;
     std::uint64_t m_lastDownWindow = 0;
     MouseButton m_lastDownButton = MouseButton::None;
     std::uint64_t m_lastDownTime = 0;

@@ -20,6 +20,23 @@ void HeadlessBackend::Present(const Surface& desktop, std::span<const Rect> dirt
     }
 }
 
+void HeadlessBackend::PollEvents(std::vector<InputEvent>& out) {
+    ++m_polls;
+    for (; !m_systemInput.empty(); m_systemInput.pop_front()) {
+        InputEvent& e = m_systemInput.front();
+        if (e.type == EventType::MouseDown && !m_dragging && IsDragPoint(e.pos)) {
+            m_dragging = true;
+            ++m_windowDrags;
+            continue;
+        }
+        if (m_dragging && e.type == EventType::MouseUp) {
+            m_dragging = false;
+            continue;
+        }
+        out.push_back(std::move(e));
+    }
+}
+
 bool HeadlessBackend::Wait(int timeoutMs) {
     if (!m_script.empty()) {
         auto step = std::move(m_script.front());

@@ -24,6 +24,14 @@ public:
     // they give up (so a loop that nothing ends fails instead of spinning).
     void SetIdleTimeLimit(std::uint64_t ms) { m_idleLimit = ms; }
 
+    // Input that comes through the window system, as a real screen's does: the next poll hands
+    // it to the desktop, except a press that the drag test gives to the window system (it
+    // moves the window, and its release goes with it).
+    void QueueSystemInput(InputEvent event) { m_systemInput.push_back(std::move(event)); }
+    // Presses the window system took to move the window.
+    int WindowDrags() const { return m_windowDrags; }
+    bool IsDragPoint(Point p) const { return m_dragTest && m_dragTest(p); }
+
     // The rectangles of every Present since the last ClearPresented.
     const std::vector<Rect>& Presented() const { return m_presented; }
     void ClearPresented() { m_presented.clear(); }
@@ -35,13 +43,12 @@ public:
 
     Size DesktopSize() const override { return m_size; }
     void Present(const Surface& desktop, std::span<const Rect> dirty) override;
-    void PollEvents(std::vector<InputEvent>&) override { ++m_polls; }
+    void PollEvents(std::vector<InputEvent>& out) override;
     bool Wait(int timeoutMs) override;
     void Wake() override {}
     bool ReadScreen(Surface& out) override;
     void SetCursor(CursorShape shape) override { m_cursor = shape; }
-    void SetDragArea(const Rect& area) override { m_dragArea = area; }
-    Rect DragArea() const { return m_dragArea; }
+    void SetDragTest(std::function<bool(Point)> test) override { m_dragTest = std::move(test); }
     void SetClipboardText(const std::string& utf8) override { m_clipboard = utf8; }
     std::string ClipboardText() override { return m_clipboard; }
     void Beep() override { ++m_beeps; }
@@ -59,7 +66,10 @@ private:
     std::string m_clipboard;
     int m_beeps = 0;
     int m_polls = 0;
-    Rect m_dragArea;
+    std::function<bool(Point)> m_dragTest;
+    std::deque<InputEvent> m_systemInput;
+    bool m_dragging = false;
+    int m_windowDrags = 0;
 };
 
 }  // namespace plat

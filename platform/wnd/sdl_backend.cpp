@@ -325,14 +325,14 @@ void SdlBackend::SetCursor(CursorShape shape) {
     if (c) SDL_SetCursor(c);
 }
 
-void SdlBackend::SetDragArea(const Rect& area) {
-    m_dragArea = area;
-    auto test = [](SDL_Window*, const SDL_Point* p, void* self) {
+void SdlBackend::SetDragTest(std::function<bool(Point)> test) {
+    m_dragTest = std::move(test);
+    auto hit = [](SDL_Window*, const SDL_Point* p, void* self) {
         const auto* backend = static_cast<const SdlBackend*>(self);
-        return backend->m_dragArea.Contains(backend->ToDesktop(p->x, p->y)) ? SDL_HITTEST_DRAGGABLE
-                                                                            : SDL_HITTEST_NORMAL;
+        return backend->m_dragTest(backend->ToDesktop(p->x, p->y)) ? SDL_HITTEST_DRAGGABLE
+                                                                   : SDL_HITTEST_NORMAL;
     };
-    SDL_SetWindowHitTest(m_window, area.IsEmpty() ? nullptr : +test, this);
+    SDL_SetWindowHitTest(m_window, m_dragTest ? +hit : nullptr, this);
 }
 
 void SdlBackend::SetClipboardText(const std::string& utf8) {

@@ -35,7 +35,7 @@ public:
     void Wake() override;
     bool ReadScreen(Surface& out) override;
     void SetCursor(CursorShape shape) override;
-    void SetDragArea(const Rect& area) override;
+    void SetDragTest(std::function<bool(Point)> test) override;
     void SetClipboardText(const std::string& utf8) override;
     std::string ClipboardText() override;
     // Beeps are sounds; the sound layer plays them (Desktop::SetBeepPlayer).
@@ -54,7 +54,7 @@ private:
     // The scaled screen, for window surfaces of a pixel format other than ours.
     Surface m_staging;
     unsigned m_buttonsHeld = 0;
-    Rect m_dragArea;
+    std::function<bool(Point)> m_dragTest;
 };
 
 }  // namespace plat

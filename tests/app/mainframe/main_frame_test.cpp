@@ -121,7 +121,7 @@ TEST_F(MainFrameTest, BuildsTheWholeMainScreenFromTheShippedScript) {
 
     EXPECT_EQ(frame.GetRect(), (plat::Rect{0, 0, 1024, 768}));
     EXPECT_EQ(frame.FaceRect(), (plat::Rect{112, 84, 912, 684}));
-    EXPECT_EQ(backend.DragArea(), (plat::Rect{0, 0, 662, 41}));
+    EXPECT_EQ(desktop.DragArea(), (plat::Rect{0, 0, 662, 41}));
     EXPECT_EQ(desktop.MainWindow(), &frame);
     EXPECT_EQ(frame.ViewCount(), 6);
 

@@ -211,6 +211,59 @@ TEST_F(ChatDlgTest, PageButtonsAskTheServerAndEachAnswerReplacesThePage) {
     EXPECT_EQ(Field().Page(PAGE_NEWS), (std::vector<std::string>{"News:", "a"}));
 }
 
+TEST_F(ChatDlgTest, PageButtonsTakeClicksInTheMainWindowsCaptionStrip) {
+    // As in the game: the window at the face's place on an 800x600 desktop, over the main
+    // window's caption strip, with clicks that pass the window system as a real screen's do.
+    chat.reset();
+    origin = {0, 0};
+    desktop.SetDragArea({0, 0, 662, 41});
+    chat = std::make_unique<CChatDlg>(&doc, &origin, main);
+    desktop.RunPending();
+    auto clickOnScreen = [&](plat::Point p) {
+        backend.QueueSystemInput(
+            plat::InputEvent::Mouse(plat::EventType::MouseMove, p, plat::MouseButton::None));
+        backend.QueueSystemInput(plat::InputEvent::Mouse(plat::EventType::MouseDown, p));
+        backend.QueueSystemInput(plat::InputEvent::Mouse(plat::EventType::MouseUp, p));
+        clock.Advance(1000);
+        desktop.RunPending();
+    };
+    chat->SetPlayers({"carl(9)1", "anna(5)1", "bob(7)1"});
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (const auto& p : List().Players()) out.push_back(p.name);
+        return out;
+    };
+    struct Case {
+        plat::Point at;  // on the desktop
+        const char* sends;
+        std::vector<std::string> checks;
+        int page;
+        std::vector<std::string> names;
+    } cases[] = {
+        {{185, 20}, "18 me> TOP20 #6", {"TOP20", "NAME"}, PAGE_TOP20, {"anna", "bob", "carl"}},
+        {{262, 24}, "18 me> STATISTIC #10", {"STATISTIC", "NAME"}, PAGE_STATISTICS, {"anna", "bob", "carl"}},
+        {{345, 24}, "18 me> NEWS #5", {"NEWS", "NAME"}, PAGE_NEWS, {"anna", "bob", "carl"}},
+        {{590, 24}, nullptr, {"NEWS", "RATING"}, PAGE_NEWS, {"carl", "bob", "anna"}},
+        {{641, 24}, nullptr, {"NEWS", "RATING", "ONE"}, PAGE_NEWS, {"carl", "bob", "anna"}},
+        {{530, 24}, nullptr, {"NEWS", "NAME", "ONE"}, PAGE_NEWS, {"anna", "bob", "carl"}},
+        {{420, 24}, nullptr, {"CHAT", "NAME", "ONE"}, PAGE_CHAT, {"anna", "bob", "carl"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.at.x) + "," + std::to_string(c.at.y));
+        doc.sent.clear();
+        EXPECT_FALSE(desktop.IsDragPoint(c.at));
+        clickOnScreen(c.at);
+        EXPECT_EQ(Sent(), c.sends ? std::vector<std::string>{c.sends} : std::vector<std::string>{});
+        EXPECT_EQ(Checks(), c.checks);
+        EXPECT_EQ(chat->ShownPage(), c.page);
+        EXPECT_EQ(names(), c.names);
+    }
+    EXPECT_EQ(backend.WindowDrags(), 0);
+    // The main window's own face in the strip still moves it.
+    clickOnScreen({40, 20});
+    EXPECT_EQ(backend.WindowDrags(), 1);
+}
+
 TEST_F(ChatDlgTest, NameAndRatingSortThePlayers) {
     chat->SetPlayers({"carl(5)1", "anna(9)0", "bob(9)1"});
     auto names = [&] {

@@ -46,6 +46,46 @@ TEST_F(Input, ShapedWindowPassesTheMouseOutsideItsShape) {
     (void)below;
 }
 
+TEST_F(Input, TheDragStripMovesTheWindowOnlyWhereTheMainWindowItselfIsHit) {
+    // A caption strip along the main window's top; a child of the main window and a window
+    // above it reach into the strip, as the board view and the chat window do.
+    LogWindow& main = Top("main");
+    desktop.SetMainWindow(&main);
+    Child(main, "view", {100, 10, 200, 100});
+    LogWindow& over = Top("over", {150, 5, 300, 60});
+    desktop.SetDragArea({0, 0, 260, 40});
+    Settle();
+    struct Case {
+        Point at;
+        bool drags;
+        std::string reaches;
+    } cases[] = {
+        {{50, 20}, true, ""},                    // the main window's own face in the strip
+        {{120, 20}, false, "view:down 20,10"},   // its child in the strip
+        {{200, 20}, false, "over:down 50,15"},   // a window above it
+        {{280, 20}, false, "over:down 130,15"},  // past the strip
+        {{50, 50}, false, "main:down 50,50"},    // below the strip
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Str(c.at));
+        EXPECT_EQ(desktop.IsDragPoint(c.at), c.drags);
+        log.clear();
+        const int drags = backend.WindowDrags();
+        backend.QueueSystemInput(InputEvent::Mouse(EventType::MouseDown, c.at));
+        backend.QueueSystemInput(InputEvent::Mouse(EventType::MouseUp, c.at));
+        clock.Advance(1000);
+        desktop.RunPending();
+        EXPECT_EQ(backend.WindowDrags() - drags, c.drags ? 1 : 0);
+        EXPECT_EQ(Only("down"), c.reaches.empty() ? Log{} : Log{c.reaches});
+        EXPECT_EQ(Only("up").size(), c.reaches.empty() ? 0u : 1u) << "the release goes with its press";
+    }
+    // Hidden, the window above no longer covers the strip.
+    over.Show(false);
+    EXPECT_TRUE(desktop.IsDragPoint({200, 20}));
+    desktop.SetDragArea({});
+    EXPECT_FALSE(desktop.IsDragPoint({50, 20}));
+}
+
 TEST_F(Input, DoubleClicksOnlyForWindowsThatAskAndWithinTimeAndDistance) {
     LogWindow& top = Top("top");
     LogWindow& plain = Child(top, "plain", {0, 0, 100, 100});
