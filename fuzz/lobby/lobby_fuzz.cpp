@@ -9,6 +9,7 @@
 #include "net/player_lines.h"
 #include "platform/sock/wire_decoder.h"
 #include "platform/sock/wire_encoder.h"
+#include "server/deferred_password_work.h"
 #include "server/lobby.h"
 #include "support/fuzz_check.h"
 #include "support/work_folder.h"
@@ -56,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.hashCost = server::HashCost::Minimum();
     settings.news = [] { return std::string("Tournament on Sunday\nAll welcome"); };
     settings.now = [&now] { return now; };
-    server::Lobby lobby(accounts, output, std::move(settings));
+    server::DeferredPasswordWork passwords;
+    server::Lobby lobby(accounts, output, passwords, std::move(settings));
     for (int c = 0; c < kConnections; ++c) lobby.Connected(c, "10.0.0." + std::to_string(c));
 
     plat::WireDecoder decoder(plat::kServerWireLimits);
@@ -70,6 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             lobby.Received(connection, message);
         }
+        passwords.RunAll(lobby);
         now += std::chrono::seconds(1);
         lobby.Tick();
     }

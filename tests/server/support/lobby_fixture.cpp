@@ -35,15 +35,6 @@ bool RecordingOutput::Logged(const std::string& part) const {
     return false;
 }
 
-void ManualPasswordWork::Run(server::Lobby& lobby) {
-    // Answers may start new jobs (a name made meanwhile is checked again): run until none is left.
-    while (!jobs.empty()) {
-        const server::PasswordJob job = jobs.front();
-        jobs.erase(jobs.begin());
-        lobby.PasswordChecked(server::RunPasswordJob(job));
-    }
-}
-
 server::LobbySettings LobbyTest::BaseSettings() {
     server::LobbySettings settings;
     settings.hashCost = server::HashCost::Minimum();
@@ -79,7 +70,7 @@ void LobbyTest::Send(server::SessionId id, const plat::WireMessage& message) {
 void LobbyTest::TryLogIn(server::SessionId id, const std::string& name, const std::string& password,
                          bool run) {
     Send(id, TextMessage(MSG_LOGIN, name, "", password));
-    if (run) m_passwords.Run(*m_lobby);
+    if (run) m_passwords.RunAll(*m_lobby);
 }
 
 void LobbyTest::LogIn(server::SessionId id, const std::string& name, const std::string& address) {
@@ -100,7 +91,7 @@ int LobbyTest::LastAnswer(server::SessionId id) const {
 void LobbyTest::Pass(std::chrono::milliseconds time) {
     m_now += time;
     m_lobby->Tick();
-    m_passwords.Run(*m_lobby);
+    m_passwords.RunAll(*m_lobby);
 }
 
 void LobbyTest::StartGame(server::SessionId white, const std::string& whiteName, server::SessionId black,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "net/message_types.h"
+#include "server/deferred_password_work.h"
 #include "server/lobby.h"
 #include "tests/server/support/server_harness.h"
 #include "tests/server/support/test_client.h"
@@ -40,14 +41,6 @@ public:
     std::vector<Sent> sent;
     std::vector<server::SessionId> closed;
     std::vector<std::string> log;
-};
-
-// Keeps the jobs until Run() does them and hands the answers to the lobby.
-class ManualPasswordWork : public server::PasswordWork {
-public:
-    void Submit(server::PasswordJob job) override { jobs.push_back(std::move(job)); }
-    void Run(server::Lobby& lobby);
-    std::vector<server::PasswordJob> jobs;
 };
 
 // A store whose writes fail while failWrites is set, as they would on a full disk.
@@ -92,7 +85,7 @@ public:
     std::filesystem::path m_folder;
     FailingStore m_accounts;
     RecordingOutput m_output;
-    ManualPasswordWork m_passwords;
+    server::DeferredPasswordWork m_passwords;
     server::Clock::time_point m_now{};
     std::unique_ptr<server::Lobby> m_lobby;
 };

@@ -22,14 +22,14 @@ TEST_F(LobbyLogIn, AConnectionWaitsForItsPasswordAndNobodyElseDoes) {
     Send(2, TextMessage(MSG_INFO, "b", "", "NEWS"));
     EXPECT_EQ(m_output.Others(2).size(), 2u);
     EXPECT_EQ(m_output.Others(1).size(), 1u);
-    m_passwords.Run(*m_lobby);
+    m_passwords.RunAll(*m_lobby);
     EXPECT_EQ(LastAnswer(3), MSG_LOGIN);
     EXPECT_EQ(m_output.LastList(3), "a(0)1\nb(0)1\nc(0)1\n");
     // A connection that goes while its password is checked is forgotten with it.
     Connect(4, "10.0.0.4");
     TryLogIn(4, "d", "pw", /*run=*/false);
     m_lobby->Disconnected(4);
-    m_passwords.Run(*m_lobby);
+    m_passwords.RunAll(*m_lobby);
     EXPECT_EQ(m_output.LastList(1), "a(0)1\nb(0)1\nc(0)1\n");
     EXPECT_TRUE(m_output.Types(4).empty());
 }
@@ -150,7 +150,7 @@ TEST_F(LobbyLogIn, ANameMadeMeanwhileIsCheckedAgainstItsPassword) {
     Connect(2, "10.0.0.2");
     TryLogIn(1, "same", "first", /*run=*/false);
     TryLogIn(2, "same", "second", /*run=*/false);
-    m_passwords.Run(*m_lobby);
+    m_passwords.RunAll(*m_lobby);
     EXPECT_EQ(LastAnswer(1), MSG_LOGIN);
     EXPECT_EQ(LastAnswer(2), MSG_LOGIN_REFUSED);
 }
