@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/game/chess.h"
+#include "app/game/game_globals.h"
 #include "engine/movegen.h"
 #include "engine/notation.h"
 #include "net/net_dialog.h"
@@ -45,6 +46,7 @@ struct Document {
         Require(settings.OpenFolder((WorkFolder() / "settings").string()) == 0, "the settings do not open");
         // The slot dialogs, not the position centre, answer a load.
         settings.WriteInt("positioncentr", 1);
+        globals = std::make_unique<GameGlobals>(&settings);
         ChessEnvironment environment;
         environment.settings = &settings;
         chess = std::make_unique<Chess>(environment);
@@ -53,11 +55,14 @@ struct Document {
     }
     ~Document() {
         chess.reset();
+        globals.reset();
         settings.Close();
     }
 
     CRegistryKey settings;
     AnsweringFrame frame;
+    // The options and the game record the document reads, as the program's composition root makes them.
+    std::unique_ptr<GameGlobals> globals;
     std::unique_ptr<Chess> chess;
 };
 
