@@ -109,13 +109,22 @@ protected:
         s.baseFolder = folder.string();
         return s;
     }
+    // A real main window (or one derived from it) over a real document, with the shipped skins.
+    template <class Frame = CMainFrame>
+    struct RealFrame {
+        explicit RealFrame(MainFrameTest& test)
+            : document(test.desktop, nullptr, nullptr, {}, 1), frame(document, boards, test.Services()) {}
+        GameGlobals globals{nullptr};
+        GameDocument document;
+        DisplayFactory boards{nullptr, plat::SkinFolder()};
+        Frame frame;
+    };
 };
 
 TEST_F(MainFrameTest, BuildsTheWholeMainScreenFromTheShippedScript) {
-    GameGlobals globals(nullptr);
-    GameDocument document(desktop, nullptr, nullptr, {}, 1);
-    DisplayFactory boards(nullptr, plat::SkinFolder());
-    CMainFrame frame(document, boards, Services());
+    RealFrame real(*this);
+    auto& document = real.document;
+    auto& frame = real.frame;
     std::string error;
     ASSERT_TRUE(frame.Create(desktop, &error)) << error;
 
@@ -183,10 +192,9 @@ TEST_F(MainFrameTest, BuildsTheWholeMainScreenFromTheShippedScript) {
 }
 
 TEST_F(MainFrameTest, AMoveDraggedOnTheBoardIsAnsweredAndLogged) {
-    GameGlobals globals(nullptr);
-    GameDocument document(desktop, nullptr, nullptr, {}, 1);
-    DisplayFactory boards(nullptr, plat::SkinFolder());
-    CMainFrame frame(document, boards, Services());
+    RealFrame real(*this);
+    auto& document = real.document;
+    auto& frame = real.frame;
     ASSERT_TRUE(frame.Create(desktop));
     OptionFlags flags = g_pOptions->GetPreferences();
     flags.thinkWhenIdle = 0;  // no search on the user's time, so the queue runs dry
@@ -222,10 +230,9 @@ TEST_F(MainFrameTest, AMoveDraggedOnTheBoardIsAnsweredAndLogged) {
 // square it promotes on and nothing of the piece it takes: what the board shows with that pawn
 // set there by hand.
 TEST_F(MainFrameTest, ThePromotionDialogShowsThePawnOnItsNewSquare) {
-    GameGlobals globals(nullptr);
-    GameDocument document(desktop, nullptr, nullptr, {}, 1);
-    DisplayFactory boards(nullptr, plat::SkinFolder());
-    CMainFrame frame(document, boards, Services());
+    RealFrame real(*this);
+    auto& document = real.document;
+    auto& frame = real.frame;
     ASSERT_TRUE(frame.Create(desktop));
     Chess& chess = document.GetChess();
     Display& display = static_cast<DisplayBoardView*>(frame.BoardView())->GetDisplay();
@@ -264,10 +271,8 @@ TEST_F(MainFrameTest, ThePromotionDialogShowsThePawnOnItsNewSquare) {
 // A message shown while the chat window stands over the perspective board is read in full: the
 // box stands clear of the window, inside the face, and still fades out by itself.
 TEST_F(MainFrameTest, AMessageStandsClearOfTheChatWindow) {
-    GameGlobals globals(nullptr);
-    GameDocument document(desktop, nullptr, nullptr, {}, 1);
-    DisplayFactory boards(nullptr, plat::SkinFolder());
-    CMainFrame frame(document, boards, Services());
+    RealFrame real(*this);
+    auto& frame = real.frame;
     ASSERT_TRUE(frame.Create(desktop));
     // The chat window's place and size over the face.
     plat::Window chat;
@@ -309,10 +314,9 @@ TEST_F(MainFrameTest, TheEnginesMateIsDrawnBeforeItIsAnnounced) {
             CMainFrame::ShowMessage(text);
         }
     };
-    GameGlobals globals(nullptr);
-    GameDocument document(desktop, nullptr, nullptr, {}, 1);
-    DisplayFactory boards(nullptr, plat::SkinFolder());
-    AnnouncingFrame frame(document, boards, Services());
+    RealFrame<AnnouncingFrame> real(*this);
+    auto& document = real.document;
+    auto& frame = real.frame;
     ASSERT_TRUE(frame.Create(desktop));
     Chess& chess = document.GetChess();
     Display& display = static_cast<DisplayBoardView*>(frame.BoardView())->GetDisplay();
